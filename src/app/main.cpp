@@ -1,0 +1,131 @@
+// Entry point: parses the command line and runs the headless or the desktop front end.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/headless/CommandLine.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "scenes/GameContent.h"
+#if GATEHOLD_HAS_DESKTOP
+#include "platform/desktop/DesktopApp.h"
+#endif
+
+namespace {
+
+std::string DataFolder(const CommandLine& cl, const char* argv0) {
+    if (!cl.data.empty()) return cl.data;
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) exe = std::filesystem::absolute(argv0);
+    return (exe.parent_path() / "data").string();
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// Opens the settings database; false (after a message) when it cannot be used.
+bool OpenStore(Engine& engine, const CommandLine& cl) {
+    if (cl.memoryStore) return true;
+    std::string path = cl.store.empty() ? DefaultStorePath() : cl.store;
+    try {
+        if (cl.store.empty()) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        engine.SetStore(std::make_unique<SettingsStore>(path));
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gatehold: %s\n", e.what());
+        return false;
+    }
+}
+
+void AddRecordingReports(Engine& engine) {
+    engine.AddReportField("sounds", [&engine] {
+        auto* audio = dynamic_cast<RecordingAudio*>(&engine.audio());
+        return JsonNumber(audio ? static_cast<double>(audio->plays().size()) : 0.0);
+    });
+    engine.AddReportField("host_requests", [&engine] {
+        std::vector<std::string> items;
+        if (auto* host = dynamic_cast<RecordingHost*>(engine.host()))
+            for (const auto& r : host->requests()) {
+                std::string line = r.method;
+                for (const auto& a : r.args) line += " " + a;
+                items.push_back(line);
+            }
+        return JsonStringArray(items);
+    });
+}
+
+bool WriteReport(const std::string& target, const std::string& json) {
+    if (target.empty() || target == "-") {
+        std::cout << json;
+        return true;
+    }
+    std::ofstream out(target);
+    out << json;
+    return static_cast<bool>(out);
+}
+
+int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script) {
+    HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script};
+    HeadlessRunner runner(engine);
+    std::string error;
+    bool ok = runner.Run(options, error);
+    if (!ok) std::fprintf(stderr, "gatehold: %s: %s\n", cl.script.c_str(), error.c_str());
+    bool written = WriteReport(cl.report, runner.ReportJson());
+    engine.Shutdown();
+    if (!written) {
+        std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", cl.report.c_str());
+        return 1;
+    }
+    return ok ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    try {
+        cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "gatehold: %s\n%s", e.what(), CommandLine::Usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    ScenarioScript script;
+    try {
+        if (!cl.script.empty()) script = ScenarioScript::Load(cl.script);
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "gatehold: %s\n", e.what());
+        return 2;
+    }
+    EngineSettings settings{.seed = cl.seedGiven ? cl.seed : 1, .dataDir = DataFolder(cl, argv[0])};
+    Engine engine(settings);
+    RegisterGameContent(engine);
+    std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;
+    if (!engine.scenes().Find(scene)) {
+        std::fprintf(stderr, "gatehold: unknown scene '%s'; known scenes: %s\n", scene.c_str(),
+                     JoinNames(engine.scenes().names()).c_str());
+        return 2;
+    }
+    if (!OpenStore(engine, cl)) return 1;
+    if (cl.headless) {
+        if (!cl.noHost) engine.SetHost(std::make_unique<RecordingHost>());
+        AddRecordingReports(engine);
+        engine.LoadSceneNow(scene);
+        return RunHeadless(engine, cl, script);
+    }
+#if GATEHOLD_HAS_DESKTOP
+    return RunDesktop(engine, cl, script, scene);
+#else
+    std::fprintf(stderr, "gatehold: this build has no desktop front end; use --headless\n");
+    return 2;
+#endif
+}

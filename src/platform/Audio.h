@@ -1,0 +1,65 @@
+// The audio interface: clips by name with their length, played once (at a point or
+// flat). The desktop back end plays them through SDL2_mixer; the recording back end of
+// headless runs keeps a list of what was played.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Message.h"
+
+struct PlayRequest {
+    std::string clip;
+    glm::vec3 position{0.0f};
+    bool positional = false;   // false: heard at full volume wherever the listener is
+    float volume = 1.0f;
+    float maxDistance = 500.0f;  // hearing distance for positional plays
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // The clip with this exact name, or nothing.
+    virtual std::optional<AudioClip> FindClip(std::string_view name) const = 0;
+    virtual void Play(const PlayRequest& request, double gameTime) = 0;
+    virtual void SetPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
+    virtual void SetListener(glm::vec3 position) { (void)position; }
+};
+
+struct RecordedPlay {
+    std::string clip;
+    double time = 0.0;
+    glm::vec3 position{0.0f};
+    bool positional = false;
+};
+
+// Headless back end: knows a list of clip names and lengths, records every play.
+class RecordingAudio : public AudioBackend {
+public:
+    void AddClip(AudioClip clip) { clips_.push_back(std::move(clip)); }
+    std::optional<AudioClip> FindClip(std::string_view name) const override;
+    void Play(const PlayRequest& request, double gameTime) override;
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
+    const std::vector<RecordedPlay>& plays() const { return plays_; }
+
+private:
+    std::vector<AudioClip> clips_;
+    std::vector<RecordedPlay> plays_;
+    bool paused_ = false;
+};
+
+// The game's view of the audio back end of the current engine.
+class AudioSystem {
+public:
+    static std::optional<AudioClip> FindClip(std::string_view name);
+    static void PlayClipAtPoint(const AudioClip& clip, glm::vec3 position, float volume = 1.0f);
+    static void Play(const PlayRequest& request);
+    // The global pause of all audio.
+    static void SetPaused(bool paused);
+    static bool paused();
+};

@@ -1,0 +1,398 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+namespace {
+Engine* gCurrent = nullptr;  // the engine the static services read; set by Engine's lifetime
+}
+
+Engine::Engine(EngineSettings settings)
+    : settings_(std::move(settings)),
+      previous_(gCurrent),
+      random_(settings_.seed),
+      resources_(settings_.dataDir),
+      store_(std::make_unique<SettingsStore>()),
+      audio_(std::make_unique<RecordingAudio>()),
+      screenWidth_(settings_.screenWidth),
+      screenHeight_(settings_.screenHeight) {
+    objectSlots_.emplace_back();  // slot 0 is never used, so index 0 means empty
+    componentSlots_.emplace_back();
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    systems_.clear();
+    gCurrent = previous_;
+}
+
+Engine& Engine::Current() { return *gCurrent; }
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+void Engine::SetStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+void Engine::AddReportField(std::string name, std::function<std::string()> json) {
+    for (auto& f : reportFields_)
+        if (f.name == name) {
+            f.json = std::move(json);
+            return;
+        }
+    reportFields_.push_back(ReportField{std::move(name), std::move(json)});
+}
+
+// ---- slots and handles ----
+
+SlotId Engine::AllocateObjectSlot(std::unique_ptr<GameObject> object) {
+    uint32_t index;
+    if (!freeObjectSlots_.empty()) {
+        index = freeObjectSlots_.back();
+        freeObjectSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(objectSlots_.size());
+        objectSlots_.emplace_back();
+    }
+    objectSlots_[index].object = std::move(object);
+    ++liveObjects_;
+    return SlotId{index, objectSlots_[index].generation};
+}
+
+SlotId Engine::AllocateComponentSlot(Component* component) {
+    uint32_t index;
+    if (!freeComponentSlots_.empty()) {
+        index = freeComponentSlots_.back();
+        freeComponentSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(componentSlots_.size());
+        componentSlots_.emplace_back();
+    }
+    componentSlots_[index].component = component;
+    return SlotId{index, componentSlots_[index].generation};
+}
+
+GameObject* Engine::ResolveObject(SlotId id) const {
+    if (id.index >= objectSlots_.size()) return nullptr;
+    const auto& slot = objectSlots_[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+Component* Engine::ResolveComponent(SlotId id) const {
+    if (id.index >= componentSlots_.size()) return nullptr;
+    const auto& slot = componentSlots_[id.index];
+    return slot.generation == id.generation ? slot.component : nullptr;
+}
+
+namespace ref_detail {
+GameObject* ResolveObject(SlotId id) { return gCurrent && id ? gCurrent->ResolveObject(id) : nullptr; }
+Component* ResolveComponent(SlotId id) { return gCurrent && id ? gCurrent->ResolveComponent(id) : nullptr; }
+}  // namespace ref_detail
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (GameObject* o : rootObjects_)
+        if (o->slot_.generation != 0) out.push_back(o);
+    return out;
+}
+
+// ---- creation ----
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& object = *owned;
+    object.slot_ = AllocateObjectSlot(std::move(owned));
+    if (parent) {
+        object.transform_.parent_ = parent;
+        parent->transform_.children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        rootObjects_.push_back(&object);
+    }
+    return object;
+}
+
+void Engine::Register(GameObject& object, Component& component, unsigned hooks) {
+    component.owner_ = &object;
+    component.hooks_ = hooks;
+    component.slot_ = AllocateComponentSlot(&component);
+    if (hooks & kHookUpdate) updateList_.push_back(&component);
+    if (hooks & kHookLateUpdate) lateUpdateList_.push_back(&component);
+    if (hooks & kHookFixedUpdate) fixedUpdateList_.push_back(&component);
+    pendingStart_.push_back(&component);
+    if (constructionDepth_ > 0)
+        pendingWake_.push_back(&component);
+    else
+        Wake(component);
+}
+
+void Engine::Wake(Component& component) {
+    if (component.destroyed_ || component.awoken_) return;
+    component.awoken_ = true;
+    component.Awake();
+    if (!component.destroyed_ && component.isActiveAndEnabled()) component.OnEnable();
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    // Waking may create more objects (outside any scope now), which wake at once.
+    std::vector<Component*> toWake;
+    toWake.swap(pendingWake_);
+    for (Component* c : toWake) Wake(*c);
+}
+
+GameObject& Engine::InstantiateTemplate(const Template& tmpl, glm::vec3 position, glm::quat rotation,
+                                        GameObject* parent) {
+    BeginConstruction();
+    GameObject& root = CreateObject(tmpl.name, nullptr);
+    tmpl.build(root);
+    root.transform().SetLocalPosition(position);
+    root.transform().SetLocalRotation(rotation);
+    if (parent) root.transform().SetParent(&parent->transform(), true);
+    EndConstruction();
+    return root;
+}
+
+GameObject& Engine::InstantiateTemplate(const Template& tmpl, GameObject* parent) {
+    BeginConstruction();
+    GameObject& root = CreateObject(tmpl.name, nullptr);
+    tmpl.build(root);
+    if (parent) root.transform().SetParent(&parent->transform(), false);
+    EndConstruction();
+    return root;
+}
+
+// ---- activation ----
+
+void Engine::ActivationChanged(GameObject& object, bool nowActive) {
+    for (auto& c : object.components_) {
+        if (c->destroyed_ || !c->awoken_ || !c->enabled_) continue;
+        if (nowActive)
+            c->OnEnable();
+        else
+            c->OnDisable();
+    }
+    if (!nowActive) {
+        scheduler_.StopRoutinesOf(object);
+        for (auto& [type, system] : systems_) system->OnObjectDeactivated(object);
+    }
+}
+
+void Engine::ComponentEnabledChanged(Component& component, bool nowEnabled) {
+    if (!component.awoken_ || !component.owner_->activeInHierarchy_) return;
+    if (nowEnabled)
+        component.OnEnable();
+    else
+        component.OnDisable();
+}
+
+// ---- destruction ----
+
+void Engine::DestroyObject(GameObject& object, float delaySeconds) {
+    if (object.destroyPending_) return;
+    if (delaySeconds > 0.0f) {
+        scheduler_.AddDelayedDestroy(object, clock_.time + delaySeconds);
+        return;
+    }
+    object.destroyPending_ = true;
+    pendingDestroy_.push_back(&object);
+}
+
+void Engine::DestroyComponent(Component& component) {
+    if (component.destroyed_) return;
+    pendingComponentDestroy_.push_back(&component);
+}
+
+void Engine::KeepAcrossScenes(GameObject& object) {
+    GameObject* root = &object.transform().root().gameObject();
+    root->keptAcrossScenes_ = true;
+}
+
+void Engine::ProcessDestruction() {
+    for (const ObjectRef& ref : scheduler_.TakeDueDestroys(clock_.time))
+        if (GameObject* o = ref.get()) DestroyObject(*o, 0.0f);
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> components;
+        components.swap(pendingComponentDestroy_);
+        for (Component* c : components) {
+            if (c->destroyed_) continue;
+            GameObject& owner = *c->owner_;
+            if (c->awoken_ && c->enabled_ && owner.activeInHierarchy_) c->OnDisable();
+            c->OnDestroy();
+            c->destroyed_ = true;
+            scheduler_.StopRoutines(*c);
+            scheduler_.CancelInvokes(*c);
+            for (auto& [type, system] : systems_) system->OnComponentDestroyed(*c);
+            componentSlots_[c->slot_.index].component = nullptr;
+            ++componentSlots_[c->slot_.index].generation;
+            freeComponentSlots_.push_back(c->slot_.index);
+            listsNeedCompaction_ = true;
+            auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                                   [c](const auto& p) { return p.get() == c; });
+            deadComponents_.push_back(std::move(*it));
+            owner.components_.erase(it);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(pendingDestroy_);
+        for (GameObject* o : objects) DestroyTree(*o);
+    }
+    if (listsNeedCompaction_) CompactLists();
+}
+
+// Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
+void Engine::DestroyTree(GameObject& object) {
+    if (object.slot_.generation == 0) return;  // already freed with its parent
+    object.transform_.DetachFromParent();
+    FreeObject(object);
+}
+
+void Engine::FreeObject(GameObject& object) {
+    for (GameObject* child : std::vector<GameObject*>(object.transform_.children_)) {
+        child->transform_.parent_ = nullptr;
+        FreeObject(*child);
+    }
+    object.transform_.children_.clear();
+    bool wasActive = object.activeInHierarchy_;
+    if (wasActive) {
+        object.activeInHierarchy_ = false;
+        ActivationChanged(object, false);
+    }
+    scheduler_.StopRoutinesOf(object);
+    for (auto& c : object.components_) {
+        if (c->destroyed_) continue;
+        c->OnDestroy();
+        c->destroyed_ = true;
+        scheduler_.CancelInvokes(*c);
+        for (auto& [type, system] : systems_) system->OnComponentDestroyed(*c);
+        componentSlots_[c->slot_.index].component = nullptr;
+        ++componentSlots_[c->slot_.index].generation;
+        freeComponentSlots_.push_back(c->slot_.index);
+    }
+    listsNeedCompaction_ = true;
+    uint32_t index = object.slot_.index;
+    object.slot_.generation = 0;
+    ++objectSlots_[index].generation;
+    freeObjectSlots_.push_back(index);
+    --liveObjects_;
+    // Components are deleted with the object; lists drop them in CompactLists first.
+    deadObjects_.push_back(std::move(objectSlots_[index].object));
+}
+
+void Engine::CompactLists() {
+    auto dead = [](Component* c) { return c->destroyed_; };
+    std::erase_if(updateList_, dead);
+    std::erase_if(lateUpdateList_, dead);
+    std::erase_if(fixedUpdateList_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(pendingWake_, dead);
+    std::erase_if(rootObjects_, [](GameObject* o) { return o->slot_.generation == 0; });
+    deadComponents_.clear();
+    deadObjects_.clear();
+    listsNeedCompaction_ = false;
+}
+
+// ---- frame ----
+
+void Engine::RunFrame(float unscaledDt) {
+    clock_.Advance(unscaledDt);
+    for (auto& [type, system] : systems_) system->PhysicsPhase(clock_.deltaTime);
+    RunStarts();
+    RunUpdates();
+    RunLateUpdates();
+    for (auto& [type, system] : systems_) system->AnimationPhase(clock_.deltaTime);
+    for (auto& [type, system] : systems_) system->InterfacePhase();
+    scheduler_.RunDue(clock_.time, clock_.frameCount);
+    if (host_) host_->Tick(unscaledDt);
+    ProcessDestruction();
+    ChangeSceneIfAsked();
+    CommitStore();
+}
+
+void Engine::CommitStore() {
+    try {
+        store_->Commit();
+    } catch (const StoreError& e) {
+        log_.Write(LogLevel::Error, std::string("Saving settings failed: ") + e.what());
+    }
+}
+
+void Engine::CallFixedUpdates() {
+    for (size_t i = 0, n = fixedUpdateList_.size(); i < n; ++i) {
+        Component* c = fixedUpdateList_[i];
+        if (!c->destroyed_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void Engine::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> due;
+    due.swap(pendingStart_);
+    for (Component* c : due) {
+        if (c->destroyed_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            pendingStart_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunUpdates() {
+    // Components added during the pass have not started and are skipped by the flag.
+    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->Update();
+    }
+}
+
+void Engine::RunLateUpdates() {
+    for (size_t i = 0, n = lateUpdateList_.size(); i < n; ++i) {
+        Component* c = lateUpdateList_[i];
+        if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->LateUpdate();
+    }
+}
+
+// ---- scenes ----
+
+void Engine::RequestScene(std::string_view name) {
+    if (!scenes_.Find(name)) {
+        log_.Write(LogLevel::Error, "Scene '" + std::string(name) + "' is not registered");
+        return;
+    }
+    requestedScene_ = std::string(name);
+}
+
+void Engine::ChangeSceneIfAsked() {
+    if (requestedScene_.empty()) return;
+    std::string name = std::move(requestedScene_);
+    requestedScene_.clear();
+    DestroyAllExceptKept();
+    LoadSceneNow(name);
+}
+
+void Engine::DestroyAllExceptKept() {
+    for (GameObject* root : roots())
+        if (!root->keptAcrossScenes_) DestroyObject(*root, 0.0f);
+    ProcessDestruction();
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    const SceneEntry* scene = scenes_.Find(name);
+    if (!scene) return false;
+    activeScene_ = scene->name;
+    ++sceneLoads_;
+    BeginConstruction();
+    scene->build();
+    EndConstruction();
+    return true;
+}
+
+void Engine::Shutdown() {
+    for (GameObject* root : roots()) DestroyObject(*root, 0.0f);
+    ProcessDestruction();
+    scheduler_.Clear();
+    if (store_) CommitStore();
+}

@@ -1,0 +1,185 @@
+// The engine instance: owns every object and component, the clock, the random
+// generator, input, log, resources, scenes, store, audio and host, and runs frames.
+// One engine is current at a time (the static services Time, Input, Random... read
+// it); tests make their own, which becomes current while it lives.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/Debug.h"
+#include "platform/EngineSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Host.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Scheduler.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+struct EngineSettings {
+    uint64_t seed = 1;
+    std::string dataDir = "data";
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame of `unscaledDt` seconds (see the frame order in DESIGN.md).
+    void RunFrame(float unscaledDt);
+    // Builds the named scene now (first scene of a run); false when unknown.
+    bool LoadSceneNow(std::string_view name);
+    void RequestScene(std::string_view name);
+    const std::string& activeScene() const { return activeScene_; }
+    int sceneLoads() const { return sceneLoads_; }
+    // Destroys everything now (shutdown), running OnDestroy, and commits the store.
+    void Shutdown();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject& InstantiateTemplate(const Template& tmpl, glm::vec3 position, glm::quat rotation,
+                                    GameObject* parent);
+    // A copy that keeps the template's local placement under `parent`.
+    GameObject& InstantiateTemplate(const Template& tmpl, GameObject* parent);
+    void DestroyObject(GameObject& object, float delaySeconds);
+    void DestroyComponent(Component& component);
+    void KeepAcrossScenes(GameObject& object);
+
+    GameObject* ResolveObject(SlotId id) const;
+    Component* ResolveComponent(SlotId id) const;
+    // Root objects in creation order (kept objects included).
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const { return liveObjects_; }
+
+    // Systems, made on first use.
+    template <typename T>
+    T& System();
+
+    // While a construction scope is open, Awake and OnEnable wait until it closes, so
+    // a whole tree is built before any of its components wakes.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    void ActivationChanged(GameObject& object, bool nowActive);
+    void ComponentEnabledChanged(Component& component, bool nowEnabled);
+
+    Clock& clock() { return clock_; }
+    RandomGenerator& random() { return random_; }
+    InputState& input() { return input_; }
+    bool multiTouch = true;
+    LogSink& log() { return log_; }
+    ResourceFolder& resources() { return resources_; }
+    SceneRegistry& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    SettingsStore& store() { return *store_; }
+    void SetStore(std::unique_ptr<SettingsStore> store);
+    AudioBackend& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    // Null when the run has no host application.
+    HostApplication* host() { return host_.get(); }
+    void SetHost(std::unique_ptr<HostApplication> host) { host_ = std::move(host); }
+    // Extra fields of the headless JSON report: name and a function giving JSON text.
+    struct ReportField {
+        std::string name;
+        std::function<std::string()> json;
+    };
+    void AddReportField(std::string name, std::function<std::string()> json);
+    const std::vector<ReportField>& reportFields() const { return reportFields_; }
+    // Screen-pixel centre of a widget object, set by the interface system; the
+    // headless script's "click" uses it.
+    std::function<std::optional<glm::vec2>(GameObject&)> widgetCenter;
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    struct ObjectSlot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 1;
+    };
+    struct ComponentSlot {
+        Component* component = nullptr;
+        uint32_t generation = 1;
+    };
+
+    SlotId AllocateObjectSlot(std::unique_ptr<GameObject> object);
+    SlotId AllocateComponentSlot(Component* component);
+    void Register(GameObject& object, Component& component, unsigned hooks);
+    void Wake(Component& component);
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void CallFixedUpdates();
+    void ProcessDestruction();
+    void DestroyTree(GameObject& object);
+    void FreeObject(GameObject& object);
+    void ChangeSceneIfAsked();
+    void CompactLists();
+    void DestroyAllExceptKept();
+    void CommitStore();
+
+    EngineSettings settings_;
+    Engine* previous_ = nullptr;
+    std::vector<ObjectSlot> objectSlots_;
+    std::vector<uint32_t> freeObjectSlots_;
+    std::vector<ComponentSlot> componentSlots_;
+    std::vector<uint32_t> freeComponentSlots_;
+    std::vector<GameObject*> rootObjects_;
+    size_t liveObjects_ = 0;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    std::vector<Component*> fixedUpdateList_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingWake_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    bool listsNeedCompaction_ = false;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    void AddRoot(GameObject& object) { rootObjects_.push_back(&object); }
+    void RemoveRoot(GameObject& object) { std::erase(rootObjects_, &object); }  // freed objects, deleted after the lists drop them
+    int constructionDepth_ = 0;
+    std::string activeScene_;
+    std::string requestedScene_;
+    int sceneLoads_ = 0;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+
+    Clock clock_;
+    RandomGenerator random_;
+    InputState input_;
+    LogSink log_;
+    ResourceFolder resources_;
+    SceneRegistry scenes_;
+    Scheduler scheduler_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<HostApplication> host_;
+    int screenWidth_;
+    int screenHeight_;
+    std::vector<ReportField> reportFields_;
+};
+
+template <typename T>
+T& Engine::System() {
+    for (auto& [type, system] : systems_)
+        if (type == std::type_index(typeid(T))) return static_cast<T&>(*system);
+    systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>());
+    return static_cast<T&>(*systems_.back().second);
+}

@@ -1,0 +1,164 @@
+// A scene object: name, tag, layer, active flag, transform, ordered children and
+// components. Objects are owned by the engine; keep ObjectRef handles, not pointers.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Message.h"
+#include "platform/Transform.h"
+
+class Engine;
+
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    // Creates an empty object in the current scene, optionally under a parent.
+    static GameObject& Create(std::string name, GameObject* parent = nullptr);
+    // The first active object with this name; a path "A/B/C" starts at a root named A.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the handler named `method` on every component of this object.
+    void SendMessage(MessageId method, const MessageArg& arg = {});
+    // The same for this object and all its descendants, depth first.
+    void BroadcastMessage(MessageId method, const MessageArg& arg = {});
+
+    SlotId slot() const { return slot_; }
+    bool destroyPending() const { return destroyPending_; }
+    bool keptAcrossScenes() const { return keptAcrossScenes_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    GameObject(Engine& engine, std::string name);
+    Component& Attach(std::unique_ptr<Component> component, unsigned hooks);
+    void RefreshActiveInHierarchy(bool parentActive);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool keptAcrossScenes_ = false;
+    SlotId slot_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T>
+constexpr unsigned HooksOf() {
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
+    return hooks;
+}
+
+template <typename T, typename... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    return static_cast<T&>(Attach(std::move(component), HooksOf<T>()));
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    return out;
+}
+
+template <typename T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (auto* typed = dynamic_cast<T*>(c.get())) {
+            out.push_back(typed);
+            if (firstOnly) return;
+        }
+    }
+    for (GameObject* child : transform_.children_) {
+        child->CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->transform_.parent_)
+        if (auto* c = o->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}

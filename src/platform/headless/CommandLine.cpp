@@ -1,0 +1,86 @@
+#include "platform/headless/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+double ParseNumber(const std::string& option, const std::string& text, double min) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < min)
+        throw UsageError(option + ": '" + text + "' is not a valid number");
+    return value;
+}
+
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw UsageError("--seed: '" + text + "' is not a whole number");
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: gatehold [options]            play in a window\n"
+           "       gatehold --headless [options] run without a window and print a JSON report\n"
+           "options:\n"
+           "  --scene NAME        first scene (default: the game's first scene)\n"
+           "  --seconds S         simulated seconds to run (unscaled)\n"
+           "  --dt S              fixed frame time of headless runs (default 1/60)\n"
+           "  --seed N            random seed\n"
+           "  --store PATH        the settings database (default: " "$XDG_DATA_HOME/gatehold/settings.db)\n"
+           "  --memory-store      keep settings in memory only\n"
+           "  --data DIR          data folder (default: data/ next to the executable)\n"
+           "  --script FILE       scenario script (timed input and host callbacks)\n"
+           "  --report FILE|-     where the JSON report goes (headless; default: standard output)\n"
+           "  --screenshot FILE   write a PNG of the window after --seconds, then exit\n"
+           "  --no-host           run without a host application\n"
+           "  --help              this text\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") cl.headless = true;
+        else if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--no-host") cl.noHost = true;
+        else if (a == "--memory-store") cl.memoryStore = true;
+        else if (a == "--scene") cl.scene = value();
+        else if (a == "--seconds") cl.seconds = ParseNumber(a, value(), 0.0);
+        else if (a == "--dt") {
+            cl.dt = ParseNumber(a, value(), 1e-6);
+            if (cl.dt > 1.0) throw UsageError("--dt: at most 1 second");
+        } else if (a == "--seed") {
+            cl.seed = ParseSeed(value());
+            cl.seedGiven = true;
+        } else if (a == "--store") cl.store = value();
+        else if (a == "--data") cl.data = value();
+        else if (a == "--script") cl.script = value();
+        else if (a == "--report") cl.report = value();
+        else if (a == "--screenshot") cl.screenshot = value();
+        else throw UsageError("unknown option '" + a + "'");
+    }
+    if (cl.scene.empty() && std::find(args.begin(), args.end(), "--scene") != args.end())
+        throw UsageError("--scene: empty name");
+    return cl;
+}
+
+std::string DefaultStorePath() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
+    else base = fs::current_path();
+    return (base / "gatehold" / "settings.db").string();
+}

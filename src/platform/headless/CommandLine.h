@@ -1,0 +1,35 @@
+// The command line of the gatehold executable (see README.md).
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string scene;          // empty: the game's first scene
+    std::optional<double> seconds;
+    double dt = 1.0 / 60.0;
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string store;          // empty: the default path in the user's data folder
+    std::string data;           // empty: next to the executable
+    std::string script;
+    std::string report;         // empty: no report; "-": standard output
+    std::string screenshot;     // desktop: write a PNG after `seconds`
+    bool noHost = false;        // run without a host application
+    bool memoryStore = false;   // keep settings in memory only
+
+    // Throws UsageError on an unknown or malformed option.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings database path used when --store is not given.
+std::string DefaultStorePath();

@@ -1,0 +1,146 @@
+#include "platform/headless/ScenarioScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Input.h"
+
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+class LineParser {
+public:
+    LineParser(std::vector<std::string> words, std::string_view file, int line)
+        : words_(std::move(words)), file_(file), line_(line) {}
+
+    [[noreturn]] void Fail(const std::string& reason) const {
+        throw ScriptError(std::string(file_) + ":" + std::to_string(line_) + ": " + reason);
+    }
+    bool AtEnd() const { return pos_ >= words_.size(); }
+    const std::string& Word(const char* what) {
+        if (AtEnd()) Fail(std::string("missing ") + what);
+        return words_[pos_++];
+    }
+    double Number(const char* what) {
+        const std::string& w = Word(what);
+        double value = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
+            Fail(std::string("'") + w + "' is not a number (" + what + ")");
+        return value;
+    }
+    void Expect(const char* word) {
+        if (Word(word) != word) Fail(std::string("expected '") + word + "'");
+    }
+    std::string Rest() {
+        std::string out;
+        for (; pos_ < words_.size(); ++pos_) out += (out.empty() ? "" : " ") + words_[pos_];
+        return out;
+    }
+    void End() {
+        if (!AtEnd()) Fail("unexpected '" + words_[pos_] + "'");
+    }
+
+    ScriptCommand Command(double time) {
+        ScriptCommand c;
+        c.time = time;
+        c.line = line_;
+        const std::string verb = Word("command");
+        if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            c.key = Word("key name");
+            if (KeyCodeFromName(c.key) == KeyCode::None) Fail("unknown key '" + c.key + "'");
+        } else if (verb == "click") {
+            c.kind = ScriptCommand::Kind::Click;
+            c.path = Word("widget path");
+        } else if (verb == "press" || verb == "move" || verb == "release") {
+            c.kind = verb == "press" ? ScriptCommand::Kind::Press
+                     : verb == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Release;
+            if (c.kind != ScriptCommand::Kind::Release || !AtEnd()) {
+                c.x = static_cast<float>(Number("x"));
+                c.y = static_cast<float>(Number("y"));
+                c.hasPosition = true;
+            }
+        } else if (verb == "host") {
+            c.kind = ScriptCommand::Kind::Host;
+            c.path = Word("object name");
+            c.method = Word("method");
+            c.text = Rest();
+        } else {
+            Fail("unknown command '" + verb + "'");
+        }
+        End();
+        return c;
+    }
+
+private:
+    std::vector<std::string> words_;
+    size_t pos_ = 0;
+    std::string_view file_;
+    int line_;
+};
+
+void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vector<ScriptCommand>& out) {
+    std::string_view line = raw.substr(0, raw.find('#'));
+    auto words = Words(line);
+    if (words.empty()) return;
+    LineParser p(std::move(words), file, lineNo);
+    const std::string first = p.Word("at or every");
+    if (first == "at") {
+        double t = p.Number("time");
+        if (t < 0) p.Fail("time must not be negative");
+        out.push_back(p.Command(t));
+    } else if (first == "every") {
+        double period = p.Number("period");
+        p.Expect("from");
+        double from = p.Number("start time");
+        p.Expect("to");
+        double to = p.Number("end time");
+        if (period <= 0) p.Fail("period must be positive");
+        if (from < 0 || to < from) p.Fail("times must satisfy 0 <= from <= to");
+        if ((to - from) / period > 1e6) p.Fail("too many repetitions");
+        ScriptCommand c = p.Command(from);
+        for (long i = 0;; ++i) {
+            double t = from + period * static_cast<double>(i);
+            if (t > to + 1e-9) break;
+            c.time = t;
+            out.push_back(c);
+        }
+    } else {
+        p.Fail("a line starts with 'at' or 'every', not '" + first + "'");
+    }
+}
+
+}  // namespace
+
+ScenarioScript ScenarioScript::Parse(std::string_view text, std::string_view fileName) {
+    ScenarioScript script;
+    int lineNo = 0;
+    while (!text.empty()) {
+        size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ParseLine(line, fileName, ++lineNo, script.commands_);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+    }
+    std::stable_sort(script.commands_.begin(), script.commands_.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
+    return script;
+}
+
+ScenarioScript ScenarioScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot read the script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}

@@ -1,0 +1,38 @@
+// Scenario scripts of headless runs: timed input and host callbacks, one command a
+// line, "#" starts a comment; times are unscaled simulated seconds since the start.
+//   at 2.5 key Space | at 3 click /Canvasui/Main/Btn | at 4 press 100 200 (move, release)
+//   at 5 host IosData Call ok | every 0.2 from 1 to 60 key A
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind { Key, Click, Press, Move, Release, Host } kind = Kind::Key;
+    double time = 0.0;
+    std::string key;      // Key: key name
+    std::string path;     // Click: widget path; Host: object name
+    float x = 0, y = 0;   // Press/Move/Release: screen pixels (Release: optional)
+    bool hasPosition = false;
+    std::string method;   // Host: callback method
+    std::string text;     // Host: its text argument
+    int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScenarioScript {
+public:
+    // Parses a whole script; throws ScriptError("file:line: reason") on the first bad line.
+    static ScenarioScript Parse(std::string_view text, std::string_view fileName);
+    static ScenarioScript Load(const std::string& path);
+    // Commands sorted by time (stable: same-time commands keep their order).
+    const std::vector<ScriptCommand>& commands() const { return commands_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+};
