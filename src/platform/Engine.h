@@ -75,6 +75,9 @@ public:
     void BeginConstruction() { ++constructionDepth_; }
     void EndConstruction();
 
+    // FixedUpdate of every started, active component; the physics system calls it once per step.
+    void CallFixedUpdates();
+
     void ActivationChanged(GameObject& object, bool nowActive);
     void ComponentEnabledChanged(Component& component, bool nowEnabled);
 
@@ -126,7 +129,6 @@ private:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
-    void CallFixedUpdates();
     void ProcessDestruction();
     void DestroyTree(GameObject& object);
     void FreeObject(GameObject& object);
