@@ -1,0 +1,55 @@
+// A layer of interface widgets. A canvas drawn over the screen (overlay) is laid out in
+// reference units of a 1280x720 screen and scaled to the real screen by
+//   scaleFactor = min(screenWidth / 1280, screenHeight / 720)
+// so the whole 1280x720 layout always fits: a phone held sideways (wider than 16:9)
+// matches the height and gains width, a squarer desktop window matches the width and
+// gains height. The canvas object sits at the screen centre with that scale, so world
+// coordinates of its widgets are screen pixels. Overlay canvases are drawn in the order
+// of `sortingOrder`, then of the hierarchy; inside a canvas, in hierarchy order with
+// later siblings on top. A canvas under another canvas is part of that one.
+// A world-space canvas stands in the world and follows its object (health bars above
+// enemies and the castle); its widgets never catch the pointer.
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+
+class Graphic;
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class Canvas : public Component {
+public:
+    static constexpr glm::vec2 kReferenceResolution{1280.0f, 720.0f};
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+
+    void Awake() override;
+
+    // Screen pixels per reference unit (1 for a world-space canvas).
+    float scaleFactor() const;
+    static float ScaleFactorFor(int screenWidth, int screenHeight);
+    bool isRootCanvas() const;
+    // The outermost canvas this one belongs to (itself when it is a root).
+    Canvas& rootCanvas();
+    // Whether the canvas (through its root) is drawn over the screen.
+    bool isOverlay() { return rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay; }
+    RectTransform& rectTransform() const;
+
+    // The active, enabled widgets of this canvas, back to front.
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+
+    // Root canvases of the current engine over the screen, back to front.
+    static std::vector<Canvas*> OverlayCanvasesInDrawOrder();
+    // Root world-space canvases (the renderer sorts them by depth).
+    static std::vector<Canvas*> WorldCanvases();
+    // The canvas an object belongs to: the nearest one up its hierarchy, or null.
+    static Canvas* Of(const GameObject& object);
+
+    // Places a root overlay canvas over the screen; its rectangle calls this.
+    void FitToScreen();
+};

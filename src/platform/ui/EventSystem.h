@@ -1,0 +1,72 @@
+// Pointer events of the interface. Each frame (interface phase) it follows the primary
+// pointer (the first touch while a finger is down, else the mouse's left button), finds
+// the topmost widget under it that catches hits, and delivers the hooks of Component:
+//   OnPointerDown      when the press begins, to the pressed object
+//   OnBeginDrag/OnDrag once the pointer has moved dragThreshold pixels while held, then
+//                      OnDrag each frame it moves, to the same object
+//   OnPointerUp        when the press ends (wherever the pointer is), to the pressed object
+//   OnPointerClick     right after, when the release is over that same object
+//   OnEndDrag          last, when a drag had begun
+// The object that receives the hooks is the hit widget's object, or, when that object
+// only draws (its components are all interface graphics, rectangles, canvases or
+// groups), the nearest ancestor that has other components: a press on a button's label
+// reaches the button. Only active, enabled components get hooks.
+// One per engine: Engine::Current().System<EventSystem>(); made by the first canvas or
+// widget. It sets Engine::widgetCenter so that headless scripts can click widgets.
+#pragma once
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "platform/EngineSystem.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerEventData.h"
+
+class GameObject;
+
+class EventSystem : public EngineSystem {
+public:
+    EventSystem();
+    static EventSystem& current();
+
+    // Pixels the pointer must move while held before a drag begins.
+    float dragThreshold = 10.0f;
+
+    // The widget under the primary pointer found in this frame's interface phase (the
+    // previous frame's while Update runs); null when none.
+    GameObject* objectUnderPointer() const { return pointer_.pointerCurrentRaycast.gameObject.get(); }
+    bool IsPointerOverGameObject() const { return objectUnderPointer() != nullptr; }
+    // The primary pointer's state as last delivered.
+    const PointerEventData& pointer() const { return pointer_; }
+
+    // The topmost catching widget at a screen point now. Runs the click filters, which
+    // may act on the call (the tutorial mask), so the event system does it once a frame.
+    static GameObject* Raycast(glm::vec2 screenPoint);
+    // Screen-pixel centre of a widget on an overlay canvas; none when it is inactive,
+    // not a widget or on a world-space canvas.
+    static std::optional<glm::vec2> WidgetCenter(GameObject& object);
+    // The object that receives the hooks for a hit widget (see above).
+    static GameObject* HandlerFor(GameObject* hit);
+
+    void InterfacePhase() override;
+    void OnObjectDeactivated(GameObject& object) override;
+
+private:
+    struct PointerSample {
+        bool present = false;
+        int id = -1;
+        glm::vec2 position{0.0f};
+        bool wentDown = false;
+        bool held = false;
+        bool wentUp = false;
+    };
+    PointerSample SamplePrimaryPointer();
+    void Press();
+    void Drag();
+    void Release();
+
+    PointerEventData pointer_;
+    bool pressActive_ = false;
+    int trackedTouch_ = -1;  // finger id of the touch driving the pointer, -1 for the mouse
+    bool hasLastPosition_ = false;
+};
