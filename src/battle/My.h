@@ -1,0 +1,45 @@
+// The player's castle: its hit points, the health bar, and the game-over sequence
+// that ends in a fresh battle. Enemies and enemy projectiles damage it through
+// My::_Instance->TakeDamage (or the named message "TakeDamage"); the healing spell
+// passes a negative amount.
+#pragma once
+#include "battle/SceneInstance.h"
+#include "platform/Component.h"
+#include "platform/Message.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+
+class Slider;
+
+class My : public Component {
+public:
+    static inline SceneInstance<My> _Instance;
+    float hp = 150.0f;
+    // Hit points that fill the health bar.
+    float totalHp = 0.0f;
+    // Set in the scene; the castle itself does not use it.
+    TemplateRef explosionEffect;
+    // Seconds left on the game-over countdown.
+    float m_CD_Left = 4.0f;
+
+    // Hit points from the stored castle tier "BigCB" and base "MyHP".
+    static float StartingHp(int bigCB, int baseHp);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    // Lowers hp; a dead castle is neither damaged nor healed, and dies once.
+    void TakeDamage(float damage);
+
+    MESSAGE_HANDLERS(ON_MESSAGE(My, TakeDamage))
+
+private:
+    void Die();
+    Routine Time0();
+    bool GameOverShown() const;
+    void RunCountdown();
+
+    Ref<Slider> hpSlider;
+    float Tempm_CD_Left = 0.0f;
+};
