@@ -140,7 +140,7 @@ std::optional<std::vector<std::string>> DataCtrl::LoadLeveDNum(int leveId, int d
 
 std::string DataCtrl::ReadDate(std::string_view keyWord, int id, const RawTable& theDic) const {
     std::string rowKey = std::to_string(id);
-    const RowMap* column = theDic.Column(keyWord);
+    std::optional<RowMap> column = theDic.Column(keyWord);
     if (!column) throw ConfigError(theDic.resource, 0, std::string(keyWord), "the table has no such column");
     const std::string* cell = column->Find(rowKey);
     if (!cell) throw ConfigError(theDic.resource, 0, std::string(keyWord), "the table has no row " + rowKey);

@@ -101,15 +101,18 @@ const std::vector<std::string>& IndexColumn(const ColumnTable& content, std::str
                       "the table has data rows but no \"Index\" column");
 }
 
-RowMap BuildRowMap(const std::string& column, const std::vector<std::string>& cells,
-                   const std::vector<std::string>& index, std::string_view resource) {
-    if (cells.size() > index.size())
-        throw ConfigError(std::string(resource), LineOfRow(index.size()), column,
-                          "the column has more cells than the \"Index\" column");
-    RowMap rows;
-    rows.Reserve(cells.size());
-    for (size_t row = 0; row < cells.size(); ++row) rows.Set(index[row], cells[row]);
-    return rows;
+// The cells of one column by row position; a later row with a known key replaces
+// the cells of the earlier one in its place.
+std::vector<std::string> RowCells(const std::string& column, const std::vector<std::string>& cells,
+                                  const std::vector<std::string>& index, const RawTable& table) {
+    if (cells.size() != index.size())
+        throw ConfigError(table.resource, 0, column,
+                          "the column has " + std::to_string(cells.size()) + " cells, the \"Index\" column " +
+                              std::to_string(index.size()));
+    if (table.rows.size() == index.size()) return cells;
+    std::vector<std::string> byRow(table.rows.size());
+    for (size_t row = 0; row < cells.size(); ++row) byRow[table.rows.IndexOf(index[row])] = cells[row];
+    return byRow;
 }
 
 }  // namespace
@@ -140,11 +143,11 @@ void ExcelData::ExplainDictionary(const ColumnTable& content, RawTable& DicConte
     DicContent = RawTable{};
     DicContent.resource = resource;
     if (!HasRows(content)) {
-        for (const auto& [name, cells] : content) DicContent.columns.Set(name, RowMap{});
+        for (const auto& [name, cells] : content) DicContent.columns.Set(name, {});
         return;
     }
     const std::vector<std::string>& index = IndexColumn(content, resource);
-    for (size_t row = 0; row < index.size(); ++row) DicContent.rowLines.Set(index[row], LineOfRow(row));
-    for (const auto& [name, cells] : content)
-        DicContent.columns.Set(name, BuildRowMap(name, cells, index, resource));
+    DicContent.rows.Reserve(index.size());
+    for (size_t row = 0; row < index.size(); ++row) DicContent.rows.Set(index[row], LineOfRow(row));
+    for (const auto& [name, cells] : content) DicContent.columns.Set(name, RowCells(name, cells, index, DicContent));
 }

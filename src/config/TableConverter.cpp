@@ -25,3 +25,14 @@ void ThrowMissingColumn(const RawTable& table, std::string_view column) {
 }
 
 }  // namespace table_detail
+
+namespace table_detail {
+
+std::vector<int32_t> RowIds(const RawTable& table) {
+    std::vector<int32_t> ids;
+    ids.reserve(table.rows.size());
+    for (const auto& [key, line] : table.rows) ids.push_back(CellInt(table, key, "Index", key));
+    return ids;
+}
+
+}  // namespace table_detail

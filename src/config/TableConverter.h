@@ -1,14 +1,15 @@
 // Turns a raw table into typed records, the same way for every table: the "Index"
-// column gives the ids in row order, each known column is parsed into a map keyed by
-// the row's id, then one record per id is built and stored under its ID. Columns with
-// other names are ignored; a known column missing from the table fails at the first id.
+// column gives the ids in row order, each known column is parsed into the field it
+// fills, then one record per id is stored under its ID (a later row with the same id
+// replaces the earlier one). Columns with other names are ignored; a known column
+// missing from a table that has rows fails before any record is stored.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -31,60 +32,54 @@ struct CsvField {
 
 namespace table_detail {
 
-using CellValue = std::variant<int32_t, float, std::string>;
-
 // The number parsers of GameTool, with the error located at the cell.
 int32_t CellInt(const RawTable& table, std::string_view rowKey, std::string_view column, std::string_view text);
 float CellFloat(const RawTable& table, std::string_view rowKey, std::string_view column, std::string_view text);
 [[noreturn]] void ThrowMissingColumn(const RawTable& table, std::string_view column);
+// The id of every row: its key read as a whole number.
+std::vector<int32_t> RowIds(const RawTable& table);
 
-template <typename Layout>
-CellValue ParseCell(const RawTable& table, const CsvField<Layout>& field, std::string_view rowKey,
-                    const std::string& text) {
-    if (std::holds_alternative<int32_t Layout::*>(field.member)) return CellInt(table, rowKey, field.column, text);
-    if (std::holds_alternative<float Layout::*>(field.member)) return CellFloat(table, rowKey, field.column, text);
-    return text;
-}
-
-template <typename Layout>
-void Assign(Layout& record, const CsvField<Layout>& field, const CellValue& value) {
-    std::visit(
-        [&](auto member) {
-            using Field = std::remove_reference_t<decltype(record.*member)>;
-            record.*member = std::get<Field>(value);
-        },
-        field.member);
+template <typename R, typename Layout>
+void ParseColumn(const RawTable& table, const CsvField<Layout>& field, const std::vector<std::string>& cells,
+                 std::vector<R>& rows) {
+    for (size_t row = 0; row < cells.size(); ++row) {
+        const std::string& key = table.rows.at(row).first;
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_reference_t<decltype(rows[row].*member)>;
+                if constexpr (std::is_same_v<Field, int32_t>)
+                    rows[row].*member = CellInt(table, key, field.column, cells[row]);
+                else if constexpr (std::is_same_v<Field, float>)
+                    rows[row].*member = CellFloat(table, key, field.column, cells[row]);
+                else
+                    rows[row].*member = cells[row];
+            },
+            field.member);
+    }
 }
 
 }  // namespace table_detail
 
 // Converts `table` into `records`; throws ConfigError on a cell that is not a number
-// of its column's kind, before any record is stored, or on a missing column.
+// of its column's kind or on a missing column, in both cases before storing anything.
 template <typename R, typename Layout>
 void ConvertTable(const RawTable& table, std::span<const CsvField<Layout>> fields, RecordMap<R>& records) {
     using namespace table_detail;
-    std::vector<int32_t> ids;
-    std::vector<std::unordered_map<int32_t, CellValue>> values(fields.size());
-    for (const auto& [name, rows] : table.columns) {
-        if (name == "Index") {
-            for (const auto& [key, cell] : rows) ids.push_back(CellInt(table, key, "Index", cell));
-            continue;
-        }
+    std::vector<int32_t> ids = RowIds(table);
+    std::vector<R> rows(ids.size());
+    std::vector<bool> found(fields.size(), false);
+    for (const auto& [name, cells] : table.columns) {
         for (size_t f = 0; f < fields.size(); ++f) {
             if (fields[f].column != name) continue;
-            for (const auto& [key, cell] : rows)
-                values[f][CellInt(table, key, "Index", key)] = ParseCell(table, fields[f], key, cell);
+            found[f] = true;
+            ParseColumn<R, Layout>(table, fields[f], cells, rows);
         }
     }
-    for (int32_t id : ids) {
-        R record;
-        record.ID = id;
-        for (size_t f = 0; f < fields.size(); ++f) {
-            auto value = values[f].find(id);
-            if (value == values[f].end()) ThrowMissingColumn(table, fields[f].column);
-            Assign<Layout>(record, fields[f], value->second);
-        }
-        records.Set(id, std::make_shared<const R>(std::move(record)));
+    for (size_t f = 0; f < fields.size() && !ids.empty(); ++f)
+        if (!found[f]) ThrowMissingColumn(table, fields[f].column);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        rows[row].ID = ids[row];
+        records.Set(ids[row], std::make_shared<const R>(std::move(rows[row])));
     }
 }
 

@@ -12,10 +12,11 @@ namespace {
 // "Column{key=cell,...} ..." in table order, so one string shows order and content.
 std::string Dump(const RawTable& table) {
     std::string out;
-    for (const auto& [name, rows] : table.columns) {
+    for (const auto& [name, cells] : table.columns) {
         if (!out.empty()) out += ' ';
         out += name + "{";
         bool first = true;
+        RowMap rows = *table.Column(name);
         for (const auto& [key, cell] : rows) {
             out += (first ? "" : ",") + key + "=" + cell;
             first = false;
