@@ -1,0 +1,46 @@
+#include "sound/Audioman.h"
+
+#include "platform/Audio.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "sound/AudioSource.h"
+
+namespace {
+// The main camera is the active object with this tag.
+constexpr const char* kMainCameraTag = "MainCamera";
+}  // namespace
+
+void Audioman::Awake() { _instance = this; }
+
+void Audioman::OnDestroy() {
+    if (_instance.Is(this)) _instance = nullptr;
+}
+
+const AudioClip* Audioman::FindClip(std::string_view name) const {
+    for (const AudioClip& clip : Clips)
+        if (clip.name == name) return &clip;
+    return nullptr;
+}
+
+void Audioman::OnPlay(std::string_view name, float distance) {
+    const AudioClip* clip = FindClip(name);
+    if (!clip) return;
+    if (!Aus) {
+        Debug::LogError("Audioman: the sound template Aus is not set");
+        return;
+    }
+    GameObject& copy = Instantiate(Aus);
+    if (auto* source = copy.GetComponentInChildren<AudioSource>(true)) source->maxDistance = distance;
+    copy.BroadcastMessage("OnPlay", MessageArg{*clip});
+}
+
+void Audioman::Play(std::string_view name) {
+    const AudioClip* clip = FindClip(name);
+    if (!clip) return;
+    GameObject* camera = GameObject::FindWithTag(kMainCameraTag);
+    if (!camera) {
+        Debug::LogWarning("Audioman: no main camera to play '" + std::string(name) + "' at");
+        return;
+    }
+    AudioSystem::PlayClipAtPoint(*clip, camera->transform().position());
+}

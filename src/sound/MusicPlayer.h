@@ -1,0 +1,19 @@
+// Plays any clip on a fresh copy of its sound template, the same way as Audioman does
+// for sound effects; the game itself never calls it.
+#pragma once
+#include "battle/SceneInstance.h"
+#include "platform/Component.h"
+#include "platform/Message.h"
+#include "platform/Template.h"
+
+class MusicPlayer : public Component {
+public:
+    static inline SceneInstance<MusicPlayer> _Instance;
+    TemplateRef ga;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void PlayMusic(AudioClip clip);
+
+    MESSAGE_HANDLERS(ON_MESSAGE(MusicPlayer, PlayMusic))
+};
