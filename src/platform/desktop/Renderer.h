@@ -1,0 +1,44 @@
+// Draws one frame of the engine into the current OpenGL context: the sky, the meshes
+// seen by the main camera with their blob shadows and particles, the world-space
+// canvases, and the overlay canvases on top.
+#pragma once
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/Engine.h"
+#include "platform/desktop/FontAtlas.h"
+#include "platform/desktop/InterfaceGeometry.h"
+#include "platform/desktop/InterfaceRenderer.h"
+#include "platform/desktop/PictureAtlas.h"
+#include "platform/desktop/PngFile.h"
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;
+    int interfaceVertices = 0;
+};
+
+class Renderer {
+public:
+    // Needs a current OpenGL 3.3 context; throws ShaderError or FontError.
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Render(Engine& engine, glm::ivec2 size);
+    // The last frame's pixels, top row first.
+    RgbaImage ReadPixels(glm::ivec2 size) const;
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    void DrawSky(glm::ivec2 size);
+    void DrawOverlays(glm::ivec2 size);
+
+    FontAtlas font_;
+    PictureAtlas pictures_;
+    InterfaceGeometry geometry_;
+    InterfaceRenderer interface_;
+    RenderStats stats_;
+};

@@ -1,0 +1,22 @@
+// GLSL sources of the desktop renderer's programs (OpenGL 3.3 core).
+#pragma once
+
+namespace shader_source {
+
+// Instanced meshes: placement, colour and parameters per instance (see GlMesh).
+extern const char* const kMeshVertex;
+// Sun (wrapped diffuse), sky/ground ambient, rim light and distance haze.
+extern const char* const kLitFragment;
+// Flat colour with haze, for emissive things (projectiles, glows).
+extern const char* const kUnlitFragment;
+// Soft dark disc under moving objects, laid on the ground.
+extern const char* const kBlobShadowFragment;
+// Camera-facing quads of particles: position, size, spin and colour per instance.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// Interface quads: pictures, solid colour, distance-field text, radial fill and the
+// darkening guidance mask with a rectangular or round hole, chosen per vertex.
+extern const char* const kInterfaceVertex;
+extern const char* const kInterfaceFragment;
+
+}  // namespace shader_source
