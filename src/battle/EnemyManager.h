@@ -58,7 +58,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Enters the stored level.
     void Init();
@@ -81,13 +80,18 @@ private:
     void ReleaseWaveWhenDue();
     bool LevelCleared() const;
     void AdvanceLevel();
-    // Takes LeveD, Property, Coin and the label text from the record of LeveNum.
-    void EnterLevelRecord();
-    std::shared_ptr<const LevelDataCsv> RecordFor(int level) const;
-    void ShowLevelTitle(const std::string& title);
+    // Takes LeveD, Property, Coin and the label text from the record of LeveNum; none
+    // (after an error line) when the table has no level to play at all.
+    std::shared_ptr<const LevelDataCsv> EnterLevelRecord();
+    // The level of the table whose waves `level` plays: itself, or for a level the table
+    // lacks the nearest one below at the same place in its block of six; 0 for none.
+    static int TableLevelFor(int level);
+    // A boss title hides the label and shows its boss image and the boss banner.
+    void ShowTitleOrBossBanner(const std::string& title);
     void SaveBlockAndOpenWinPanel();
-    // The template of a kind in one of the two arrays; null (after an error line) when missing.
-    const TemplateRef* TemplateOf(const std::vector<TemplateRef>& arr, int type, const char* arrayName) const;
+    // The template of a kind for an ordinary or a boss level; null (after an error line
+    // naming the level and the wave) when the array has none.
+    const TemplateRef* TemplateOf(bool boss, int type) const;
     void CreateGroup(const TemplateRef& tmpl);
     void Release(const TemplateRef& tmpl, glm::vec3 position);
     int RangeX2() const;

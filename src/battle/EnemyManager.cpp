@@ -1,0 +1,263 @@
+#include "battle/EnemyManager.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "battle/BattleStats.h"
+#include "battle/GameManager.h"
+#include "config/DataCtrl.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefKeys.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// Type codes in the order of their kind index.
+constexpr std::array<std::string_view, EnemyManager::kEnemyKinds> kTypeCodes = {
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "D1",
+    "D2", "D3", "B1", "B2", "B3", "C1", "A1", "E1", "F1", "H1",
+};
+
+constexpr int kLevelsPerBlock = 6;
+// The title of a boss level.
+constexpr std::string_view kBossTitle = "Boos";
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// "code|count" (later pieces ignored); none when there is no '|' or the count is not
+// a decimal integer.
+std::optional<EnemyParse> ParseOrder(std::string_view text) {
+    size_t bar = text.find('|');
+    if (bar == std::string_view::npos) return std::nullopt;
+    std::string_view count = text.substr(bar + 1);
+    count = Trimmed(count.substr(0, count.find('|')));
+    if (!count.empty() && count.front() == '+') count.remove_prefix(1);
+    int num = 0;
+    auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), num);
+    if (count.empty() || error != std::errc{} || end != count.data() + count.size()) return std::nullopt;
+    return EnemyParse{std::string(text.substr(0, bar)), num};
+}
+
+std::string WaveName(int level, int wave) {
+    return "level " + std::to_string(level) + " wave " + std::to_string(wave);
+}
+
+int LastTableLevel() {
+    int last = 0;
+    for (const auto& [id, record] : DataCtrl::Instance().dicLevelDataData) last = std::max(last, id);
+    return last;
+}
+
+}  // namespace
+
+int EnemyManager::KindOf(std::string_view code) {
+    for (size_t kind = 0; kind < kTypeCodes.size(); ++kind)
+        if (kTypeCodes[kind] == code) return static_cast<int>(kind);
+    return -1;
+}
+
+void EnemyManager::CountKill() {
+    if (Engine::HasCurrent()) ++BattleStats::Current().enemiesKilled;
+}
+
+void EnemyManager::Awake() {
+    if (!_Instance)
+        _Instance = this;
+    else if (!_Instance.Is(this))
+        Destroy(&gameObject());
+}
+
+void EnemyManager::Start() { Init(); }
+
+void EnemyManager::Init() {
+    LeveNum = prefs::Leve.Get();
+    GameManager::DebugLog(std::to_string(LeveNum));
+    if (LeveNum < 1) {
+        Debug::LogWarning("the stored level " + std::to_string(LeveNum) + " is below 1; the battle starts at level 1");
+        LeveNum = 1;
+    }
+    if (!EnterLevelRecord()) {
+        // Nothing to play: the spawner stands still rather than racing through levels.
+        useLaser = true;
+        bol = true;
+    }
+    i = 0;
+}
+
+void EnemyManager::Update() {
+    ReleaseWaveWhenDue();
+    if (LevelCleared()) AdvanceLevel();
+}
+
+void EnemyManager::ReleaseWaveWhenDue() {
+    if (useLaser) return;
+    timer += Time::deltaTime();
+    if (timer < attackRateTime) return;
+    timer = 0.0f;
+    ++i;
+    GameManager::DebugLogWarning("刷新一次");
+    if (i <= LeveD) CreateEmemy(LeveNum, i);
+    if (i == LeveD) {
+        useLaser = true;
+        bol = false;
+    }
+}
+
+bool EnemyManager::LevelCleared() const {
+    return i == LeveD && gameObject().transform().childCount() == 0 && !bol;
+}
+
+void EnemyManager::AdvanceLevel() {
+    ++LeveNum;
+    auto record = EnterLevelRecord();
+    if (!record) return;
+    ShowTitleOrBossBanner(record->Leve);
+    bol = true;
+    i = 0;
+    useLaser = false;
+    if ((LeveNum - 1) % kLevelsPerBlock == 0) SaveBlockAndOpenWinPanel();
+}
+
+int EnemyManager::TableLevelFor(int level) {
+    const DataCtrl& data = DataCtrl::Instance();
+    int last = LastTableLevel();
+    if (level > last) level -= kLevelsPerBlock * ((level - last + kLevelsPerBlock - 1) / kLevelsPerBlock);
+    for (; level >= 1; level -= kLevelsPerBlock)
+        if (data.LoadLeveID(level)) return level;
+    return data.LoadLeveID(1) ? 1 : 0;
+}
+
+std::shared_ptr<const LevelDataCsv> EnemyManager::EnterLevelRecord() {
+    int tableLevel = TableLevelFor(LeveNum);
+    auto record = DataCtrl::Instance().LoadLeveID(tableLevel);
+    if (!record) {
+        Debug::LogError("the level table has no levels: level " + std::to_string(LeveNum) + " releases no waves");
+        LeveD = 0;
+        return nullptr;
+    }
+    if (tableLevel != LeveNum)
+        Debug::LogWarning("level " + std::to_string(LeveNum) + " is not in the level table; it plays the waves of level " +
+                          std::to_string(tableLevel));
+    LeveD = record->Sum;
+    Property = record->Property;
+    Coin = record->Gold;
+    if (Text* label = EnemyText.get()) label->text = record->Leve;
+    return record;
+}
+
+void EnemyManager::ShowTitleOrBossBanner(const std::string& title) {
+    bool boss = title == kBossTitle;
+    if (Text* label = EnemyText.get()) {
+        label->SetEnabled(!boss);
+        if (!boss) label->text = title;
+        Transform& labelObject = label->transform();
+        if (labelObject.childCount() > 0) labelObject.GetChild(0).gameObject().SetActive(boss);
+    }
+    if (!boss) return;
+    if (UIManager* ui = UIManager::_Instance.get())
+        if (GameObject* banner = ui->BoosAnima.get()) banner->SetActive(true);
+}
+
+void EnemyManager::SaveBlockAndOpenWinPanel() {
+    prefs::Leve.Set(LeveNum);
+    if (GameObject* panel = WinUI.get()) {
+        panel->SetActive(true);
+        Time::SetTimeScale(0.0f);
+    }
+    Debug::Log("显示通关UI");
+}
+
+void EnemyManager::CreateEmemy(int leve, int d) {
+    ParseEnemy(leve, d);
+    GameManager::DebugLog("leve" + std::to_string(leve));
+    const std::vector<EnemyParse> orders = EP;
+    for (const EnemyParse& order : orders) {
+        GameManager::DebugLog("敌人==类型" + order.Type);
+        GameManager::DebugLog("敌人==数量" + std::to_string(order.Num));
+        DreateEnemyType(order.Type, order.Num, leve);
+    }
+}
+
+void EnemyManager::ParseEnemy(int level, int d) {
+    EP.clear();
+    auto orders = DataCtrl::Instance().LoadLeveD(TableLevelFor(level), d);
+    if (!orders) return;
+    for (const std::string& text : *orders) {
+        if (auto order = ParseOrder(text))
+            EP.push_back(*order);
+        else
+            Debug::LogError(WaveName(level, d) + ": the spawn order \"" + text +
+                            "\" is not a type code, '|' and a count; it is skipped");
+    }
+}
+
+void EnemyManager::DreateEnemyType(const std::string& type, int Num, int isBoos) {
+    int kind = KindOf(type);
+    if (kind >= 0)
+        Type = kind;
+    else
+        GameManager::DebugLogWarning(type);
+    bool boss = isBoos % kLevelsPerBlock == 0;
+    if (Num <= 0 || !TemplateOf(boss, Type)) return;
+    for (int n = 0; n < Num; ++n) boss ? BoosCreateEmemyType(Type) : CreateEmemyType(Type);
+}
+
+const TemplateRef* EnemyManager::TemplateOf(bool boss, int type) const {
+    const std::vector<TemplateRef>& arr = boss ? GameBoosArr : GameArr;
+    if (type >= 0 && type < static_cast<int>(arr.size()) && arr[static_cast<size_t>(type)])
+        return &arr[static_cast<size_t>(type)];
+    Debug::LogError(WaveName(LeveNum, i) + ": " + (boss ? "GameBoosArr" : "GameArr") + " has no enemy template of kind " +
+                    std::to_string(type) + "; the spawn order is skipped");
+    return nullptr;
+}
+
+void EnemyManager::CreateEmemyType(int type) {
+    if (const TemplateRef* tmpl = TemplateOf(false, type)) CreateGroup(Ememy = *tmpl);
+}
+
+void EnemyManager::BoosCreateEmemyType(int type) {
+    if (const TemplateRef* tmpl = TemplateOf(true, type)) CreateGroup(Ememy = *tmpl);
+}
+
+void EnemyManager::CreateGroup(const TemplateRef& tmpl) {
+    Release(tmpl, glm::vec3(RangeX2(), 0, -20));
+    Release(tmpl, glm::vec3(RangeX2(), 0, 20));
+    Release(tmpl, glm::vec3(18, 0, RangeZ2()));
+    Release(tmpl, glm::vec3(-18, 0, RangeZ2()));
+}
+
+void EnemyManager::Release(const TemplateRef& tmpl, glm::vec3 position) {
+    GameObject& enemy = Instantiate(tmpl, position, glm::quat(1, 0, 0, 0), &gameObject());
+    enemy.BroadcastMessage("SetProperty", Property);
+    ++BattleStats::Current().enemiesSpawned;
+}
+
+void EnemyManager::CreateEmemy() {
+    if (GameArr.size() < 4) return;
+    Ememy = GameArr[static_cast<size_t>(Random::Range(0, 4))];
+    std::optional<glm::vec3> place;
+    switch (Random::Range(1, 6)) {
+        case 1: place = glm::vec3(RangeX2(), 0, -10); break;
+        case 2: place = glm::vec3(RangeX2(), 0, 20); break;
+        case 3: place = glm::vec3(18, 0, RangeZ2()); break;
+        case 4: place = glm::vec3(-18, 0, RangeZ2()); break;
+        default: break;
+    }
+    if (Ememy && place) Instantiate(Ememy, *place, glm::quat(1, 0, 0, 0));
+}
+
+void EnemyManager::CreateEmemy20() {
+    for (int n = 0; n < 20; ++n) CreateEmemy();
+}
+
+int EnemyManager::RangeX2() const { return Random::Range(-20, 20); }
+int EnemyManager::RangeZ2() const { return Random::Range(-7, 20); }
