@@ -35,9 +35,9 @@ public:
     static float ScaleFactorFor(int screenWidth, int screenHeight);
     bool isRootCanvas() const;
     // The outermost canvas this one belongs to (itself when it is a root).
-    Canvas& rootCanvas();
+    Canvas& rootCanvas() const;
     // Whether the canvas (through its root) is drawn over the screen.
-    bool isOverlay() { return rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay; }
+    bool isOverlay() const { return rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay; }
     RectTransform& rectTransform() const;
 
     // The active, enabled widgets of this canvas, back to front.

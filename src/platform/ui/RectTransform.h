@@ -20,6 +20,8 @@
 
 #include "platform/Component.h"
 
+class Canvas;
+
 class GameObject;
 
 // A rectangle in some local space: lower-left corner and size.
@@ -80,17 +82,23 @@ public:
     void Sync();
 
 private:
+    friend class Canvas;  // a root overlay canvas sets its own rectangle to the screen
     struct ParentFrame {
         glm::vec2 size{0.0f};
         glm::vec2 pivot{0.5f};
     };
+    // How a change of parent found by Reconcile is read: Detect tells the two others
+    // apart by whether the Transform's local values changed.
+    enum class ReparentRule { Detect, WorldKept, LocalKept };
     ParentFrame parentFrame();
     RectTransform* parentRect() const;
     glm::vec2 size();
     glm::vec2 anchorReference(const ParentFrame& parent) const;
-    void SyncWithAncestors();
+    ParentFrame Reconcile(ReparentRule rule);
     void WriteLocalPosition(const ParentFrame& parent);
-    void AbsorbReparent(const ParentFrame& parent);
+    void Record(const ParentFrame& parent);
+    // Writes the Transform from the rectangle's values and remembers what it wrote.
+    void Apply();
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};

@@ -1,0 +1,110 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+// A disabled canvas hides everything it draws.
+bool HiddenByCanvas(const GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
+    return canvas && !canvas->enabled();
+}
+
+void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
+    if (!object.activeInHierarchy() || HiddenByCanvas(object)) return;
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i).gameObject(), out);
+}
+
+void CollectRootCanvases(const GameObject& object, std::vector<Canvas*>& out) {
+    if (!object.activeInHierarchy() || HiddenByCanvas(object)) return;
+    if (auto* canvas = object.GetComponent<Canvas>()) {
+        out.push_back(canvas);
+        return;
+    }
+    const Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) CollectRootCanvases(t.GetChild(i).gameObject(), out);
+}
+
+std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> out;
+    for (GameObject* root : Engine::Current().roots()) CollectRootCanvases(*root, out);
+    return out;
+}
+}  // namespace
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+    EventSystem::current();
+}
+
+float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) {
+    return std::min(static_cast<float>(screenWidth) / kReferenceResolution.x,
+                    static_cast<float>(screenHeight) / kReferenceResolution.y);
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& root = rootCanvas();
+    if (root.renderMode == RenderMode::WorldSpace) return 1.0f;
+    const Engine& engine = Engine::Current();
+    return ScaleFactorFor(engine.screenWidth(), engine.screenHeight());
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform().parent();
+    return !parent || !Of(parent->gameObject());
+}
+
+Canvas& Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    return *root;
+}
+
+RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+    return nullptr;
+}
+
+std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
+    std::vector<Graphic*> out;
+    CollectGraphics(gameObject(), out);
+    return out;
+}
+
+std::vector<Canvas*> Canvas::OverlayCanvasesInDrawOrder() {
+    std::vector<Canvas*> out = RootCanvases();
+    std::erase_if(out, [](Canvas* c) { return c->renderMode != RenderMode::ScreenSpaceOverlay; });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+std::vector<Canvas*> Canvas::WorldCanvases() {
+    std::vector<Canvas*> out = RootCanvases();
+    std::erase_if(out, [](Canvas* c) { return c->renderMode != RenderMode::WorldSpace; });
+    return out;
+}
+
+void Canvas::FitToScreen() {
+    const Engine& engine = Engine::Current();
+    float scale = scaleFactor();
+    glm::vec2 screen(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
+    RectTransform& rect = rectTransform();
+    rect.anchorMin_ = rect.anchorMax_ = rect.pivot_ = glm::vec2(0.5f);
+    rect.sizeDelta_ = screen / scale;
+    Transform& t = transform();
+    t.SetPosition({screen * 0.5f, 0.0f});
+    t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    glm::vec3 parentScale = t.parent() ? t.parent()->lossyScale() : glm::vec3(1.0f);
+    t.SetLocalScale(glm::vec3(scale) / parentScale);
+}

@@ -1,0 +1,100 @@
+// Rectangle geometry: anchors under a scaled canvas, screen-to-canvas conversion,
+// re-parenting that keeps the on-screen place, stretching, and pointer-following writes.
+#include "ui_fixture.h"
+
+namespace {
+
+glm::vec2 xy(glm::vec3 v) { return {v.x, v.y}; }
+
+TEST(UiRect, CornersAndCanvasPointsFollowTheScreenSize) {
+    UiScene scene;
+    RectTransform& corner = RectTransform::Of(scene.AddImage("Corner", nullptr, {0, 0}, {100, 50}, {200, 100}));
+    RectTransform& topRight = RectTransform::Of(scene.AddImage("TopRight", nullptr, {1, 1}, {-10, -10}, {100, 50}));
+    RectTransform& canvasRect = RectTransform::Of(*scene.canvas);
+
+    struct Case {
+        int width, height;
+        float scale;
+        glm::vec2 cornerBL, cornerTR, topRightBL, topRightTR;
+    };
+    // 1280x720 is the reference; 2560x1080 (a phone held sideways) matches the height;
+    // 1024x768 matches the width.
+    const Case cases[] = {
+        {1280, 720, 1.0f, {100, 50}, {300, 150}, {1170, 660}, {1270, 710}},
+        {2560, 1080, 1.5f, {150, 75}, {450, 225}, {2395, 990}, {2545, 1065}},
+        {1024, 768, 0.8f, {80, 40}, {240, 120}, {936, 720}, {1016, 760}},
+    };
+    for (const Case& c : cases) {
+        scene.engine.SetScreenSize(c.width, c.height);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        EXPECT_FLOAT_EQ(scene.canvas->GetComponent<Canvas>()->scaleFactor(), c.scale);
+        auto k = corner.GetWorldCorners();
+        ExpectNear2(xy(k[0]), c.cornerBL, "bottom-left");
+        ExpectNear2(xy(k[1]), {c.cornerBL.x, c.cornerTR.y}, "top-left");
+        ExpectNear2(xy(k[2]), c.cornerTR, "top-right");
+        ExpectNear2(xy(k[3]), {c.cornerTR.x, c.cornerBL.y}, "bottom-right");
+        auto t = topRight.GetWorldCorners();
+        ExpectNear2(xy(t[0]), c.topRightBL, "anchored top-right, bottom-left");
+        ExpectNear2(xy(t[2]), c.topRightTR, "anchored top-right, top-right");
+        ExpectNear2(topRight.anchoredPosition(), {-10, -10}, "offset kept across sizes");
+
+        glm::vec2 local;
+        ASSERT_TRUE(canvasRect.ScreenPointToLocalPointInRectangle({0, 0}, local));
+        ExpectNear2(local, glm::vec2(-c.width, -c.height) * 0.5f / c.scale, "screen origin in canvas units");
+        ASSERT_TRUE(corner.ScreenPointToLocalPointInRectangle(c.cornerTR, local));
+        ExpectNear2(local, {200, 100}, "top-right corner in the rectangle's own units");
+        EXPECT_TRUE(corner.ContainsScreenPoint((c.cornerBL + c.cornerTR) * 0.5f));
+        EXPECT_FALSE(corner.ContainsScreenPoint(c.cornerTR + glm::vec2(1, 1)));
+    }
+}
+
+TEST(UiRect, ReparentingKeepsTheOnScreenRectangle) {
+    UiScene scene;
+    GameObject& left = scene.AddImage("Left", nullptr, {0, 0}, {50, 50}, {300, 300});
+    GameObject& right = scene.AddImage("Right", nullptr, {1, 0}, {-50, 50}, {400, 200});
+    right.transform().SetLocalScale(glm::vec3(2.0f));
+    GameObject& card = scene.AddImage("Card", &left, {0.5f, 0.5f}, {20, -30}, {80, 60});
+    RectTransform& rt = RectTransform::Of(card);
+    const auto before = rt.GetWorldCorners();
+
+    auto expectSame = [&](const char* how) {
+        auto now = rt.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) ExpectNear2(xy(now[i]), xy(before[i]), how);
+    };
+    rt.SetParent(right, true);
+    expectSame("RectTransform::SetParent");
+    card.transform().SetParent(&scene.canvas->transform(), true);
+    expectSame("Transform::SetParent, world kept");
+
+    // A card stretched into its slot keeps its size while dragged on a full-screen layer.
+    GameObject& slotA = scene.AddImage("SlotA", nullptr, {0, 0}, {0, 0}, {100, 100});
+    GameObject& slotB = scene.AddImage("SlotB", nullptr, {0, 0}, {500, 300}, {140, 120});
+    GameObject& layer = GameObject::Create("InitCanvas", scene.canvas);
+    RectTransform::Of(layer).StretchToFillParent();
+    rt.SetParent(slotA, false);
+    rt.StretchToFillParent();
+    card.transform().SetParent(&layer.transform(), true);
+    auto dragged = rt.GetWorldCorners();
+    ExpectNear2(xy(dragged[0]), {0, 0}, "on the layer, bottom-left");
+    ExpectNear2(xy(dragged[2]), {100, 100}, "on the layer, top-right");
+
+    // Its position follows the pointer; dropped, it sits at the new slot's pivot.
+    card.transform().SetPosition({900, 200, 0});
+    ExpectNear2(xy(rt.worldCenter()), {900, 200}, "follows a written position");
+    ExpectNear2(rt.offsetMin(), {850, 150}, "offsets read back from the write");
+    card.transform().SetParent(&slotB.transform(), true);
+    card.transform().SetLocalPosition(glm::vec3(0.0f));
+    auto dropped = rt.GetWorldCorners();
+    ExpectNear2(xy(dropped[0]), {450, 250}, "dropped, bottom-left");
+    ExpectNear2(xy(dropped[2]), {550, 350}, "dropped, top-right");
+
+    // Moved with its local values kept, a stretched card fills the new slot.
+    GameObject& other = scene.AddImage("Other", &slotA, {0, 0}, {0, 0}, {1, 1});
+    RectTransform::Of(other).StretchToFillParent();
+    other.transform().SetParent(&slotB.transform(), false);
+    auto filled = RectTransform::Of(other).GetWorldCorners();
+    ExpectNear2(xy(filled[0]), {500, 300}, "fills slot B, bottom-left");
+    ExpectNear2(xy(filled[2]), {640, 420}, "fills slot B, top-right");
+}
+
+}  // namespace
