@@ -1,0 +1,128 @@
+// The physics world of an engine: made on first use by a collider or rigid body
+// (Engine::Current().System<PhysicsWorld>()). In the physics phase of each frame it runs
+// fixed steps from an accumulator of scaled time (several in a long frame, none while the
+// time scale is 0). One step:
+//   1. FixedUpdate of every component (Time::deltaTime reads the fixed step meanwhile);
+//   2. the colliders are read from their transforms and refiled in the grid;
+//   3. rigid bodies move, swept against the solid colliders (contacts collected);
+//   4. the overlap pairs with a trigger are listed and diffed against the last step's;
+//   5. reports: trigger exits, trigger entries, then collision entries, each in a fixed
+//      order, to the enabled components of both objects.
+// A report whose collider left the world earlier in the same delivery is dropped.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/EngineSystem.h"
+#include "platform/physics/BroadphaseGrid.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Shape.h"
+
+class Collider;
+class Rigidbody;
+
+struct PhysicsSettings {
+    float fixedDeltaTime = 0.02f;  // seconds of scaled time per step
+    int maxStepsPerFrame = 8;      // a longer frame drops the rest of its time
+    float cellSize = 4.0f;         // broadphase column edge, world units
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+};
+
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    // The world of the current engine, made on first use.
+    static PhysicsWorld& Current();
+
+    const PhysicsSettings& settings() const { return settings_; }
+    void SetFixedDeltaTime(float seconds);
+    void SetMaxStepsPerFrame(int steps);
+    // Refiles every collider in columns of the new size.
+    void SetCellSize(float size);
+    void SetGravity(glm::vec3 gravity) { settings_.gravity = gravity; }
+    LayerTable& layers() { return layers_; }
+    const LayerTable& layers() const { return layers_; }
+
+    // One fixed step of `dt` seconds (the physics phase calls it; benchmarks may too).
+    void Step(float dt);
+    long stepCount() const { return stepCount_; }
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                      QueryTriggerInteraction triggers) const;
+
+    void PhysicsPhase(float scaledDt) override;
+    void OnObjectDeactivated(GameObject& object) override;
+
+    // Membership, called by the colliders and bodies themselves.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Activate(Collider& collider);
+    void Deactivate(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    Aabb BoundsOf(const Collider& collider) const;
+
+private:
+    struct Proxy {
+        Collider* collider = nullptr;
+        WorldShape shape;
+        Aabb box;
+        uint32_t epoch = 0;  // bumped each time the collider leaves the world
+        int layer = 0;
+        uint32_t body = UINT32_MAX;  // index in bodies_ of its dynamic body, this step
+        bool active = false;
+        bool trigger = false;
+        bool oversized = false;
+    };
+    struct PendingReport {
+        uint32_t a, b;            // proxies
+        uint32_t epochA, epochB;
+    };
+    struct PendingCollision {
+        uint32_t bodyProxy, otherProxy;
+        uint32_t epochA, epochB;
+        ContactPoint contact;  // normal towards the body
+        glm::vec3 relativeVelocity;
+    };
+    static uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t)a << 32 | b : (uint64_t)b << 32 | a; }
+
+    void RunFixedUpdates(float dt);
+    void SyncProxies();
+    void SyncProxy(uint32_t index);
+    void LeaveGrid(uint32_t index);
+    void MoveBodies(float dt);
+    void MoveBody(Rigidbody& body, float dt);
+    void CollectBodyColliders(Rigidbody& body, std::vector<uint32_t>& out) const;
+    void KeepTouchingContacts();
+    void ListTriggerPairs();
+    bool PairReports(uint32_t a, uint32_t b) const;
+    void TestPair(uint32_t a, uint32_t b);
+    void DiffPairs();
+    void DeliverReports();
+    void DeliverTrigger(const PendingReport& report, bool enter);
+    void DeliverCollision(const PendingCollision& collision);
+    bool StillIn(uint32_t proxy, uint32_t epoch) const;
+    void DropPairsOf(uint32_t proxy);
+
+    PhysicsSettings settings_;
+    LayerTable layers_;
+    BroadphaseGrid grid_;
+    double accumulator_ = 0.0;
+    long stepCount_ = 0;
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> freeProxies_;
+    std::vector<uint32_t> oversized_;       // active proxies too large for the grid
+    std::vector<Rigidbody*> bodies_;
+    std::vector<uint64_t> pairs_;           // trigger overlaps of the last step, sorted
+    std::vector<uint64_t> newPairs_;
+    std::vector<uint64_t> contacts_;        // body contacts of the last step, sorted
+    std::vector<uint64_t> newContacts_;
+    std::vector<PendingReport> exits_;
+    std::vector<PendingReport> entries_;
+    std::vector<PendingCollision> collisions_;
+};
