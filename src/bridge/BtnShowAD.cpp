@@ -1,0 +1,3 @@
+#include "bridge/BtnShowAD.h"
+
+void BtnShowAD::BtnShowInsAd() {}

@@ -1,0 +1,71 @@
+#include "bridge/IosData.h"
+
+#include "battle/GameWin.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+
+namespace {
+constexpr float kInterstitialGapSeconds = 1.0f;
+constexpr int kSmallVideoEnergy = 30;
+constexpr int kWinVideoEnergy = 60;
+
+void AddEnergy(int amount) { PlayerPrefs::SetInt("Energy", PlayerPrefs::GetInt("Energy") + amount); }
+}  // namespace
+
+void IosData::Awake() {
+    if (!_Instance) {
+        DontDestroyOnLoad(&gameObject());
+        _Instance = this;
+    } else if (!_Instance.Is(this)) {
+        Destroy(&gameObject());
+    }
+    AndroidSingle();
+}
+
+// The first instance lives until the run ends; with it goes the host reference.
+void IosData::OnDestroy() {
+    if (!_Instance.Is(this)) return;
+    _Instance = nullptr;
+    s_jo.reset();
+}
+
+void IosData::AndroidSingle() {
+    if (s_jo) return;
+    s_jo = HostActivity::Current();
+    if (s_jo->attached())
+        Debug::Log("jni init finish");
+    else
+        Debug::LogError("get static object fail***");
+}
+
+void IosData::Request(std::string_view method) {
+    if (s_jo) s_jo->CallStatic(method);
+}
+
+void IosData::ShowVideo(int id) {
+    Videoid = id;
+    Request("ShowVideo");
+}
+
+void IosData::ShowInsAD() {
+    if (!IsOne) return;
+    IsOne = false;
+    Invoke("IsOneTrue", kInterstitialGapSeconds);
+    Request("ShowInsAD");
+    Debug::Log("===========插屏");
+}
+
+void IosData::IsOneTrue() { IsOne = true; }
+
+void IosData::ShowFullVideo() {}
+
+void IosData::Call() {
+    if (Videoid == 2) {
+        AddEnergy(kWinVideoEnergy);
+        if (GameWin* panel = GameWin::_Instance.get()) panel->Call();
+    } else if (Videoid == 1) {
+        AddEnergy(kSmallVideoEnergy);
+    }
+}

@@ -1,0 +1,120 @@
+#include "bridge/UIData.h"
+
+#include <charconv>
+
+#include "battle/GameManager.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Store.h"
+#include "platform/Template.h"
+
+namespace {
+
+constexpr const char* kCallingHost = "开始调用安卓";
+
+// Reads a whole decimal number as the host writes it: optional blanks around it and an
+// optional sign; anything else, or a number out of range, is no number.
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LongDate(local);
+}
+
+}  // namespace
+
+std::string LongDate(const std::tm& date) {
+    char weekdayAndMonth[64];
+    std::strftime(weekdayAndMonth, sizeof weekdayAndMonth, "%A, %B", &date);
+    return std::string(weekdayAndMonth) + " " + std::to_string(date.tm_mday) + ", " +
+           std::to_string(date.tm_year + 1900);
+}
+
+void UIData::Awake() {
+    if (!_Instance) {
+        DontDestroyOnLoad(&gameObject());
+        _Instance = this;
+    } else if (!_Instance.Is(this)) {
+        Destroy(&gameObject());
+    }
+    AndroidSingle();
+    GameManager::DebugLog("awake");
+}
+
+// The first instance lives until the run ends; with it goes the host reference.
+void UIData::OnDestroy() {
+    if (!_Instance.Is(this)) return;
+    _Instance = nullptr;
+    s_jo.reset();
+}
+
+void UIData::AndroidSingle() {
+    if (s_jo) return;
+    s_jo = HostActivity::Current();
+    if (s_jo->attached())
+        Debug::Log("jni init finish");
+    else
+        Debug::LogError("get static object fail***");
+}
+
+void UIData::Request(std::string_view method, std::vector<std::string> args) {
+    if (s_jo) s_jo->CallStatic(method, std::move(args));
+}
+
+void UIData::ShowAd() {
+    Debug::Log(kCallingHost);
+    Request("TableScreenAd");
+    Debug::Log("显示广告0");
+}
+
+void UIData::ShowAdXX() {
+    Debug::Log(kCallingHost);
+    Request("TableScreenAd", {"1"});
+    Debug::Log("显示广告1");
+}
+
+void UIData::ShowAdZS() {
+    Debug::Log(kCallingHost);
+    Request("TableScreenAd", {"2"});
+    Debug::Log("显示广告2");
+}
+
+void UIData::ZorvaStar() {
+    Request("MirtStar");
+    Debug::Log("==========调用mirt+++++++++==MirtStar");
+}
+
+void UIData::QuitGame() {
+    Debug::Log(kCallingHost);
+    Request("QuitGame");
+    Debug::Log("退出游戏");
+}
+
+void UIData::SwitchPay(std::string b) {
+    std::optional<int> number = ParseWholeNumber(b);
+    if (!number) return;
+    Switch = *number;
+    Debug::Log("==========mirt调用Zorva+++++++++==call set ad switchZorva" + b);
+}
+
+bool UIData::isNewDay() {
+    std::string seen = PlayerPrefs::GetString("AllDay");
+    std::string today = Today();
+    if (seen.find(today) != std::string::npos) return false;
+    PlayerPrefs::SetString("AllDay", seen + "/" + today);
+    return true;
+}
+
+bool UIData::Probability(int id) { return Random::Range(1, 101) < id; }
