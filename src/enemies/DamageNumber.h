@@ -1,0 +1,26 @@
+// Placement of a floating damage number: a copy of the number template put at its
+// owner's screen position plus an offset, showing a text, attached to the interface
+// canvas. Numbers appear only while the battlefield has the player's attention.
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+struct DamageNumber {
+    TemplateRef prefabs;     // the number template: a text widget and a TextController
+    glm::vec3 offset{0.0f};  // screen-space offset from the owner's screen position
+    ObjectRef canvas;        // the canvas the copy is attached to
+
+    // Shows `text` over `ownerPosition`; with `logPlacement` (and the debug switch on)
+    // logs the projected and the placed positions. Returns the copy, or null when
+    // nothing was shown.
+    GameObject* Show(glm::vec3 ownerPosition, const std::string& text, bool logPlacement) const;
+
+    // The text of a real-number damage: negated, up to seven significant digits.
+    static std::string RealText(float damage);
+    // A vector in the log's form: "(1.0, 2.5, -3.0)".
+    static std::string VectorText(glm::vec3 v);
+};

@@ -1,0 +1,5 @@
+// A soldier: a blow on every attack, and a projectile too when it has a projectile template.
+#pragma once
+#include "enemies/ProjectileMeleeEnemy.h"
+
+class Enemy10 final : public ProjectileMeleeEnemy {};

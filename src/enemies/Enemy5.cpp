@@ -1,0 +1,62 @@
+#include "enemies/Enemy5.h"
+
+#include "battle/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+
+namespace {
+constexpr int kBlowChance = 20;
+// The flame blow is this much weaker than the blast.
+constexpr float kBlowWeakening = 1.5f;
+constexpr float kDeathMoment = 0.8f;
+}  // namespace
+
+void Enemy5::Start() {
+    EnemyBase::Start();
+    if (transform().childCount() > kFlameHolderChild) {
+        Transform& holder = transform().GetChild(kFlameHolderChild);
+        if (holder.childCount() > 0) FirHuo = &holder.GetChild(0).gameObject();
+        if (holder.childCount() > 1) SkillHuo = &holder.GetChild(1).gameObject();
+    }
+    SetShown(FirHuo, false);
+    SetShown(SkillHuo, false);
+}
+
+void Enemy5::Attack() {
+    if (IsSkill1 && Random::Range(1, 101) <= kBlowChance) {
+        GameManager::DebugLog("可以放技能");
+        if (target) StartMelee();
+        return;
+    }
+    if (!TryStartSkill("Skill1", IsboolSkii1)) timer = attackRateTime;
+}
+
+void Enemy5::OnAttack1Clip(float progress) {
+    ShowBetween(SkillHuo, progress, 0.4f, 0.63f);
+    HitCastleWhenDue(progress, 0.55f, IsboolAtt, static_cast<float>(Harm) - kBlowWeakening);
+    ClearStateAfter(progress, "Attack1");
+}
+
+void Enemy5::OnSkill1Clip(float progress) {
+    ShowBetween(FirHuo, progress, 0.2f, 0.8f);
+    HitCastleWhenDue(progress, 0.6f, IsboolSkii1, static_cast<float>(Harm));
+    ClearStateAfter(progress, "Skill1");
+}
+
+void Enemy5::OnDieClip(float progress) {
+    gameObject().SetTag("Die");
+    SetShown(SkillHuo, false);
+    SetShown(FirHuo, false);
+    if (progress > kDeathMoment) Die();
+}
+
+void Enemy5::OnHitWhileDying() { StartDying(); }
+
+void Enemy5::ShowBetween(const ObjectRef& flame, float progress, float from, float to) {
+    if (progress > from) SetShown(flame, true);
+    if (progress > to) SetShown(flame, false);
+}
+
+void Enemy5::SetShown(const ObjectRef& flame, bool shown) {
+    if (flame) flame->SetActive(shown);
+}

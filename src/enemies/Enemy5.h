@@ -1,0 +1,33 @@
+// The fire caster: its attacks are mostly "Skill1" (a fire blast, Harm) with a flame
+// shown on it, and with its skill a fifth of them are "Attack1" (a weaker flame blow,
+// Harm − 1.5). Its two flames are the children 0 and 1 of its child 21. It dies at
+// 0.8 of its death clip, and a hit while dying repeats the death steps.
+#pragma once
+#include "enemies/EnemyBase.h"
+
+class Enemy5 : public EnemyBase {
+public:
+    // Index of the child that holds the two flame effects.
+    static constexpr int kFlameHolderChild = 21;
+
+    bool IsboolSkii1 = false;
+    std::array<ObjectRef, 3>& Color = looks_;
+    bool IsSkill1 = false;
+    // Flame of the "Skill1" blast and flame of the "Attack1" blow, taken on start.
+    ObjectRef FirHuo;
+    ObjectRef SkillHuo;
+
+    void Start() override;
+    void Attack() override;
+
+protected:
+    void OnAttack1Clip(float progress) override;
+    void OnSkill1Clip(float progress) override;
+    void OnDieClip(float progress) override;
+    void OnHitWhileDying() override;
+
+private:
+    // Shows `flame` while `progress` lies between `from` and `to`.
+    static void ShowBetween(const ObjectRef& flame, float progress, float from, float to);
+    static void SetShown(const ObjectRef& flame, bool shown);
+};

@@ -1,0 +1,45 @@
+#include "enemies/EnemyBullets.h"
+
+#include "enemies/BattleLinks.h"
+#include "enemies/HomingStep.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+namespace {
+// How long a projectile that has arrived stays before it is removed.
+constexpr float kLingerSeconds = 0.5f;
+}  // namespace
+
+void EnemyBullets::SetTarget(ObjectRef _target) {
+    target = _target;
+    if (!target) {
+        Destroy(&gameObject());
+        return;
+    }
+    distanceToTarget = glm::distance(transform().position(), target->transform().position());
+    StartCoroutine(Fly());
+}
+
+void EnemyBullets::SetHarm(int harm) { Harm = harm; }
+
+Routine EnemyBullets::Fly() {
+    while (move) {
+        // A castle that is gone takes the projectile with it, without damage.
+        if (!target) {
+            Destroy(&gameObject());
+            co_return;
+        }
+        if (HomingStep::Advance(transform(), target->transform().position(), distanceToTarget, speed,
+                                Time::deltaTime())) {
+            move = false;
+            DisBull();
+        }
+        co_await NextFrame{};
+    }
+}
+
+void EnemyBullets::DisBull() {
+    battle_links::HurtCastle(target.get(), static_cast<float>(Harm));
+    Destroy(&gameObject(), kLingerSeconds);
+}

@@ -1,0 +1,44 @@
+#include "enemies/RewardPickup.h"
+
+#include "enemies/BattleLinks.h"
+#include "enemies/HomingStep.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr float kWaitSeconds = 1.0f;
+constexpr float kWaitingHeight = 0.5f;
+}  // namespace
+
+void RewardPickup::Start() {
+    Invoke("MoveCoin", kWaitSeconds);
+    glm::vec3 position = transform().position();
+    position.y = kWaitingHeight;
+    transform().SetPosition(position);
+}
+
+void RewardPickup::MoveCoin() {
+    target = GameObject::Find(CounterPath());
+    if (target) distanceToTarget = glm::distance(transform().position(), target->transform().position());
+    // The value is fixed before the first flight step, which may already arrive.
+    TakeValue();
+    StartCoroutine(Fly());
+}
+
+Routine RewardPickup::Fly() {
+    while (move) {
+        // Without a counter the pickup waits where it is.
+        if (target && HomingStep::Advance(transform(), target->transform().position(), distanceToTarget, speed,
+                                          Time::deltaTime()))
+            Arrive();
+        co_await NextFrame{};
+    }
+}
+
+void RewardPickup::Arrive() {
+    move = false;
+    Credit();
+    battle_links::PlaySound("Coin");
+    Destroy(&gameObject());
+}
