@@ -46,6 +46,10 @@ TEST(UiRect, CornersAndCanvasPointsFollowTheScreenSize) {
         EXPECT_TRUE(corner.ContainsScreenPoint((c.cornerBL + c.cornerTR) * 0.5f));
         EXPECT_FALSE(corner.ContainsScreenPoint(c.cornerTR + glm::vec2(1, 1)));
     }
+    // After a resize, the next frame lays out again before game code reads Transforms.
+    scene.engine.SetScreenSize(1280, 720);
+    scene.Frame();
+    ExpectNear2(xy(topRight.transform().position()), {1270, 710}, "pivot position after the frame");
 }
 
 TEST(UiRect, ReparentingKeepsTheOnScreenRectangle) {

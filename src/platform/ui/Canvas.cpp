@@ -40,7 +40,7 @@ std::vector<Canvas*> RootCanvases() {
 }  // namespace
 
 void Canvas::Awake() {
-    RectTransform::Of(gameObject());
+    RectTransform::Of(gameObject()).Sync();  // placed over the screen from the start
     EventSystem::current();
 }
 

@@ -101,6 +101,17 @@ EventSystem::PointerSample EventSystem::SamplePrimaryPointer() {
     return s;
 }
 
+void EventSystem::LayOut(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
+    Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) LayOut(t.GetChild(i).gameObject());
+}
+
+void EventSystem::PhysicsPhase(float) {
+    for (Canvas* canvas : Canvas::OverlayCanvasesInDrawOrder()) LayOut(canvas->gameObject());
+}
+
 void EventSystem::InterfacePhase() {
     PointerSample s = SamplePrimaryPointer();
     pointer_.delta = hasLastPosition_ ? s.position - pointer_.position : glm::vec2(0.0f);

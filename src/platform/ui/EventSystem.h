@@ -48,6 +48,9 @@ public:
     // The object that receives the hooks for a hit widget (see above).
     static GameObject* HandlerFor(GameObject* hit);
 
+    // At the start of the frame: lays out every rectangle of the overlay canvases for
+    // the current screen size, so game code reading Transforms sees fresh placements.
+    void PhysicsPhase(float scaledDt) override;
     void InterfacePhase() override;
     void OnObjectDeactivated(GameObject& object) override;
 
@@ -60,6 +63,7 @@ private:
         bool held = false;
         bool wentUp = false;
     };
+    static void LayOut(GameObject& object);
     PointerSample SamplePrimaryPointer();
     void Press();
     void Drag();
