@@ -1,12 +1,13 @@
 #include "platform/desktop/FontAtlas.h"
 
+#include "platform/desktop/DistanceField.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 namespace {
 constexpr int kMaxAtlasSide = 8192;
@@ -33,9 +34,6 @@ std::vector<std::string> DefaultFontFiles() {
 
 FontAtlas::FontAtlas(const std::vector<std::string>& fontFiles) : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library)) throw FontError("cannot start FreeType");
-    FT_Int spread = kSpread;
-    FT_Property_Set(faces_->library, "sdf", "spread", &spread);
-    FT_Property_Set(faces_->library, "bsdf", "spread", &spread);
     for (const auto& file : fontFiles) {
         FT_Face face = nullptr;
         if (!std::filesystem::exists(file) || FT_New_Face(faces_->library, file.c_str(), 0, &face)) continue;
@@ -65,14 +63,17 @@ FontGlyph FontAtlas::Render(char32_t codepoint) {
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT)) return glyph;
     glyph.advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
     // Spaces have no outline to render.
-    if (face->glyph->outline.n_points == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF)) return glyph;
+    if (face->glyph->outline.n_points == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL)) return glyph;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    glyph.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
-    glyph.bearing = {static_cast<float>(face->glyph->bitmap_left), static_cast<float>(face->glyph->bitmap_top)};
+    DistanceField field = DistanceFieldFromCoverage(
+        bitmap.buffer, {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)}, bitmap.pitch, kSpread);
+    glyph.size = field.size;
+    glyph.bearing = {static_cast<float>(face->glyph->bitmap_left - kSpread),
+                     static_cast<float>(face->glyph->bitmap_top + kSpread)};
     glyph.atlasOrigin = Allocate(glyph.size);
     for (int row = 0; row < glyph.size.y; ++row)
         std::memcpy(&pixels_[static_cast<size_t>(glyph.atlasOrigin.y + row) * size().x + glyph.atlasOrigin.x],
-                    bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, static_cast<size_t>(glyph.size.x));
+                    &field.values[static_cast<size_t>(row) * field.size.x], static_cast<size_t>(glyph.size.x));
     ++version_;
     return glyph;
 }

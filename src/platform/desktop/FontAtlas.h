@@ -1,5 +1,5 @@
-// The game's font: glyphs rendered by FreeType as signed distance fields into one
-// growing texture image, so text stays sharp at every size and gets its outline in
+// The game's font: glyphs rendered by FreeType and turned into signed distance
+// fields in one growing texture image, so text stays sharp at every size and gets its outline in
 // the shader. Chinese glyphs are added on first use. Knows nothing of OpenGL.
 #pragma once
 #include <cstdint>

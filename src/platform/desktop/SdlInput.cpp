@@ -107,8 +107,9 @@ void SdlInput::HandleKey(const SDL_Event& event, InputState& input) {
 void SdlInput::HandleFinger(const SDL_Event& event, Engine& engine) {
     const SDL_TouchFingerEvent& f = event.tfinger;
     InputState& input = engine.input();
-    glm::vec2 size(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
-    glm::vec2 position = ScreenPointFromWindow(f.x * size.x, f.y * size.y, engine.screenHeight());
+    // Finger coordinates run 0..1 across the window: onto the pixels 0..size-1.
+    glm::vec2 last(static_cast<float>(engine.screenWidth() - 1), static_cast<float>(engine.screenHeight() - 1));
+    glm::vec2 position = ScreenPointFromWindow(f.x * last.x, f.y * last.y, engine.screenHeight());
     if (event.type == SDL_FINGERDOWN) {
         input.touches.push_back(Touch{NewFingerId(f.fingerId), position, glm::vec2(0.0f), TouchPhase::Began});
         return;
