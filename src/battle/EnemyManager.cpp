@@ -118,9 +118,9 @@ bool EnemyManager::LevelCleared() const {
 
 void EnemyManager::AdvanceLevel() {
     ++LeveNum;
-    auto record = EnterLevelRecord();
-    if (!record) return;
-    ShowTitleOrBossBanner(record->Leve);
+    std::optional<std::string> title = EnterLevelRecord();
+    if (!title) return;
+    ShowTitleOrBossBanner(*title);
     bol = true;
     i = 0;
     useLaser = false;
@@ -136,22 +136,26 @@ int EnemyManager::TableLevelFor(int level) {
     return data.LoadLeveID(1) ? 1 : 0;
 }
 
-std::shared_ptr<const LevelDataCsv> EnemyManager::EnterLevelRecord() {
+std::optional<std::string> EnemyManager::EnterLevelRecord() {
     int tableLevel = TableLevelFor(LeveNum);
     auto record = DataCtrl::Instance().LoadLeveID(tableLevel);
     if (!record) {
         Debug::LogError("the level table has no levels: level " + std::to_string(LeveNum) + " releases no waves");
         LeveD = 0;
-        return nullptr;
+        return std::nullopt;
     }
-    if (tableLevel != LeveNum)
+    std::string title = record->Leve;
+    if (tableLevel != LeveNum) {
         Debug::LogWarning("level " + std::to_string(LeveNum) + " is not in the level table; it plays the waves of level " +
                           std::to_string(tableLevel));
+        // The borrowed row's own title would name the wrong level.
+        if (title != kBossTitle) title = "Level " + std::to_string(LeveNum);
+    }
     LeveD = record->Sum;
     Property = record->Property;
     Coin = record->Gold;
-    if (Text* label = EnemyText.get()) label->text = record->Leve;
-    return record;
+    if (Text* label = EnemyText.get()) label->text = title;
+    return title;
 }
 
 void EnemyManager::ShowTitleOrBossBanner(const std::string& title) {

@@ -10,9 +10,12 @@
 //
 // Levels the level table lacks (past its last row, or a stored level it skips) are
 // played with the waves of the nearest level below that the table has at the same place
-// in its block of six, so the boss levels stay every sixth and the game goes on.
+// in its block of six, so the boss levels stay every sixth and the game goes on; the
+// label then names the level played ("Level 601"). A stored level below 1 starts at 1.
+// Spawn orders that are not "code|count" and kinds without a template are skipped with
+// an error line naming the level and the wave.
 #pragma once
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +28,6 @@
 #include "platform/Template.h"
 
 class Text;
-struct LevelDataCsv;
 
 class EnemyManager : public Component {
 public:
@@ -80,9 +82,9 @@ private:
     void ReleaseWaveWhenDue();
     bool LevelCleared() const;
     void AdvanceLevel();
-    // Takes LeveD, Property, Coin and the label text from the record of LeveNum; none
-    // (after an error line) when the table has no level to play at all.
-    std::shared_ptr<const LevelDataCsv> EnterLevelRecord();
+    // Takes LeveD, Property, Coin and the label text from the record of LeveNum and
+    // gives the title; none (after an error line) when the table has no level at all.
+    std::optional<std::string> EnterLevelRecord();
     // The level of the table whose waves `level` plays: itself, or for a level the table
     // lacks the nearest one below at the same place in its block of six; 0 for none.
     static int TableLevelFor(int level);
