@@ -27,7 +27,7 @@ mapfile -t sources < <(cd "$root" && find src/config src/progress src/platform -
                            -not -path 'src/platform/desktop/*' | sort)
 
 mkdir -p "$out/obj"
-newest_source=$(cd "$root" && find src fuzz -newer "$out/obj" -name '*.[ch]*' -print -quit 2>/dev/null || true)
+newest_source=$(cd "$root" && find src/config src/progress src/platform src/battle fuzz -newer "$out/obj" -name '*.[ch]*' -print -quit 2>/dev/null || true)
 echo "fuzz: compiling ${#sources[@]} sources with $cxx"
 objects=()
 pids=()

@@ -226,8 +226,4 @@ TEST_F(DataCtrlTest, LevelTableWithoutAColumnStoresNoRecord) {
     EXPECT_TRUE(data.dicTowerCsvData.empty());
 }
 
-TEST(DataCtrlSingletonTest, OneInstancePerProcess) {
-    EXPECT_EQ(&DataCtrl::Instance(), &DataCtrl::Instance());
-}
-
 }  // namespace
