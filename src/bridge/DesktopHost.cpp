@@ -1,0 +1,114 @@
+#include "bridge/DesktopHost.h"
+
+#include <cmath>
+
+#include "bridge/BridgeNames.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Above every canvas of the game.
+constexpr int kOverlaySortingOrder = 30000;
+constexpr glm::vec4 kDimColour{0.0f, 0.0f, 0.0f, 0.82f};
+constexpr glm::vec4 kLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr const char* kPlaceholderNote = "Placeholder - no real advertisement is shown";
+
+GameObject& FullScreenChild(const char* name, GameObject& parent) {
+    GameObject& child = GameObject::Create(name, &parent);
+    RectTransform::Of(child).StretchToFillParent();
+    return child;
+}
+
+// A label across the middle of the screen, `height` reference units tall, its centre
+// `offsetY` above the screen centre.
+Text& Label(const char* name, GameObject& parent, float offsetY, float height, int fontSize) {
+    GameObject& object = GameObject::Create(name, &parent);
+    RectTransform& rect = RectTransform::Of(object);
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, offsetY});
+    Text& text = object.AddComponent<Text>();
+    text.color = kLabelColour;
+    text.fontSize = fontSize;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+    return text;
+}
+
+}  // namespace
+
+void DesktopHost::Call(const HostRequest& request) {
+    const std::string& method = request.method;
+    if (method == "ShowVideo") {
+        Queue({"Rewarded video", kVideoSeconds, true});
+    } else if (method == "ShowInsAD") {
+        Queue({"Interstitial advertisement", kShortAdvertSeconds, false});
+    } else if (method == "TableScreenAd") {
+        std::string form = request.args.empty() ? "" : " (form " + request.args[0] + ")";
+        Queue({"Table-screen advertisement" + form, kShortAdvertSeconds, false});
+    } else if (method == "QuitGame") {
+        Debug::Log("Host: the game asks to quit");
+        quitRequested_ = true;
+    } else if (method == "MirtStar") {
+        Debug::Log("Host: MirtStar");
+    } else {
+        Debug::LogWarning("Host: no method called '" + method + "'");
+    }
+}
+
+void DesktopHost::Queue(Advert advert) { queue_.push_back(std::move(advert)); }
+
+void DesktopHost::Tick(float unscaledDt) {
+    if (queue_.empty()) return;
+    if (!started_) {
+        EnsureOverlay();
+        ShowOverlay(true);
+        secondsLeft_ = queue_.front().seconds;
+        started_ = true;
+    } else {
+        secondsLeft_ -= unscaledDt;
+    }
+    if (secondsLeft_ > 0.0f) {
+        WriteTexts(queue_.front(), secondsLeft_);
+        return;
+    }
+    Advert done = std::move(queue_.front());
+    queue_.pop_front();
+    started_ = false;
+    if (queue_.empty()) ShowOverlay(false);
+    Finish(done);
+}
+
+void DesktopHost::Finish(const Advert& advert) {
+    if (advert.rewarded) Host::Callback(kIosDataObjectName, "Call", "watched");
+}
+
+void DesktopHost::EnsureOverlay() {
+    if (overlay_) return;
+    GameObject& root = GameObject::Create(kOverlayName);
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.sortingOrder = kOverlaySortingOrder;
+    DontDestroyOnLoad(&root);
+    // The dimmed screen catches the pointer, so the game below cannot be clicked.
+    FullScreenChild("Dim", root).AddComponent<Image>().color = kDimColour;
+    title_ = &Label("Title", root, 90.0f, 80.0f, 44);
+    Label("Placeholder", root, 20.0f, 40.0f, 22).text = kPlaceholderNote;
+    countdown_ = &Label("Countdown", root, -60.0f, 60.0f, 30);
+    overlay_ = &root;
+}
+
+void DesktopHost::ShowOverlay(bool visible) {
+    if (GameObject* root = overlay_.get()) root->SetActive(visible);
+}
+
+void DesktopHost::WriteTexts(const Advert& advert, float secondsLeft) {
+    if (Text* title = title_.get()) title->text = "SIMULATED AD: " + advert.title;
+    if (Text* countdown = countdown_.get())
+        countdown->text = "Closes in " + std::to_string(static_cast<int>(std::ceil(secondsLeft))) + " s";
+}

@@ -1,0 +1,50 @@
+// The host application of the desktop game. It shows simulated advertisements over the
+// game: a dimmed screen that catches every click, a label saying that the advert is a
+// placeholder, and a countdown in real time (so it also runs while game time stands
+// still). A watched rewarded video is paid by calling back `Call` on the IosData object;
+// interstitial and table-screen adverts are shorter and call nothing back. Adverts asked
+// for while one is showing follow one after another. "QuitGame" asks the front end to
+// quit (see quitRequested); "MirtStar" is only logged.
+#pragma once
+#include <deque>
+#include <string>
+
+#include "platform/Host.h"
+#include "platform/Ref.h"
+
+class Text;
+
+class DesktopHost : public HostApplication {
+public:
+    static constexpr float kVideoSeconds = 3.0f;
+    static constexpr float kShortAdvertSeconds = 1.5f;
+    static constexpr const char* kOverlayName = "Simulated advert";
+
+    void Call(const HostRequest& request) override;
+    void Tick(float unscaledDt) override;
+
+    // True once the game asked to quit; the front end ends the run.
+    bool quitRequested() const { return quitRequested_; }
+    bool showingAdvert() const { return !queue_.empty(); }
+
+private:
+    struct Advert {
+        std::string title;
+        float seconds = 0.0f;
+        bool rewarded = false;
+    };
+    void Queue(Advert advert);
+    void Finish(const Advert& advert);
+    // The overlay objects, made on first use and kept across scene changes.
+    void EnsureOverlay();
+    void ShowOverlay(bool visible);
+    void WriteTexts(const Advert& advert, float secondsLeft);
+
+    std::deque<Advert> queue_;
+    float secondsLeft_ = 0.0f;
+    bool started_ = false;  // the front advert is on screen and counting down
+    bool quitRequested_ = false;
+    ObjectRef overlay_;
+    Ref<Text> title_;
+    Ref<Text> countdown_;
+};
