@@ -3,12 +3,8 @@
 #include "platform/Audio.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "platform/render/Camera.h"
 #include "sound/AudioSource.h"
-
-namespace {
-// The main camera is the active object with this tag.
-constexpr const char* kMainCameraTag = "MainCamera";
-}  // namespace
 
 void Audioman::Awake() { _instance = this; }
 
@@ -37,7 +33,7 @@ void Audioman::OnPlay(std::string_view name, float distance) {
 void Audioman::Play(std::string_view name) {
     const AudioClip* clip = FindClip(name);
     if (!clip) return;
-    GameObject* camera = GameObject::FindWithTag(kMainCameraTag);
+    Camera* camera = Camera::main();
     if (!camera) {
         Debug::LogWarning("Audioman: no main camera to play '" + std::string(name) + "' at");
         return;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "sound/Audio.h"
 #include "sound/AudioSource.h"
 #include "sound/AudioUI.h"
@@ -96,6 +97,7 @@ TEST_F(SoundTest, TestSoundsPlayOnceAtTheMainCamera) {
 
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
+    camera.AddComponent<Camera>();
     camera.transform().SetPosition({4.0f, 30.0f, -20.0f});
     audioman->Play("Btn");
     audioman->Play("btn");
