@@ -17,6 +17,8 @@
 #include "platform/Component.h"
 #include "platform/animation/AnimatorController.h"
 
+class AnimationSystem;
+
 // The current state of the base layer.
 struct AnimatorStateInfo {
     std::string_view name;        // "" without a controller
@@ -53,6 +55,7 @@ private:
     int ParameterIndex(std::string_view parameter, const char* operation) const;
     void EnterState(int state);
 
+    AnimationSystem* system_ = nullptr;
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<bool> bools_;
     int current_ = -1;

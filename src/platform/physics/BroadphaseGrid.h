@@ -67,7 +67,6 @@ private:
     float cellSize_;
     std::unordered_map<uint64_t, uint32_t> index_;
     std::vector<Column> columns_;
-    std::vector<uint32_t> freeColumns_;
     std::vector<Filing> filings_;
     CellSpan occupied_;  // every column ever used lies inside
 };

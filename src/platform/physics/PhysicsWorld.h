@@ -24,6 +24,8 @@
 #include "platform/physics/Shape.h"
 
 class Collider;
+class Engine;
+class GameObject;
 class Rigidbody;
 
 struct PhysicsSettings {
@@ -56,9 +58,9 @@ public:
                                       QueryTriggerInteraction triggers) const;
 
     void PhysicsPhase(float scaledDt) override;
-    void OnObjectDeactivated(GameObject& object) override;
 
-    // Membership, called by the colliders and bodies themselves.
+    // Membership, called by the colliders and bodies themselves. A collider leaves on
+    // OnDisable, which also runs when its object is deactivated or destroyed.
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Activate(Collider& collider);
@@ -70,6 +72,7 @@ public:
 private:
     struct Proxy {
         Collider* collider = nullptr;
+        GameObject* object = nullptr;
         WorldShape shape;
         Aabb box;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
@@ -97,7 +100,17 @@ private:
     void LeaveGrid(uint32_t index);
     void MoveBodies(float dt);
     void MoveBody(Rigidbody& body, float dt);
-    void CollectBodyColliders(Rigidbody& body, std::vector<uint32_t>& out) const;
+    std::vector<uint32_t> ActiveProxiesOf(Rigidbody& body) const;
+    struct BodyHit {
+        float fraction = 2.0f;
+        uint32_t own = 0, other = 0;
+        glm::vec3 point{0.0f}, normal{0.0f};
+    };
+    void SweepProxy(uint32_t own, glm::vec3 displacement, const std::vector<uint32_t>& ownSet, BodyHit& hit);
+    bool Blocks(uint32_t own, uint32_t other, const std::vector<uint32_t>& ownSet) const;
+    void TestOversizedPairs();
+    void SendTrigger(GameObject& receiver, Collider& other, bool enter);
+    void SendCollision(GameObject& receiver, Collision& collision);
     void KeepTouchingContacts();
     void ListTriggerPairs();
     bool PairReports(uint32_t a, uint32_t b) const;
@@ -109,6 +122,7 @@ private:
     bool StillIn(uint32_t proxy, uint32_t epoch) const;
     void DropPairsOf(uint32_t proxy);
 
+    Engine* engine_;
     PhysicsSettings settings_;
     LayerTable layers_;
     BroadphaseGrid grid_;
@@ -125,4 +139,6 @@ private:
     std::vector<PendingReport> exits_;
     std::vector<PendingReport> entries_;
     std::vector<PendingCollision> collisions_;
+    std::vector<uint32_t> visitStamp_;  // per proxy: the query that last tested it
+    uint32_t stamp_ = 0;
 };

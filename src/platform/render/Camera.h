@@ -14,6 +14,8 @@
 #include "platform/Component.h"
 #include "platform/physics/Ray.h"
 
+class RenderRegistry;
+
 class Camera : public Component {
 public:
     static Camera* main();
@@ -45,6 +47,7 @@ public:
     void OnDestroy() final;
 
 private:
+    RenderRegistry* registry_ = nullptr;
     glm::vec2 screenSize() const;
 
     float fieldOfView_ = 60.0f;

@@ -10,6 +10,8 @@
 #include "platform/Component.h"
 #include "platform/render/Material.h"
 
+class RenderRegistry;
+
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Cone, Plane, Mesh };
 
 class MeshRenderer : public Component {
@@ -22,7 +24,7 @@ public:
 
     // The material as shared with other renderers (may be null: drawn plain white).
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
-    void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own material: the shared one is copied on first use, so changing
     // it changes this renderer alone.
     Material& material();
@@ -31,6 +33,7 @@ public:
     void OnDestroy() final;
 
 private:
+    RenderRegistry* registry_ = nullptr;
     PrimitiveType shape_ = PrimitiveType::Box;
     std::string meshName_;
     std::shared_ptr<Material> material_;

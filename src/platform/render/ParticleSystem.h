@@ -7,6 +7,8 @@
 
 #include "platform/Component.h"
 
+class RenderRegistry;
+
 class ParticleSystem : public Component {
 public:
     struct MainModule {
@@ -45,6 +47,7 @@ public:
     void OnDestroy() final;
 
 private:
+    RenderRegistry* registry_ = nullptr;
     MainModule main_;
     EmissionModule emission_;
     bool playing_ = false;

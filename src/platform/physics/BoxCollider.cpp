@@ -1,0 +1,23 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
+void BoxCollider::SetSize(glm::vec3 size) {
+    if (size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f) {
+        size_ = size;
+        return;
+    }
+    Debug::LogWarning("Box collider on '" + gameObject().name() + "': size must not be negative; unchanged");
+}
+
+WorldShape BoxCollider::ComputeWorldShape() const {
+    const Transform& t = transform();
+    WorldShape shape;
+    shape.kind = ShapeKind::Box;
+    shape.center = WorldCenter();
+    shape.rotation = glm::mat3_cast(t.rotation());
+    shape.halfExtents = 0.5f * glm::abs(size_ * t.lossyScale());
+    return shape;
+}

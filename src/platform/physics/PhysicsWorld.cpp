@@ -1,0 +1,401 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeQueries.h"
+
+namespace {
+// How far a stopped body stays from what it hit, and how close counts as still touching.
+constexpr float kSkin = 1e-3f;
+constexpr uint32_t kNoBody = UINT32_MAX;
+
+glm::vec3 WithoutFrozenAxes(glm::vec3 v, RigidbodyConstraints c) {
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionY)) v.y = 0.0f;
+    if (HasConstraint(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.0f;
+    return v;
+}
+
+bool Contains(const std::vector<uint32_t>& set, uint32_t value) {
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+Aabb Swept(const Aabb& box, glm::vec3 d) { return {glm::min(box.min, box.min + d), glm::max(box.max, box.max + d)}; }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : engine_(&Engine::Current()), grid_(settings_.cellSize) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().System<PhysicsWorld>(); }
+
+void PhysicsWorld::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Debug::LogWarning("Physics fixed step must be above 0; kept " + std::to_string(settings_.fixedDeltaTime));
+        return;
+    }
+    settings_.fixedDeltaTime = seconds;
+}
+
+void PhysicsWorld::SetMaxStepsPerFrame(int steps) { settings_.maxStepsPerFrame = std::max(1, steps); }
+
+void PhysicsWorld::SetCellSize(float size) {
+    if (!(size > 0.0f)) {
+        Debug::LogWarning("Physics cell size must be above 0; kept " + std::to_string(settings_.cellSize));
+        return;
+    }
+    settings_.cellSize = size;
+    grid_ = BroadphaseGrid(size);
+    oversized_.clear();
+    for (Proxy& p : proxies_) p.oversized = false;
+    SyncProxies();
+}
+
+// ---- membership ----
+
+void PhysicsWorld::Add(Collider& collider) {
+    uint32_t index;
+    if (!freeProxies_.empty()) {
+        index = freeProxies_.back();
+        freeProxies_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    uint32_t epoch = proxies_[index].epoch;
+    proxies_[index] = Proxy{};
+    proxies_[index].collider = &collider;
+    proxies_[index].object = &collider.gameObject();
+    proxies_[index].epoch = epoch;
+    collider.proxy_ = index;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.proxy_ == Collider::kNoProxy) return;
+    Deactivate(collider);
+    proxies_[collider.proxy_].collider = nullptr;
+    freeProxies_.push_back(collider.proxy_);
+    collider.proxy_ = Collider::kNoProxy;
+}
+
+void PhysicsWorld::Activate(Collider& collider) {
+    if (collider.proxy_ != Collider::kNoProxy) proxies_[collider.proxy_].active = true;
+}
+
+void PhysicsWorld::Deactivate(Collider& collider) {
+    if (collider.proxy_ == Collider::kNoProxy) return;
+    uint32_t index = collider.proxy_;
+    Proxy& p = proxies_[index];
+    if (!p.active) return;
+    p.active = false;
+    ++p.epoch;
+    LeaveGrid(index);
+    DropPairsOf(index);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) { bodies_.push_back(&body); }
+void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies_, &body); }
+
+Aabb PhysicsWorld::BoundsOf(const Collider& collider) const {
+    return collider.proxy_ == Collider::kNoProxy ? Aabb{} : proxies_[collider.proxy_].box;
+}
+
+void PhysicsWorld::LeaveGrid(uint32_t index) {
+    grid_.Unfile(index);
+    if (proxies_[index].oversized) std::erase(oversized_, index);
+    proxies_[index].oversized = false;
+}
+
+void PhysicsWorld::DropPairsOf(uint32_t index) {
+    auto involves = [index](uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; };
+    std::erase_if(pairs_, involves);
+    std::erase_if(contacts_, involves);
+}
+
+bool PhysicsWorld::StillIn(uint32_t proxy, uint32_t epoch) const {
+    const Proxy& p = proxies_[proxy];
+    return p.collider && p.active && p.epoch == epoch;
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::PhysicsPhase(float scaledDt) {
+    if (!(scaledDt > 0.0f)) return;
+    const double step = settings_.fixedDeltaTime;
+    accumulator_ += scaledDt;
+    // A little slack so that frames that add up to whole steps in exact arithmetic do.
+    for (int steps = 0; accumulator_ + 1e-7 >= step; ++steps) {
+        if (steps == settings_.maxStepsPerFrame) {
+            accumulator_ = std::fmod(accumulator_, step);
+            break;
+        }
+        accumulator_ -= step;
+        Step(static_cast<float>(step));
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    RunFixedUpdates(dt);
+    SyncProxies();
+    newContacts_.clear();
+    collisions_.clear();
+    MoveBodies(dt);
+    KeepTouchingContacts();
+    ListTriggerPairs();
+    DiffPairs();
+    ++stepCount_;
+    DeliverReports();
+}
+
+// FixedUpdate sees the fixed step as its frame time, as physics code expects.
+void PhysicsWorld::RunFixedUpdates(float dt) {
+    Clock& clock = engine_->clock();
+    float frameDt = clock.deltaTime;
+    clock.deltaTime = dt;
+    engine_->CallFixedUpdates();
+    clock.deltaTime = frameDt;
+}
+
+void PhysicsWorld::SyncProxies() {
+    for (uint32_t i = 0; i < proxies_.size(); ++i)
+        if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
+}
+
+void PhysicsWorld::SyncProxy(uint32_t index) {
+    Proxy& p = proxies_[index];
+    p.shape = p.collider->ComputeWorldShape();
+    p.box = ::BoundsOf(p.shape);
+    p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
+    p.trigger = p.collider->isTrigger();
+    p.body = kNoBody;
+    CellSpan span = grid_.SpanOf(p.box);
+    bool oversized = span.columnCount() > BroadphaseGrid::kMaxColumns;
+    if (oversized && !p.oversized) {
+        grid_.Unfile(index);
+        oversized_.push_back(index);
+    } else if (!oversized && p.oversized) {
+        std::erase(oversized_, index);
+    }
+    p.oversized = oversized;
+    if (!oversized) grid_.File(index, span, p.trigger);
+}
+
+// ---- rigid bodies ----
+
+std::vector<uint32_t> PhysicsWorld::ActiveProxiesOf(Rigidbody& body) const {
+    std::vector<uint32_t> out;
+    for (Collider* c : body.gameObject().GetComponents<Collider>())
+        if (c->proxy_ != Collider::kNoProxy && proxies_[c->proxy_].active) out.push_back(c->proxy_);
+    return out;
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody& body = *bodies_[i];
+        if (!body.isActiveAndEnabled() || body.isKinematic()) continue;
+        for (uint32_t own : ActiveProxiesOf(body)) proxies_[own].body = static_cast<uint32_t>(i);
+        MoveBody(body, dt);
+    }
+}
+
+bool PhysicsWorld::Blocks(uint32_t own, uint32_t other, const std::vector<uint32_t>& ownSet) const {
+    const Proxy& q = proxies_[other];
+    return q.active && !q.trigger && q.object != proxies_[own].object && !Contains(ownSet, other) &&
+           layers_.Collide(proxies_[own].layer, q.layer);
+}
+
+// Earliest contact of one of the body's solid colliders along the displacement.
+void PhysicsWorld::SweepProxy(uint32_t own, glm::vec3 displacement, const std::vector<uint32_t>& ownSet,
+                              BodyHit& hit) {
+    const Proxy& p = proxies_[own];
+    Aabb reach = Swept(p.box, displacement);
+    if (visitStamp_.size() < proxies_.size()) visitStamp_.resize(proxies_.size(), 0);
+    ++stamp_;
+    auto test = [&](uint32_t other) {
+        if (visitStamp_[other] == stamp_) return;
+        visitStamp_[other] = stamp_;
+        if (!Blocks(own, other, ownSet) || !reach.Overlaps(proxies_[other].box)) return;
+        auto contact = Sweep(p.shape, displacement, proxies_[other].shape);
+        if (contact && contact->fraction < hit.fraction)
+            hit = {contact->fraction, own, other, contact->point, contact->normal};
+    };
+    grid_.ForEachInSpan(grid_.SpanOf(reach), test);
+    for (uint32_t other : oversized_) test(other);
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
+    glm::vec3 velocity = body.velocity_;
+    if (body.useGravity_) velocity += settings_.gravity * dt;
+    velocity = WithoutFrozenAxes(velocity, body.constraints_);
+    body.velocity_ = velocity;
+    glm::vec3 displacement = velocity * dt;
+    float length = glm::length(displacement);
+    if (length <= 0.0f) return;
+    std::vector<uint32_t> own = ActiveProxiesOf(body);
+    BodyHit hit;
+    for (uint32_t p : own)
+        if (!proxies_[p].trigger) SweepProxy(p, displacement, own, hit);
+    float fraction = hit.fraction <= 1.0f ? std::max(0.0f, hit.fraction - kSkin / length) : 1.0f;
+    Transform& t = body.transform();
+    t.SetPosition(t.position() + displacement * fraction);
+    for (uint32_t p : own) SyncProxy(p);
+    if (hit.fraction > 1.0f) return;
+    const Proxy& other = proxies_[hit.other];
+    uint64_t key = PairKey(hit.own, hit.other);
+    newContacts_.push_back(key);
+    if (!std::binary_search(contacts_.begin(), contacts_.end(), key)) {
+        glm::vec3 otherVelocity(0.0f);
+        if (Rigidbody* rb = other.object->GetComponent<Rigidbody>()) otherVelocity = rb->velocity();
+        collisions_.push_back({hit.own, hit.other, proxies_[hit.own].epoch, other.epoch,
+                               ContactPoint{hit.point, hit.normal}, velocity - otherVelocity});
+    }
+    float into = glm::dot(velocity, hit.normal);
+    if (into < 0.0f) body.velocity_ = WithoutFrozenAxes(velocity - hit.normal * into, body.constraints_);
+}
+
+// Pairs that touched last step and still touch stay in contact without a new report.
+void PhysicsWorld::KeepTouchingContacts() {
+    for (uint64_t key : contacts_) {
+        uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
+        if (proxies_[a].active && proxies_[b].active && OverlapWithin(proxies_[a].shape, proxies_[b].shape, kSkin))
+            newContacts_.push_back(key);
+    }
+    std::sort(newContacts_.begin(), newContacts_.end());
+    newContacts_.erase(std::unique(newContacts_.begin(), newContacts_.end()), newContacts_.end());
+    contacts_.swap(newContacts_);
+}
+
+// ---- trigger pairs ----
+
+bool PhysicsWorld::PairReports(uint32_t a, uint32_t b) const {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    return pa.box.Overlaps(pb.box) && pa.object != pb.object && layers_.Collide(pa.layer, pb.layer);
+}
+
+void PhysicsWorld::TestPair(uint32_t a, uint32_t b) {
+    if (PairReports(a, b) && Overlap(proxies_[a].shape, proxies_[b].shape)) newPairs_.push_back(PairKey(a, b));
+}
+
+void PhysicsWorld::ListTriggerPairs() {
+    newPairs_.clear();
+    grid_.ForEachTriggerPair([this](uint32_t a, uint32_t b) { TestPair(a, b); });
+    TestOversizedPairs();
+    std::sort(newPairs_.begin(), newPairs_.end());
+}
+
+// Oversized colliders are not in the grid: each is tested against every active collider
+// it could report with (an oversized pair once, from its lower index).
+void PhysicsWorld::TestOversizedPairs() {
+    for (uint32_t o : oversized_) {
+        bool trigger = proxies_[o].trigger;
+        for (uint32_t q = 0; q < proxies_.size(); ++q) {
+            const Proxy& p = proxies_[q];
+            if (q == o || !p.collider || !p.active || !(trigger || p.trigger)) continue;
+            if (p.oversized && q < o) continue;
+            TestPair(o, q);
+        }
+    }
+}
+
+void PhysicsWorld::DiffPairs() {
+    exits_.clear();
+    entries_.clear();
+    auto report = [this](uint64_t key) {
+        uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
+        return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
+    };
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < newPairs_.size()) {
+        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) {
+            exits_.push_back(report(pairs_[i++]));
+        } else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) {
+            entries_.push_back(report(newPairs_[j++]));
+        } else {
+            ++i, ++j;
+        }
+    }
+    pairs_.swap(newPairs_);
+}
+
+// ---- reports ----
+
+void PhysicsWorld::DeliverReports() {
+    for (const PendingReport& r : exits_) DeliverTrigger(r, false);
+    for (const PendingReport& r : entries_) DeliverTrigger(r, true);
+    for (const PendingCollision& c : collisions_) DeliverCollision(c);
+}
+
+// The trigger's side hears first; a side that left the world meanwhile hears nothing.
+void PhysicsWorld::DeliverTrigger(const PendingReport& r, bool enter) {
+    uint32_t first = proxies_[r.a].trigger ? r.a : r.b;
+    uint32_t second = first == r.a ? r.b : r.a;
+    auto live = [&] { return StillIn(r.a, r.epochA) && StillIn(r.b, r.epochB); };
+    if (!live()) return;
+    SendTrigger(*proxies_[first].object, *proxies_[second].collider, enter);
+    if (!live()) return;
+    SendTrigger(*proxies_[second].object, *proxies_[first].collider, enter);
+}
+
+void PhysicsWorld::SendTrigger(GameObject& receiver, Collider& other, bool enter) {
+    // Index loop: a handler may add components.
+    for (size_t i = 0; i < receiver.components().size() && receiver.activeInHierarchy(); ++i) {
+        Component& c = *receiver.components()[i];
+        if (!c.enabled()) continue;
+        if (enter)
+            c.OnTriggerEnter(other);
+        else
+            c.OnTriggerExit(other);
+    }
+}
+
+void PhysicsWorld::DeliverCollision(const PendingCollision& pc) {
+    auto live = [&] { return StillIn(pc.bodyProxy, pc.epochA) && StillIn(pc.otherProxy, pc.epochB); };
+    if (!live()) return;
+    Proxy& body = proxies_[pc.bodyProxy];
+    Proxy& other = proxies_[pc.otherProxy];
+    Collision toBody{ObjectRef(other.object), Ref<Collider>(other.collider), pc.relativeVelocity, {pc.contact}};
+    Collision toOther{ObjectRef(body.object), Ref<Collider>(body.collider), -pc.relativeVelocity,
+                      {ContactPoint{pc.contact.point, -pc.contact.normal}}};
+    GameObject& bodyObject = *body.object;
+    GameObject& otherObject = *other.object;
+    SendCollision(bodyObject, toBody);
+    if (live()) SendCollision(otherObject, toOther);
+}
+
+void PhysicsWorld::SendCollision(GameObject& receiver, Collision& collision) {
+    for (size_t i = 0; i < receiver.components().size() && receiver.activeInHierarchy(); ++i) {
+        Component& c = *receiver.components()[i];
+        if (c.enabled()) c.OnCollisionEnter(collision);
+    }
+}
+
+// ---- queries ----
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                                QueryTriggerInteraction triggers) const {
+    if (!(maxDistance >= 0.0f)) return std::nullopt;
+    bool withTriggers = triggers == QueryTriggerInteraction::Collide;
+    const Proxy* bestProxy = nullptr;
+    RayShapeHit best{maxDistance, glm::vec3(0.0f)};
+    auto test = [&](uint32_t index) {
+        const Proxy& p = proxies_[index];
+        if (!p.active || (p.trigger && !withTriggers) || !((static_cast<uint32_t>(layerMask) >> p.layer) & 1u))
+            return;
+        if (auto hit = RaycastShape(p.shape, ray, best.distance))
+            if (!bestProxy || hit->distance < best.distance) best = *hit, bestProxy = &p;
+    };
+    for (uint32_t o : oversized_) test(o);
+    grid_.WalkRay(ray, best.distance, [&](std::span<const uint32_t> solids, std::span<const uint32_t> trigs, float leave) {
+        for (uint32_t p : solids) test(p);
+        if (withTriggers)
+            for (uint32_t p : trigs) test(p);
+        return !(bestProxy && best.distance <= leave);
+    });
+    if (!bestProxy) return std::nullopt;
+    return RaycastHit{ray.GetPoint(best.distance), best.normal, best.distance, Ref<Collider>(bestProxy->collider),
+                      ObjectRef(bestProxy->object)};
+}
