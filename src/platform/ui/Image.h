@@ -24,7 +24,7 @@ public:
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;          // FillOrigin value (or Radial90 corner index)
     bool fillClockwise = true;
-    std::shared_ptr<UIMaterial> material;  // null: "UI/Default"
+    std::shared_ptr<Material> material;  // null: "UI/Default"
 
     // Drawn part for a Filled image, 0..1 (clamped when set).
     float fillAmount() const { return fillAmount_; }
