@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/Component.h"  // declares Component, which Template.h uses
 #include "platform/Template.h"
 
 // Number of enemy kinds the spawner indexes (entries 0 to 20).

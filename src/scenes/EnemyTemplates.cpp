@@ -1,0 +1,443 @@
+// The enemy content: one row of values per enemy kind, and the recipes that turn a
+// row into a template (body and its three looks, health bar, animator, collider, the
+// enemy component with its projectile, death effect and energy drop). The values are
+// explained in docs/enemies.md; keep the two together.
+#include "scenes/EnemyTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "enemies/CoinEff.h"
+#include "enemies/Enemy.h"
+#include "enemies/Enemy10.h"
+#include "enemies/Enemy2.h"
+#include "enemies/Enemy3.h"
+#include "enemies/Enemy4.h"
+#include "enemies/Enemy5.h"
+#include "enemies/Enemy6.h"
+#include "enemies/Enemy7.h"
+#include "enemies/Enemy8.h"
+#include "enemies/Enemy9.h"
+#include "enemies/EnemyBullets.h"
+#include "enemies/EnergyEff.h"
+#include "enemies/ProjectileMoverEnemy.h"
+#include "enemies/TextController.h"
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+enum class EnemyClass { Enemy, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10 };
+// What an enemy throws at the castle: nothing, a homing arrow or spear, or a fireball
+// whose physics part shows a flash and an impact.
+enum class Shot { None, Arrow, Spear, Fireball };
+enum class Weapon { Sword, Bow, Spear, Staff, Club, Sling, Axe };
+
+// One enemy kind at strength 1; boss versions scale it (see BossOf).
+struct KindSpec {
+    const char* code;
+    const char* name;
+    EnemyClass type;
+    float speed;
+    float hp;
+    int harm;
+    float attackRate;    // seconds between attacks
+    float stopDistance;  // from the castle's centre
+    int energyChance;    // percent
+    bool skill1;         // IsSkill1 of the class (charge of Enemy2, second death effect of Enemy8)
+    bool skill2;         // IsSkill2 (Enemy: "Skill3"; Enemy2: rage)
+    Shot shot;
+    // Looks: body shape and proportions, colour, head size, weapon.
+    PrimitiveType body;
+    glm::vec3 bodyScale;
+    glm::vec4 color;
+    float headSize;
+    Weapon weapon;
+    float size;          // uniform scale of the whole enemy
+};
+
+// clang-format off
+// Kinds in the spawner's order, weakest first (the level table introduces them in this order).
+const KindSpec kKinds[kEnemyKinds] = {
+    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f, 3.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.80f, 0.65f, 0.80f}, {0.45f, 0.62f, 0.30f, 1}, 0.50f, Weapon::Club,  1.00f},
+    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f, 3.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.60f, 0.60f, 0.60f}, {0.85f, 0.75f, 0.25f, 1}, 0.42f, Weapon::Sword, 0.90f},
+    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 13, 1.3f, 3.0f,  9, true,  false, Shot::Arrow,    PrimitiveType::Cylinder, {0.60f, 0.65f, 0.60f}, {0.20f, 0.50f, 0.25f, 1}, 0.45f, Weapon::Bow,   1.00f},
+    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 200, 11, 1.0f, 3.2f,  9, false, true,  Shot::None,     PrimitiveType::Box,      {1.10f, 1.30f, 0.80f}, {0.55f, 0.35f, 0.25f, 1}, 0.50f, Weapon::Club,  1.10f},
+    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 190, 12, 1.1f, 3.4f, 10, true,  false, Shot::Spear,    PrimitiveType::Capsule,  {0.75f, 0.70f, 0.75f}, {0.30f, 0.40f, 0.70f, 1}, 0.48f, Weapon::Spear, 1.05f},
+    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 180, 13, 1.1f, 3.6f, 10, true,  false, Shot::None,     PrimitiveType::Cone,     {1.00f, 1.60f, 1.00f}, {0.75f, 0.20f, 0.15f, 1}, 0.46f, Weapon::Staff, 1.05f},
+    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 210,  8, 1.2f, 3.2f, 10, false, false, Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
+    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 250, 10, 1.0f, 3.4f, 11, true,  true,  Shot::None,     PrimitiveType::Capsule,  {0.90f, 0.75f, 0.90f}, {0.70f, 0.70f, 0.75f, 1}, 0.52f, Weapon::Sword, 1.15f},
+    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 240,  7, 1.0f, 3.4f, 11, true,  false, Shot::Fireball, PrimitiveType::Sphere,   {1.20f, 1.20f, 1.20f}, {0.25f, 0.25f, 0.28f, 1}, 0.44f, Weapon::Staff, 1.05f},
+    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 260, 13, 1.0f, 3.0f, 11, true,  true,  Shot::None,     PrimitiveType::Box,      {1.00f, 1.10f, 1.40f}, {0.50f, 0.20f, 0.45f, 1}, 0.50f, Weapon::Axe,   1.15f},
+    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 240, 13, 1.0f, 3.4f, 12, true,  false, Shot::Fireball, PrimitiveType::Cone,     {1.00f, 1.80f, 1.00f}, {0.30f, 0.15f, 0.50f, 1}, 0.46f, Weapon::Staff, 1.10f},
+    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 300,  9, 1.2f, 3.4f, 12, false, false, Shot::Spear,    PrimitiveType::Box,      {0.90f, 1.20f, 0.80f}, {0.55f, 0.58f, 0.62f, 1}, 0.50f, Weapon::Spear, 1.15f},
+    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 260, 12, 1.0f, 8.0f, 12, false, true,  Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
+    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 250, 15, 1.0f, 3.2f, 12, false, true,  Shot::None,     PrimitiveType::Capsule,  {0.95f, 0.75f, 0.95f}, {0.80f, 0.40f, 0.10f, 1}, 0.50f, Weapon::Axe,   1.15f},
+    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 300, 14, 1.0f, 3.6f, 13, true,  false, Shot::Fireball, PrimitiveType::Capsule,  {0.85f, 0.80f, 0.85f}, {0.20f, 0.30f, 0.50f, 1}, 0.50f, Weapon::Spear, 1.20f},
+    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 290, 16, 1.0f, 3.6f, 13, false, false, Shot::None,     PrimitiveType::Cone,     {1.10f, 1.70f, 1.10f}, {0.95f, 0.45f, 0.05f, 1}, 0.48f, Weapon::Staff, 1.15f},
+    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 280, 15, 1.0f, 3.0f, 13, true,  false, Shot::Fireball, PrimitiveType::Cylinder, {0.65f, 0.70f, 0.65f}, {0.10f, 0.30f, 0.15f, 1}, 0.45f, Weapon::Bow,   1.10f},
+    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 400, 17, 1.0f, 3.8f, 14, false, false, Shot::None,     PrimitiveType::Sphere,   {1.50f, 1.60f, 1.40f}, {0.40f, 0.55f, 0.20f, 1}, 0.55f, Weapon::Club,  1.35f},
+    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 330,  9, 1.0f, 3.6f, 14, true,  false, Shot::Spear,    PrimitiveType::Box,      {1.30f, 1.10f, 1.10f}, {0.45f, 0.40f, 0.30f, 1}, 0.50f, Weapon::Axe,   1.25f},
+    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 360, 14, 1.0f, 3.8f, 15, true,  true,  Shot::None,     PrimitiveType::Capsule,  {1.00f, 0.85f, 1.00f}, {0.60f, 0.10f, 0.10f, 1}, 0.55f, Weapon::Sword, 1.35f},
+    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 380, 17, 1.0f, 3.4f, 15, true,  true,  Shot::None,     PrimitiveType::Box,      {1.40f, 1.40f, 1.20f}, {0.15f, 0.15f, 0.20f, 1}, 0.55f, Weapon::Axe,   1.45f},
+};
+// clang-format on
+
+// Boss versions: bigger, much tougher, a little slower, always dropping energy. The stop
+// distance is measured from the castle's centre, so it stays as it is.
+constexpr float kBossHp = 5.0f;
+constexpr int kBossHarm = 5;
+constexpr float kBossSpeed = 0.85f;
+constexpr float kBossSize = 1.6f;
+
+KindSpec BossOf(KindSpec kind) {
+    kind.hp *= kBossHp;
+    kind.harm *= kBossHarm;
+    kind.speed *= kBossSpeed;
+    kind.size *= kBossSize;
+    kind.energyChance = 100;
+    return kind;
+}
+
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+constexpr glm::vec4 kMarkedTint{1.00f, 0.85f, 0.20f, 1};  // gold: inside an aimed spell's area
+constexpr glm::vec4 kSlowedTint{0.55f, 0.80f, 1.00f, 1};  // ice blue: slowed
+constexpr glm::vec4 kSkin{0.90f, 0.75f, 0.60f, 1};
+constexpr glm::vec4 kCrownGold{1.00f, 0.80f, 0.10f, 1};
+constexpr float kBodyHeight = 1.5f;
+constexpr float kBarHeight = 2.5f;
+
+glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint, float amount) { return glm::mix(color, tint, amount); }
+
+// ---- small builders -------------------------------------------------------------------
+
+GameObject& Part(GameObject& parent, const char* name, PrimitiveType shape, glm::vec3 position, glm::vec3 scale,
+                 std::shared_ptr<Material> material) {
+    GameObject& part = GameObject::Create(name, &parent);
+    part.transform().SetLocalPosition(position);
+    part.transform().SetLocalScale(scale);
+    auto& renderer = part.AddComponent<MeshRenderer>();
+    renderer.SetShape(shape);
+    renderer.SetSharedMaterial(std::move(material));
+    return part;
+}
+
+ParticleSystem& Effect(GameObject& object, float duration, glm::vec4 color, int burst, float size) {
+    auto& effect = object.AddComponent<ParticleSystem>();
+    effect.main().duration = duration;
+    effect.main().loop = false;
+    effect.main().startLifetime = duration;
+    effect.main().startSpeed = 3.0f;
+    effect.main().startSize = size;
+    effect.main().startColor = color;
+    effect.emission().rateOverTime = 0.0f;
+    effect.emission().burstCount = burst;
+    return effect;
+}
+
+TemplateRef EffectTemplate(const char* name, float duration, glm::vec4 color, int burst, float size) {
+    return TemplateRef::Make(name, [=](GameObject& root) { Effect(root, duration, color, burst, size); });
+}
+
+// ---- shared content: numbers, drops, projectiles ---------------------------------------
+
+struct SharedContent {
+    TemplateRef damageNumber;
+    TemplateRef coinDrop;
+    TemplateRef bigCoinDrop;  // the second death effect: a blast that leaves the coin too
+    TemplateRef energyDrop;
+    TemplateRef arrow;
+    TemplateRef spear;
+    TemplateRef fireball;
+};
+
+TemplateRef DamageNumberTemplate() {
+    return TemplateRef::Make("DamageNumber", [](GameObject& root) {
+        RectTransform::Of(root).SetSizeDelta({120.0f, 40.0f});
+        auto& label = root.AddComponent<Text>();
+        label.fontSize = 26;
+        label.alignment = TextAnchor::MiddleCenter;
+        label.color = glm::vec4(1.0f, 0.25f, 0.2f, 1.0f);
+        label.raycastTarget = false;
+        root.AddComponent<TextController>().speed = 60.0f;
+    });
+}
+
+// A coin on the ground with a burst around it; the coin flies to the counter.
+TemplateRef CoinDropTemplate(const char* name, float burstSize) {
+    auto gold = Material::Make("Standard", kCrownGold);
+    return TemplateRef::Make(name, [=](GameObject& root) {
+        root.AddComponent<CoinEff>().speed = 12.0f;
+        root.AddComponent<MeshRenderer>().SetShape(PrimitiveType::Cylinder);
+        root.GetComponent<MeshRenderer>()->SetSharedMaterial(gold);
+        root.transform().SetLocalScale({0.45f, 0.06f, 0.45f});
+        GameObject& burst = GameObject::Create("Burst", &root);
+        Effect(burst, 0.6f, glm::vec4(1.0f, 0.6f, 0.2f, 1.0f), static_cast<int>(20 * burstSize), 0.3f * burstSize);
+    });
+}
+
+TemplateRef EnergyDropTemplate() {
+    auto crystal = Material::Make("Standard", glm::vec4(0.25f, 0.85f, 1.0f, 1.0f));
+    return TemplateRef::Make("EnergyDrop", [=](GameObject& root) {
+        root.AddComponent<EnergyEff>().speed = 12.0f;
+        Part(root, "Crystal", PrimitiveType::Cone, {0.0f, 0.0f, 0.0f}, {0.35f, 0.6f, 0.35f}, crystal);
+        GameObject& glow = GameObject::Create("Glow", &root);
+        Effect(glow, 0.8f, glm::vec4(0.3f, 0.9f, 1.0f, 1.0f), 12, 0.2f);
+    });
+}
+
+TemplateRef HomingShotTemplate(const char* name, float speed, glm::vec3 scale, glm::vec4 color) {
+    auto material = Material::Make("Standard", color);
+    return TemplateRef::Make(name, [=](GameObject& root) {
+        root.AddComponent<EnemyBullets>().speed = speed;
+        Part(root, "Shaft", PrimitiveType::Box, glm::vec3(0.0f), scale, material);
+    });
+}
+
+// A fireball: the flight homes in like the others, and its physics part, probing ahead
+// of it, shows the impact on the castle and leaves its smoke trail behind.
+TemplateRef FireballTemplate() {
+    auto fire = Material::Make("Standard", glm::vec4(1.0f, 0.45f, 0.1f, 1.0f));
+    TemplateRef flash = EffectTemplate("FireballFlash", 0.3f, glm::vec4(1.0f, 0.8f, 0.3f, 1.0f), 10, 0.4f);
+    TemplateRef impact = EffectTemplate("FireballImpact", 0.8f, glm::vec4(1.0f, 0.4f, 0.1f, 1.0f), 30, 0.6f);
+    return TemplateRef::Make("Fireball", [=](GameObject& root) {
+        root.AddComponent<EnemyBullets>().speed = 9.0f;
+        Part(root, "Ball", PrimitiveType::Sphere, glm::vec3(0.0f), glm::vec3(0.45f), fire);
+        GameObject& core = GameObject::Create("Core", &root);
+        auto& body = core.AddComponent<Rigidbody>();
+        body.SetUseGravity(false);
+        core.AddComponent<SphereCollider>().SetRadius(0.25f);
+        GameObject& trail = GameObject::Create("Trail", &core);
+        auto& smoke = Effect(trail, 1.0f, glm::vec4(0.4f, 0.4f, 0.4f, 0.6f), 0, 0.3f);
+        smoke.main().loop = true;
+        smoke.emission().rateOverTime = 30.0f;
+        auto& mover = core.AddComponent<ProjectileMoverEnemy>();
+        mover.speed = 12.0f;
+        mover.hitOffset = 0.2f;
+        mover.flash = flash;
+        mover.hit = impact;
+        mover.Detached = {&trail};
+    });
+}
+
+SharedContent MakeSharedContent() {
+    SharedContent c;
+    c.damageNumber = DamageNumberTemplate();
+    c.coinDrop = CoinDropTemplate("DeathCoin", 1.0f);
+    c.bigCoinDrop = CoinDropTemplate("DeathBlastCoin", 2.5f);
+    c.energyDrop = EnergyDropTemplate();
+    c.arrow = HomingShotTemplate("Arrow", 14.0f, {0.06f, 0.06f, 0.8f}, glm::vec4(0.45f, 0.3f, 0.15f, 1.0f));
+    c.spear = HomingShotTemplate("Spear", 11.0f, {0.08f, 0.08f, 1.4f}, glm::vec4(0.6f, 0.6f, 0.65f, 1.0f));
+    c.fireball = FireballTemplate();
+    return c;
+}
+
+TemplateRef ShotTemplate(Shot shot, const SharedContent& c) {
+    switch (shot) {
+        case Shot::Arrow: return c.arrow;
+        case Shot::Spear: return c.spear;
+        case Shot::Fireball: return c.fireball;
+        case Shot::None: break;
+    }
+    return {};
+}
+
+// ---- one enemy ------------------------------------------------------------------------
+
+// The materials and controller every copy of one template shares.
+struct KindLook {
+    std::shared_ptr<Material> looks[3];
+    std::shared_ptr<Material> head[3];
+    std::shared_ptr<Material> weapon;
+    std::shared_ptr<Material> crown;
+    std::shared_ptr<const AnimatorController> animation;
+};
+
+// Clip lengths are shorter than the attack period, so each blow lands before the next
+// attack; the hit moments (0.45 to 0.6 of a clip) fall well inside them.
+std::shared_ptr<const AnimatorController> EnemyAnimation(const KindSpec& kind) {
+    const float blow = std::min(0.8f, kind.attackRate * 0.8f);
+    return AnimatorController::Make(
+        {
+            {"Walk", 0.8f, true},
+            {"Idle", 1.0f, true},
+            {"Attack1", blow, false},
+            {"Skill1", std::min(1.0f, kind.attackRate * 0.9f), false},
+            {"Skill2", 1.5f, false},
+            {"Skill3", std::min(1.0f, kind.attackRate * 0.9f), false},
+            {"Defend", 0.8f, false},
+            {"Die", 1.0f, false},
+        },
+        "Idle");
+}
+
+KindLook MakeKindLook(const KindSpec& kind) {
+    KindLook look;
+    const glm::vec4 bodies[3] = {kind.color, Tinted(kind.color, kMarkedTint, 0.6f), Tinted(kind.color, kSlowedTint, 0.7f)};
+    const glm::vec4 heads[3] = {kSkin, Tinted(kSkin, kMarkedTint, 0.6f), Tinted(kSkin, kSlowedTint, 0.7f)};
+    for (int i = 0; i < 3; ++i) {
+        look.looks[i] = Material::Make("Standard", bodies[i]);
+        look.head[i] = Material::Make("Standard", heads[i]);
+    }
+    look.weapon = Material::Make("Standard", glm::vec4(0.35f, 0.33f, 0.30f, 1.0f));
+    look.crown = Material::Make("Standard", kCrownGold);
+    look.animation = EnemyAnimation(kind);
+    return look;
+}
+
+void AddWeapon(GameObject& body, Weapon weapon, const std::shared_ptr<Material>& material) {
+    switch (weapon) {
+        case Weapon::Sword: Part(body, "Sword", PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material); break;
+        case Weapon::Bow: Part(body, "Bow", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material); break;
+        case Weapon::Spear: Part(body, "Spear", PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material); break;
+        case Weapon::Staff: Part(body, "Staff", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material); break;
+        case Weapon::Club: Part(body, "Club", PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material); break;
+        case Weapon::Sling: Part(body, "Sling", PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material); break;
+        case Weapon::Axe: Part(body, "Axe", PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material); break;
+    }
+}
+
+// One look: the body in that look's colour, the head, the weapon, and a crown on bosses.
+void AddLook(GameObject& root, const char* name, const KindSpec& kind, const KindLook& look, int index, bool boss) {
+    GameObject& body = GameObject::Create(name, &root);
+    Part(body, "Body", kind.body, {0.0f, kBodyHeight * 0.5f, 0.0f}, kind.bodyScale, look.looks[index]);
+    const float headY = kBodyHeight * 0.5f + kind.bodyScale.y * 0.5f + kind.headSize * 0.45f + 0.2f;
+    Part(body, "Head", PrimitiveType::Sphere, {0.0f, headY, 0.0f}, glm::vec3(kind.headSize), look.head[index]);
+    AddWeapon(body, kind.weapon, look.weapon);
+    if (boss) Part(body, "Crown", PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f}, look.crown);
+}
+
+// Child 0: the health bar, a slider on a canvas standing in the world.
+void AddHealthBar(GameObject& root) {
+    GameObject& bar = GameObject::Create("HpBar", &root);
+    bar.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    RectTransform::Of(bar).SetSizeDelta({1.2f, 0.15f});
+    bar.transform().SetLocalPosition({0.0f, kBarHeight, 0.0f});
+    GameObject& back = GameObject::Create("Background", &bar);
+    RectTransform::Of(back).StretchToFillParent();
+    back.AddComponent<Image>().color = glm::vec4(0.1f, 0.1f, 0.1f, 0.8f);
+    GameObject& fill = GameObject::Create("Fill", &bar);
+    RectTransform& fillRect = RectTransform::Of(fill);
+    fillRect.StretchToFillParent();
+    fill.AddComponent<Image>().color = glm::vec4(0.85f, 0.1f, 0.1f, 1.0f);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.fillRect = &fillRect;
+    slider.SetValue(1.0f);
+}
+
+// Children 5 to 20 of a fire caster: a ring of embers at its waist; child 21 holds the
+// two flames its attacks show.
+void AddFlames(GameObject& root) {
+    auto ember = Material::Make("Standard", glm::vec4(1.0f, 0.5f, 0.1f, 1.0f));
+    for (int i = 0; root.transform().childCount() < Enemy5::kFlameHolderChild; ++i) {
+        const float angle = glm::radians(22.5f * static_cast<float>(i));
+        Part(root, "Ember", PrimitiveType::Sphere, {0.7f * std::cos(angle), 0.9f, 0.7f * std::sin(angle)},
+             glm::vec3(0.1f), ember);
+    }
+    GameObject& holder = GameObject::Create("Flames", &root);
+    GameObject& blast = GameObject::Create("FirHuo", &holder);
+    blast.transform().SetLocalPosition({0.0f, 1.0f, 1.2f});
+    Effect(blast, 0.5f, glm::vec4(1.0f, 0.5f, 0.0f, 1.0f), 40, 0.6f).main().loop = true;
+    GameObject& blowFlame = GameObject::Create("SkillHuo", &holder);
+    blowFlame.transform().SetLocalPosition({0.5f, 1.1f, 0.8f});
+    Effect(blowFlame, 0.3f, glm::vec4(1.0f, 0.2f, 0.0f, 1.0f), 20, 0.4f).main().loop = true;
+}
+
+template <typename E>
+EnemyBase& WithSkill1(GameObject& root, bool skill1) {
+    auto& enemy = root.AddComponent<E>();
+    enemy.IsSkill1 = skill1;
+    return enemy;
+}
+
+EnemyBase& AddEnemyClass(GameObject& root, const KindSpec& kind, const SharedContent& c) {
+    switch (kind.type) {
+        case EnemyClass::Enemy: {
+            auto& e = root.AddComponent<Enemy>();
+            e.IsSkill1 = kind.skill1;
+            e.IsSkill2 = kind.skill2;
+            return e;
+        }
+        case EnemyClass::Enemy2: {
+            auto& e = root.AddComponent<Enemy2>();
+            e.IsSkill1 = kind.skill1;
+            e.IsSkill2 = kind.skill2;
+            return e;
+        }
+        case EnemyClass::Enemy3: return WithSkill1<Enemy3>(root, kind.skill1);
+        case EnemyClass::Enemy4: return WithSkill1<Enemy4>(root, kind.skill1);
+        case EnemyClass::Enemy5: return WithSkill1<Enemy5>(root, kind.skill1);
+        case EnemyClass::Enemy6: return WithSkill1<Enemy6>(root, kind.skill1);
+        case EnemyClass::Enemy7: return root.AddComponent<Enemy7>();
+        case EnemyClass::Enemy8: {
+            auto& e = root.AddComponent<Enemy8>();
+            e.IsSkill1 = kind.skill1;
+            e.SkillexplosionEffect = c.bigCoinDrop;
+            return e;
+        }
+        case EnemyClass::Enemy9: return root.AddComponent<Enemy9>();
+        case EnemyClass::Enemy10: return root.AddComponent<Enemy10>();
+    }
+    return root.AddComponent<Enemy>();
+}
+
+void SetUpEnemy(EnemyBase& enemy, const KindSpec& kind, const SharedContent& c, GameObject& firePoint) {
+    enemy.speed = kind.speed;
+    enemy.hp = kind.hp;
+    enemy.Harm = kind.harm;
+    enemy.attackRateTime = kind.attackRate;
+    enemy.TargetDistance = kind.stopDistance;
+    enemy.Energyprobability = kind.energyChance;
+    enemy.EnemybulletPrefab = ShotTemplate(kind.shot, c);
+    enemy.firePosition = &firePoint;
+    enemy.explosionEffect = c.coinDrop;
+    enemy.explosionenergy = c.energyDrop;
+    enemy.prefabs = c.damageNumber;
+    enemy.offset = glm::vec3(0.0f, 40.0f, 0.0f);
+}
+
+void BuildEnemy(GameObject& root, const KindSpec& kind, const KindLook& look, const SharedContent& c, bool boss) {
+    root.SetTag("Enemy");
+    root.transform().SetLocalScale(glm::vec3(kind.size));
+    root.AddComponent<Animator>().SetController(look.animation);
+    auto& collider = root.AddComponent<CapsuleCollider>();
+    collider.SetRadius(0.5f);
+    collider.SetHeight(2.2f);
+    collider.SetCenter({0.0f, 1.1f, 0.0f});
+    AddHealthBar(root);
+    AddLook(root, "Normal", kind, look, EnemyBase::kLookNormal, boss);
+    AddLook(root, "Marked", kind, look, EnemyBase::kLookMarked, boss);
+    AddLook(root, "Slowed", kind, look, EnemyBase::kLookSlowed, boss);
+    GameObject& firePoint = GameObject::Create("FirePoint", &root);
+    firePoint.transform().SetLocalPosition({0.4f, 1.4f, 0.6f});
+    if (kind.type == EnemyClass::Enemy5) AddFlames(root);
+    SetUpEnemy(AddEnemyClass(root, kind, c), kind, c, firePoint);
+}
+
+TemplateRef EnemyTemplate(const KindSpec& kind, const SharedContent& c, bool boss) {
+    const std::string name = std::string(boss ? "Boss " : "") + kind.name + " (" + kind.code + ")";
+    const KindLook look = MakeKindLook(kind);
+    return TemplateRef::Make(name, [kind, look, c, boss](GameObject& root) { BuildEnemy(root, kind, look, c, boss); });
+}
+
+}  // namespace
+
+std::vector<TemplateRef> MakeEnemyTemplates(bool boss) {
+    const SharedContent content = MakeSharedContent();
+    std::vector<TemplateRef> templates;
+    templates.reserve(kEnemyKinds);
+    for (const KindSpec& kind : kKinds) templates.push_back(EnemyTemplate(boss ? BossOf(kind) : kind, content, boss));
+    return templates;
+}
