@@ -26,6 +26,13 @@ Engine::~Engine() {
     gCurrent = previous_;
 }
 
+// Index loop: a system may be made during another's phase (a click that instantiates
+// a template whose Awake asks for a new system).
+template <typename F>
+void Engine::ForEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
+}
+
 Engine& Engine::Current() { return *gCurrent; }
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
 
@@ -176,7 +183,7 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
     }
     if (!nowActive) {
         scheduler_.StopRoutinesOf(object);
-        for (auto& [type, system] : systems_) system->OnObjectDeactivated(object);
+        ForEachSystem([&object](EngineSystem& s) { s.OnObjectDeactivated(object); });
     }
 }
 
@@ -224,7 +231,7 @@ void Engine::ProcessDestruction() {
             c->destroyed_ = true;
             scheduler_.StopRoutines(*c);
             scheduler_.CancelInvokes(*c);
-            for (auto& [type, system] : systems_) system->OnComponentDestroyed(*c);
+            ForEachSystem([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
             componentSlots_[c->slot_.index].component = nullptr;
             ++componentSlots_[c->slot_.index].generation;
             freeComponentSlots_.push_back(c->slot_.index);
@@ -265,7 +272,7 @@ void Engine::FreeObject(GameObject& object) {
         c->OnDestroy();
         c->destroyed_ = true;
         scheduler_.CancelInvokes(*c);
-        for (auto& [type, system] : systems_) system->OnComponentDestroyed(*c);
+        ForEachSystem([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
         componentSlots_[c->slot_.index].component = nullptr;
         ++componentSlots_[c->slot_.index].generation;
         freeComponentSlots_.push_back(c->slot_.index);
@@ -295,14 +302,15 @@ void Engine::CompactLists() {
 
 // ---- frame ----
 
+
 void Engine::RunFrame(float unscaledDt) {
     clock_.Advance(unscaledDt);
-    for (auto& [type, system] : systems_) system->PhysicsPhase(clock_.deltaTime);
+    ForEachSystem([this](EngineSystem& s) { s.PhysicsPhase(clock_.deltaTime); });
     RunStarts();
     RunUpdates();
     RunLateUpdates();
-    for (auto& [type, system] : systems_) system->AnimationPhase(clock_.deltaTime);
-    for (auto& [type, system] : systems_) system->InterfacePhase();
+    ForEachSystem([this](EngineSystem& s) { s.AnimationPhase(clock_.deltaTime); });
+    ForEachSystem([](EngineSystem& s) { s.InterfacePhase(); });
     scheduler_.RunDue(clock_.time, clock_.frameCount);
     if (host_) host_->Tick(unscaledDt);
     ProcessDestruction();

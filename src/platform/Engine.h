@@ -136,6 +136,8 @@ private:
     void CompactLists();
     void DestroyAllExceptKept();
     void CommitStore();
+    template <typename F>
+    void ForEachSystem(F&& f);
 
     EngineSettings settings_;
     Engine* previous_ = nullptr;
