@@ -35,9 +35,8 @@ protected:
     }
     int LogCount(std::string_view text, LogLevel level = LogLevel::Info) {
         const auto& lines = engine.log().lines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) {
-            return line.level == level && line.text == text;
-        }));
+        return static_cast<int>(std::count_if(
+            lines.begin(), lines.end(), [&](const LogLine& line) { return line.level == level && line.text == text; }));
     }
     std::vector<std::string> Requests() {
         std::vector<std::string> out;
@@ -157,7 +156,8 @@ TEST_F(BridgeTest, TableScreenAdvertsQuitAndMirtStarReachTheHostWithTheirLogLine
     EXPECT_EQ(Requests(), (std::vector<std::string>{"TableScreenAd", "TableScreenAd 1", "TableScreenAd 2", "MirtStar",
                                                     "QuitGame"}));
     EXPECT_EQ(LogCount("开始调用安卓"), 4);
-    for (const char* line : {"显示广告0", "显示广告1", "显示广告2", "==========调用mirt+++++++++==MirtStar", "退出游戏"})
+    for (const char* line :
+         {"显示广告0", "显示广告1", "显示广告2", "==========调用mirt+++++++++==MirtStar", "退出游戏"})
         EXPECT_EQ(LogCount(line), 1) << line;
 }
 
@@ -168,8 +168,8 @@ TEST_F(BridgeTest, SwitchPayTakesOnlyWholeNumbers) {
         int expected;  // the switch afterwards
         bool logged;
     };
-    const Case cases[] = {{"42", 42, true}, {"-7", -7, true}, {" 3 ", 3, true}, {"+5", 5, true},
-                          {"4x", 5, false}, {"", 5, false},   {"abc", 5, false}, {"4.5", 5, false},
+    const Case cases[] = {{"42", 42, true},          {"-7", -7, true}, {" 3 ", 3, true},  {"+5", 5, true},
+                          {"4x", 5, false},          {"", 5, false},   {"abc", 5, false}, {"4.5", 5, false},
                           {"99999999999", 5, false}, {"--1", 5, false}};
     for (const Case& c : cases) {
         size_t linesBefore = engine.log().lines().size();

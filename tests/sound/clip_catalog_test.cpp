@@ -59,9 +59,9 @@ protected:
 };
 
 TEST_F(CatalogFolder, LengthsComeFromTheHeadersAndBadFilesAreSkippedWithAReason) {
-    Write("Coin.wav", Wav(22050, 1, 22050, 22050));              // 0.5 s
+    Write("Coin.wav", Wav(22050, 1, 22050, 22050));                  // 0.5 s
     Write("Stereo.wav", Wav(44100, 2, 44100 * 4, 44100 * 4, true));  // 1 s, after a LIST chunk
-    Write("Cut.wav", Wav(22050, 1, 44100 * 10, 4410));           // claims 10 s, holds 0.1 s
+    Write("Cut.wav", Wav(22050, 1, 44100 * 10, 4410));               // claims 10 s, holds 0.1 s
     Write("Text.wav", "hello, not a sound");
     Write("Notes.txt", "ignored");
     ClipCatalog catalog = ClipCatalog::Read(root.string());

@@ -45,8 +45,8 @@ TEST_F(SoundTest, ClipIsFoundByExactNameAndTheFirstOfEqualNamesWins) {
         bool plays;
         float length;
     };
-    const Case cases[] = {{"Coin", true, 0.3f}, {"Btn", true, 0.06f}, {"coin", false, 0}, {"COIN", false, 0},
-                          {"Coi", false, 0},    {"", false, 0}};
+    const Case cases[] = {{"Coin", true, 0.3f}, {"Btn", true, 0.06f}, {"coin", false, 0},
+                          {"COIN", false, 0},   {"Coi", false, 0},    {"", false, 0}};
     for (const Case& c : cases) {
         size_t before = plays().size();
         audioman->OnPlay(c.name, 80);
