@@ -8,26 +8,11 @@
 #include "sound/Audioman.h"
 
 const std::vector<std::string>& GameSoundNames() {
-    static const std::vector<std::string> names = {"st",
-                                                   "lang",
-                                                   "She",
-                                                   "bf",
-                                                   "Coin",
-                                                   "t1-1",
-                                                   "t1-2",
-                                                   "t2-1",
-                                                   "t2-2",
-                                                   "t3-1",
-                                                   "t3-2",
-                                                   "t4-1",
-                                                   "t4-2",
-                                                   "Btn",
-                                                   "Xl",
-                                                   "ZY",
-                                                   "YS",
-                                                   "Bing",
-                                                   "ScoreMedium_SFX",
-                                                   "VOC_Warrior_Combo_001"};
+    // clang-format off
+    static const std::vector<std::string> names = {
+        "st", "lang", "She", "bf", "Coin", "t1-1", "t1-2", "t2-1", "t2-2", "t3-1", "t3-2", "t4-1", "t4-2",
+        "Btn", "Xl", "ZY", "YS", "Bing", "ScoreMedium_SFX", "VOC_Warrior_Combo_001"};
+    // clang-format on
     return names;
 }
 
