@@ -272,7 +272,7 @@ void Engine::FreeObject(GameObject& object) {
         c->OnDestroy();
         c->destroyed_ = true;
         scheduler_.CancelInvokes(*c);
-        ForEachSystem([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
+        ForEachSystem([&c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
         componentSlots_[c->slot_.index].component = nullptr;
         ++componentSlots_[c->slot_.index].generation;
         freeComponentSlots_.push_back(c->slot_.index);
