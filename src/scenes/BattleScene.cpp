@@ -1,0 +1,47 @@
+#include "scenes/BattleScene.h"
+
+#include "battle/EnemyManager.h"
+#include "battle/GameManager.h"
+#include "bridge/BridgeObjects.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+#include "scenes/BattleCanvas.h"
+#include "scenes/Battlefield.h"
+#include "scenes/EnemyTemplates.h"
+#include "sound/Audioman.h"
+#include "sound/MusicPlayer.h"
+#include "sound/SoundTemplates.h"
+
+namespace {
+
+void SoundObjects() {
+    SetUpAudioman(GameObject::Create("Audioman").AddComponent<Audioman>());
+    GameObject::Create("MusicPlayer").AddComponent<MusicPlayer>().ga = SoundTemplate("ga");
+}
+
+// The spawner's object holds nothing but the enemies it releases.
+EnemyManager& Spawner() {
+    EnemyManager& spawner = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+    spawner.GameArr = MakeEnemyTemplates(false);
+    spawner.GameBoosArr = MakeEnemyTemplates(true);
+    return spawner;
+}
+
+}  // namespace
+
+void BuildBattleScene() {
+    // The bootstrap comes first: it loads the tables, and its debug switch is read by
+    // every component made after it.
+    GameManager& bootstrap = GameObject::Create("GameManager").AddComponent<GameManager>();
+    SoundObjects();
+    CreateBridgeObjects();
+    BuildBattlefield();
+    BuildCastle();
+    BuildCameraRig();
+    EnemyManager& spawner = Spawner();
+    BattleCanvas canvas = BuildBattleCanvas();
+    bootstrap.CoinText = canvas.coinCounter;
+    bootstrap.EnergyText = canvas.energyCounter;
+    spawner.EnemyText = canvas.levelLabel;
+    spawner.WinUI = canvas.winPanel;
+}

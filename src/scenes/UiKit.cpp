@@ -1,0 +1,56 @@
+#include "scenes/UiKit.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Pictures.h"
+
+namespace ui_kit {
+
+GameObject& Rect(const std::string& name, GameObject& parent, Spot spot) {
+    GameObject& object = GameObject::Create(name, &parent);
+    RectTransform& rect = RectTransform::Of(object);
+    rect.SetAnchors(spot.anchor, spot.anchor);
+    rect.SetPivot(spot.anchor);
+    rect.SetSizeDelta(spot.size);
+    rect.SetAnchoredPosition(spot.offset);
+    return object;
+}
+
+GameObject& Fill(const std::string& name, GameObject& parent) {
+    GameObject& object = GameObject::Create(name, &parent);
+    RectTransform::Of(object).StretchToFillParent();
+    return object;
+}
+
+Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
+            glm::vec4 color, TextAnchor alignment) {
+    Text& label = Rect(name, parent, spot).AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    // Labels never take a press from the widget they sit on.
+    label.raycastTarget = false;
+    return label;
+}
+
+Image& Picture(const std::string& name, GameObject& parent, Spot spot, const std::string& sprite, glm::vec4 color) {
+    Image& image = Rect(name, parent, spot).AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    return image;
+}
+
+Button& TextButton(const std::string& name, GameObject& parent, Spot spot, const std::string& caption,
+                   std::function<void()> onClick) {
+    Image& face = Picture(name, parent, spot, pictures::kButton);
+    Button& button = face.gameObject().AddComponent<Button>();
+    button.onClick.AddListener(std::move(onClick));
+    Label("Text", face.gameObject(), {{0.5f, 0.5f}, {0, 0}, spot.size}, caption, static_cast<int>(spot.size.y * 0.45f),
+          kInk);
+    return button;
+}
+
+}  // namespace ui_kit

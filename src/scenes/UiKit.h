@@ -1,0 +1,42 @@
+// Small builders for the interface content of the scenes: rectangles placed by an
+// anchor of their parent, and the labels, pictures, buttons and panels made of them.
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/Text.h"
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+
+namespace ui_kit {
+
+// Where a rectangle sits: anchored (and pivoted) at `anchor` of its parent (0..1 on
+// each axis), `offset` canvas units from there, `size` units large.
+struct Spot {
+    glm::vec2 anchor{0.5f};
+    glm::vec2 offset{0.0f};
+    glm::vec2 size{100.0f};
+};
+
+inline constexpr glm::vec4 kInk{0.12f, 0.11f, 0.10f, 1.0f};
+inline constexpr glm::vec4 kPaper{0.97f, 0.94f, 0.86f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+
+// An empty rectangle.
+GameObject& Rect(const std::string& name, GameObject& parent, Spot spot);
+// A rectangle that covers its parent.
+GameObject& Fill(const std::string& name, GameObject& parent);
+Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
+            glm::vec4 color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter);
+Image& Picture(const std::string& name, GameObject& parent, Spot spot, const std::string& sprite,
+               glm::vec4 color = glm::vec4(1.0f));
+// A picture with a centred caption that runs `onClick` when clicked.
+Button& TextButton(const std::string& name, GameObject& parent, Spot spot, const std::string& caption,
+                   std::function<void()> onClick);
+
+}  // namespace ui_kit
