@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "bridge/DesktopHost.h"
+#include "platform/ClipCatalog.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/headless/CommandLine.h"
@@ -118,11 +120,13 @@ int main(int argc, char** argv) {
     if (!OpenStore(engine, cl)) return 1;
     if (cl.headless) {
         if (!cl.noHost) engine.SetHost(std::make_unique<RecordingHost>());
+        LoadClipCatalog(static_cast<RecordingAudio&>(engine.audio()), settings.dataDir);
         AddRecordingReports(engine);
         engine.LoadSceneNow(scene);
         return RunHeadless(engine, cl, script);
     }
 #if GATEHOLD_HAS_DESKTOP
+    if (!cl.noHost) engine.SetHost(std::make_unique<DesktopHost>());
     return RunDesktop(engine, cl, script, scene);
 #else
     std::fprintf(stderr, "gatehold: this build has no desktop front end; use --headless\n");

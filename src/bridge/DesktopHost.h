@@ -24,7 +24,7 @@ public:
     void Tick(float unscaledDt) override;
 
     // True once the game asked to quit; the front end ends the run.
-    bool quitRequested() const { return quitRequested_; }
+    bool quitRequested() const override { return quitRequested_; }
     bool showingAdvert() const { return !queue_.empty(); }
 
 private:

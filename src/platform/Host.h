@@ -17,6 +17,8 @@ public:
     virtual void Call(const HostRequest& request) = 0;
     // Called once per frame so a host can finish what it shows (simulated adverts).
     virtual void Tick(float unscaledDt) { (void)unscaledDt; }
+    // True once the host asked the game to quit ("QuitGame"); the front end then stops.
+    virtual bool quitRequested() const { return false; }
 };
 
 // Headless host: records every request; callbacks come from the scenario script.
