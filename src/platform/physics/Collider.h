@@ -2,7 +2,8 @@
 // bodies and is seen by ray casts; a trigger (isTrigger) is a volume that reports
 // what starts and stops overlapping it: OnTriggerEnter(Collider&) and
 // OnTriggerExit(Collider&) go to the enabled components of both objects during the
-// physics step. Colliders follow their object's transform; changes of their settings
+// physics step (two overlapping triggers report each other too; colliders on the
+// same object never do). Colliders follow their object's transform; changes of their settings
 // (radius, height, centre, trigger flag) take effect at the next physics step.
 // A collider that is disabled, deactivated or destroyed leaves the world at once and
 // reports no exit; when it comes back, its overlaps are reported as new entries.

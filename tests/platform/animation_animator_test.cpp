@@ -1,0 +1,102 @@
+// The animator: state changes by bool parameters, fall-back to the default state,
+// normalised time, playback speed, time scale 0 and unknown parameters.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+
+namespace {
+
+constexpr float kDt = 0.1f;
+
+std::shared_ptr<const AnimatorController> EnemyController() {
+    return AnimatorController::Make({{"Walk", 0.5f, true}, {"Idle", 1.0f, true}, {"Attack1", 0.8f, false}, {"Die", 2.0f, false}},
+                                    "Idle");
+}
+
+Animator& MakeAnimator() {
+    GameObject& enemy = GameObject::Create("enemy");
+    auto& animator = enemy.AddComponent<Animator>();
+    animator.SetController(EnemyController());
+    return animator;
+}
+
+void RunFrames(Engine& engine, int frames) {
+    for (int i = 0; i < frames; ++i) engine.RunFrame(kDt);
+}
+
+TEST(Animator, BoolsSwitchStatesAndClearingTheCurrentOneFallsBackToTheDefault) {
+    Engine engine;
+    Animator& animator = MakeAnimator();
+    EXPECT_EQ(animator.currentClipName(), "Idle");
+
+    animator.SetBool("Walk", true);
+    EXPECT_EQ(animator.currentClipName(), "Idle") << "changes at the next evaluation";
+    RunFrames(engine, 1);
+    EXPECT_EQ(animator.currentClipName(), "Walk");
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.0f);
+
+    // The enemy's way of switching: clear the playing clip's bool, set the new one.
+    animator.SetBool("Walk", false);
+    animator.SetBool("Attack1", true);
+    RunFrames(engine, 1);
+    EXPECT_EQ(animator.currentClipName(), "Attack1");
+    RunFrames(engine, 4);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-5f);
+    RunFrames(engine, 10);
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, 1.0f) << "a clip that does not loop stops at 1";
+
+    animator.SetBool("Attack1", false);
+    RunFrames(engine, 1);
+    EXPECT_EQ(animator.currentClipName(), "Idle");
+    EXPECT_FALSE(animator.GetBool("Attack1"));
+}
+
+TEST(Animator, RequestingThePlayingStateAgainDoesNotRestartIt) {
+    Engine engine;
+    Animator& animator = MakeAnimator();
+    animator.SetBool("Walk", true);
+    RunFrames(engine, 1);
+    for (int i = 0; i < 6; ++i) {  // as an enemy does every frame while walking
+        animator.SetBool("Walk", false);
+        animator.SetBool("Walk", true);
+        RunFrames(engine, 1);
+    }
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 1.2f, 1e-5f) << "looping clips grow past 1";
+}
+
+TEST(Animator, SpeedScalesPlaybackAndTimeScaleZeroHoldsIt) {
+    Engine engine;
+    Animator& animator = MakeAnimator();
+    animator.SetBool("Die", true);
+    RunFrames(engine, 1);
+    animator.SetSpeed(2.0f);
+    RunFrames(engine, 3);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.3f, 1e-5f);  // 0.6 s of a 2 s clip
+
+    Time::SetTimeScale(0.0f);
+    RunFrames(engine, 5);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.3f, 1e-5f);
+    Time::SetTimeScale(1.0f);
+    RunFrames(engine, 1);
+    EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo().normalizedTime, 0.4f, 1e-5f);
+}
+
+TEST(Animator, UnknownParameterIsAWarningAndChangesNothing) {
+    Engine engine;
+    engine.log().SetEcho(false);
+    Animator& animator = MakeAnimator();
+    animator.SetBool("Walk", true);
+    RunFrames(engine, 2);
+    float before = animator.GetCurrentAnimatorStateInfo().normalizedTime;
+
+    animator.SetBool("Run", true);
+    EXPECT_FALSE(animator.GetBool("Run"));
+    ASSERT_FALSE(engine.log().lines().empty());
+    EXPECT_EQ(engine.log().lines().back().level, LogLevel::Warning);
+    EXPECT_NE(engine.log().lines().back().text.find("\"Run\""), std::string::npos);
+    EXPECT_EQ(animator.currentClipName(), "Walk");
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, before);
+}
+
+}  // namespace

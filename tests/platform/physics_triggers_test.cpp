@@ -1,0 +1,184 @@
+// Trigger reports: entry and exit order, silence on deactivation and destruction,
+// re-entry on reactivation, radius changes at run time, layer collision masks.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+
+constexpr float kStep = 0.02f;  // one physics step per frame
+
+// Writes "<own name> enter|exit <other name>" for every report it hears.
+struct TriggerJournal : Component {
+    std::vector<std::string>* journal = nullptr;
+    void OnTriggerEnter(Collider& other) override { Note("enter", other); }
+    void OnTriggerExit(Collider& other) override { Note("exit", other); }
+    void Note(const char* what, Collider& other) {
+        journal->push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+    }
+};
+
+// Keeps the objects that entered, as a turret keeps its range list.
+struct RangeList : Component {
+    std::vector<ObjectRef> inside;
+    int entries = 0, exits = 0;
+    void OnTriggerEnter(Collider& other) override {
+        inside.emplace_back(&other.gameObject());
+        ++entries;
+    }
+    void OnTriggerExit(Collider& other) override {
+        std::erase(inside, ObjectRef(&other.gameObject()));
+        ++exits;
+    }
+};
+
+template <typename Shape>
+Shape& AddShape(GameObject& object, float radius, bool trigger) {
+    auto& shape = object.AddComponent<Shape>();
+    shape.SetRadius(radius);
+    shape.SetIsTrigger(trigger);
+    return shape;
+}
+
+bool LoggedWarningContaining(Engine& engine, std::string_view text) {
+    for (const LogLine& line : engine.log().lines())
+        if (line.level == LogLevel::Warning && line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(PhysicsTriggers, ColliderCrossingATriggerEntersOnceThenExitsOnce) {
+    Engine engine;
+    engine.log().SetEcho(false);
+    std::vector<std::string> journal;
+    GameObject& range = GameObject::Create("range");
+    AddShape<CapsuleCollider>(range, 2.0f, true).SetHeight(6.0f);
+    range.AddComponent<TriggerJournal>().journal = &journal;
+    GameObject& walker = GameObject::Create("walker");
+    walker.transform().SetPosition({-6.0f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(walker, 0.5f, false);
+    walker.AddComponent<TriggerJournal>().journal = &journal;
+
+    std::vector<float> enteredAt, leftAt;
+    for (int frame = 0; frame < 30; ++frame) {
+        size_t before = journal.size();
+        float x = walker.transform().position().x;
+        engine.RunFrame(kStep);
+        for (size_t i = before; i < journal.size(); ++i)
+            (journal[i].find("enter") != std::string::npos ? enteredAt : leftAt).push_back(x);
+        walker.transform().Translate({0.5f, 0.0f, 0.0f});
+    }
+    // Each side hears each report once, the trigger's side first.
+    EXPECT_EQ(journal, (std::vector<std::string>{"range enter walker", "walker enter range", "range exit walker",
+                                                 "walker exit range"}));
+    // Touching starts at |x| = 2.5 (radii 2 + 0.5) and ends beyond it.
+    ASSERT_EQ(enteredAt.size(), 2u);
+    ASSERT_EQ(leftAt.size(), 2u);
+    EXPECT_FLOAT_EQ(enteredAt[0], -2.5f);
+    EXPECT_FLOAT_EQ(leftAt[0], 3.0f);
+}
+
+TEST(PhysicsTriggers, DeactivationAndDestructionReportNoExitAndReactivationEntersAgain) {
+    Engine engine;
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& enemy = GameObject::Create("enemy");
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    engine.RunFrame(kStep);
+    ASSERT_EQ(list.entries, 1);
+
+    enemy.SetActive(false);
+    engine.RunFrame(kStep);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 0);
+    enemy.SetActive(true);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 2) << "reactivated inside: a new entry";
+
+    Destroy(&enemy);
+    engine.RunFrame(kStep);  // destroyed at the end of this frame
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 0);
+    ASSERT_EQ(list.inside.size(), 2u);
+    EXPECT_FALSE(list.inside[0]);
+    EXPECT_FALSE(list.inside[1]);
+}
+
+TEST(PhysicsTriggers, DeactivationInsideAReportSilencesThatObjectsPendingReports) {
+    Engine engine;
+    // Two ranges overlap the enemy; the first to hear it deactivates it, so the second
+    // must not hear of an object that has left the world.
+    struct DeactivateOnEntry : Component {
+        void OnTriggerEnter(Collider& other) override {
+            if (other.gameObject().name() == "enemy") other.gameObject().SetActive(false);
+        }
+    };
+    GameObject& first = GameObject::Create("first");
+    first.transform().SetPosition({-2.2f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(first, 2.0f, true);
+    first.AddComponent<DeactivateOnEntry>();
+    GameObject& second = GameObject::Create("second");
+    second.transform().SetPosition({2.2f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(second, 2.0f, true);
+    auto& list = second.AddComponent<RangeList>();
+    GameObject& enemy = GameObject::Create("enemy");
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 0);
+    EXPECT_FALSE(enemy.activeSelf());
+}
+
+TEST(PhysicsTriggers, RadiusSetAtRunTimeTakesEffectAtTheNextStepAndBadRadiiAreRefused) {
+    Engine engine;
+    engine.log().SetEcho(false);
+    GameObject& range = GameObject::Create("range");
+    auto& sphere = AddShape<SphereCollider>(range, 1.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& enemy = GameObject::Create("enemy");
+    enemy.transform().SetPosition({4.0f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 0);
+
+    sphere.SetRadius(4.0f);
+    EXPECT_EQ(list.entries, 0) << "no report outside a step";
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 1);
+
+    for (float bad : {0.0f, -2.0f}) {
+        sphere.SetRadius(bad);
+        EXPECT_FLOAT_EQ(sphere.radius(), 4.0f);
+    }
+    EXPECT_TRUE(LoggedWarningContaining(engine, "radius must be above 0"));
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 0);
+
+    sphere.SetRadius(2.0f);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 1);
+}
+
+TEST(PhysicsTriggers, LayersThatIgnoreEachOtherDoNotReport) {
+    Engine engine;
+    LayerMask::SetLayerName(9, "Pickups");
+    Physics::IgnoreLayerCollision(0, 9);
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& pickup = GameObject::Create("pickup");
+    pickup.SetLayer(LayerMask::NameToLayer("Pickups"));
+    AddShape<SphereCollider>(pickup, 0.5f, false);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 0);
+
+    Physics::IgnoreLayerCollision(0, 9, false);
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 1);
+}
+
+}  // namespace
