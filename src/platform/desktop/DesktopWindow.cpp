@@ -16,6 +16,13 @@ void RequestCoreContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
 }
 
+// Mesa's software rasteriser pays for every sample; edges stay acceptable without.
+bool SoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
@@ -28,7 +35,9 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (context_) break;
+        if (context_ && !(multisample && SoftwareRenderer())) break;
+        if (context_) SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
     }

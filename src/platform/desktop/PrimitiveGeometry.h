@@ -20,10 +20,10 @@ struct MeshData {
 };
 
 MeshData BuildBox();
-MeshData BuildSphere(int slices = 24, int stacks = 16);
-MeshData BuildCapsule(int slices = 24, int capStacks = 8);
-MeshData BuildCylinder(int slices = 24);
-MeshData BuildCone(int slices = 24);
+MeshData BuildSphere(int slices = 18, int stacks = 10);
+MeshData BuildCapsule(int slices = 16, int capStacks = 4);
+MeshData BuildCylinder(int slices = 18);
+MeshData BuildCone(int slices = 18);
 MeshData BuildPlane();
 // A camera-facing unit quad (-0.5..0.5 in x and y) for billboards and blob shadows.
 MeshData BuildQuad();

@@ -1,22 +1,60 @@
 #include "platform/desktop/Renderer.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/RenderRegistry.h"
 #include "platform/ui/Canvas.h"
 
-Renderer::Renderer() : font_(DefaultFontFiles()), geometry_(font_, pictures_) {}
+namespace {
 
-Renderer::~Renderer() = default;
+// Seen while no camera draws the world (a scene of panels only).
+constexpr glm::vec4 kEmptyBackground{0.11f, 0.13f, 0.18f, 1.0f};
+
+void StraightAlphaBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+Renderer::Renderer() : font_(DefaultFontFiles()), geometry_(font_, pictures_) {}
 
 void Renderer::Render(Engine& engine, glm::ivec2 size) {
     stats_ = {};
     const PictureSet& pictureSet = engine.System<PictureSet>();
     if (pictureSet.version() != pictures_.builtVersion()) pictures_.Build(pictureSet);
+    collector_.Collect(RenderRegistry::Current(), scene_);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0.55f, 0.75f, 0.9f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClearColor(kEmptyBackground.x, kEmptyBackground.y, kEmptyBackground.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_.drawCalls += sceneRenderer_.Draw(scene_);
+    stats_.meshInstances = scene_.instanceCount();
+    stats_.meshBatches = scene_.batchCount();
+    stats_.particles = static_cast<int>(scene_.particles.size());
+    if (scene_.hasCamera) DrawWorldCanvases();
     DrawOverlays(size);
+}
+
+// Health bars stand in the world: depth-tested against the meshes, farthest first.
+void Renderer::DrawWorldCanvases() {
+    std::vector<Canvas*> canvases = Canvas::WorldCanvases();
+    glm::vec3 eye = scene_.view.cameraPosition;
+    auto distance = [eye](Canvas* c) { return glm::distance(eye, c->gameObject().transform().position()); };
+    std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
+    geometry_.Clear();
+    for (Canvas* canvas : canvases) geometry_.AddCanvas(*canvas);
+    interface_.UpdateTextures(font_, pictures_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    StraightAlphaBlending();
+    stats_.drawCalls += interface_.Draw(geometry_.vertices(), scene_.view.projection * scene_.view.view);
+    stats_.interfaceVertices += static_cast<int>(geometry_.vertices().size());
+    glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawOverlays(glm::ivec2 size) {
@@ -25,8 +63,7 @@ void Renderer::DrawOverlays(glm::ivec2 size) {
     interface_.UpdateTextures(font_, pictures_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    StraightAlphaBlending();
     glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1000.0f, 1000.0f);
     stats_.drawCalls += interface_.Draw(geometry_.vertices(), pixels);
     stats_.interfaceVertices += static_cast<int>(geometry_.vertices().size());

@@ -1,9 +1,7 @@
-// Draws one frame of the engine into the current OpenGL context: the sky, the meshes
-// seen by the main camera with their blob shadows and particles, the world-space
-// canvases, and the overlay canvases on top.
+// Draws one frame of the engine into the current OpenGL context: the sky and the
+// meshes seen by the main camera with their blob shadows and particles, then the
+// world-space canvases (health bars), then the overlay canvases on top.
 #pragma once
-#include <memory>
-
 #include <glm/glm.hpp>
 
 #include "platform/Engine.h"
@@ -12,10 +10,14 @@
 #include "platform/desktop/InterfaceRenderer.h"
 #include "platform/desktop/PictureAtlas.h"
 #include "platform/desktop/PngFile.h"
+#include "platform/desktop/SceneCollector.h"
+#include "platform/desktop/SceneRenderer.h"
 
 struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
+    int meshBatches = 0;
+    int particles = 0;
     int interfaceVertices = 0;
 };
 
@@ -23,9 +25,6 @@ class Renderer {
 public:
     // Needs a current OpenGL 3.3 context; throws ShaderError or FontError.
     Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
 
     void Render(Engine& engine, glm::ivec2 size);
     // The last frame's pixels, top row first.
@@ -33,12 +32,15 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
-    void DrawSky(glm::ivec2 size);
+    void DrawWorldCanvases();
     void DrawOverlays(glm::ivec2 size);
 
     FontAtlas font_;
     PictureAtlas pictures_;
     InterfaceGeometry geometry_;
     InterfaceRenderer interface_;
+    SceneCollector collector_;
+    SceneFrame scene_;
+    SceneRenderer sceneRenderer_;
     RenderStats stats_;
 };

@@ -43,16 +43,25 @@ const char* const kLitFragment = "#version 330 core\n"
     "uniform vec3 uLightDirection;\nuniform vec3 uLightColor;\n"
     "uniform vec3 uSkyAmbient;\nuniform vec3 uGroundAmbient;\n"
     GATEHOLD_HAZE
-    R"(void main() {
+    R"(float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float Noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
+}
+void main() {
     vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    // A faint mottling of surfaces that face up keeps wide ground from looking flat.
+    float grain = (Noise(vWorld.xz * 0.35) * 0.6 + Noise(vWorld.xz * 1.9) * 0.4 - 0.5) * 0.16 * smoothstep(0.7, 0.95, n.y);
+    vec3 base = vColor.rgb * (1.0 + grain);
     vec3 toLight = -uLightDirection;
     // Wrapped diffuse keeps the shadow side readable, as a toy-like look wants.
     float diffuse = clamp((dot(n, toLight) + 0.35) / 1.35, 0.0, 1.0);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * (0.25 + vParams.y);
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + rim * vec3(1.0, 0.97, 0.9);
-    vec3 color = mix(lit, vColor.rgb, clamp(vParams.x, 0.0, 1.0));
+    vec3 lit = base * (ambient + uLightColor * diffuse) + rim * vec3(1.0, 0.97, 0.9);
+    vec3 color = mix(lit, base, clamp(vParams.x, 0.0, 1.0));
     fragColor = vec4(Haze(color), vColor.a);
 }
 )";
@@ -117,6 +126,31 @@ void main() {
     // A brighter core makes sparks and flames glow.
     vec3 color = mix(vColor.rgb, vec3(1.0), (1.0 - smoothstep(0.0, 0.5, r)) * 0.35 * vSoftness);
     fragColor = vec4(color, vColor.a * edge);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+out vec2 vNdc;
+void main() {
+    vNdc = aPosition.xy * 2.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);  // on the far plane: drawn where nothing else is
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    vec3 sky = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, dir.y));
+    fragColor = vec4(dir.y >= 0.0 ? sky : mix(uHorizon, uBelow, smoothstep(0.0, 0.3, -dir.y)), 1.0);
 }
 )";
 

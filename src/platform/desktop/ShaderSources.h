@@ -14,6 +14,9 @@ extern const char* const kBlobShadowFragment;
 // Camera-facing quads of particles: position, size, spin and colour per instance.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// A full-screen gradient from the horizon to the zenith, seen through the camera.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
 // Interface quads: pictures, solid colour, distance-field text, radial fill and the
 // darkening guidance mask with a rectangular or round hole, chosen per vertex.
 extern const char* const kInterfaceVertex;

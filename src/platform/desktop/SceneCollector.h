@@ -1,0 +1,76 @@
+// Gathers what the renderer draws of the 3D scene in one frame, without OpenGL: the
+// main camera, the mesh renderers grouped into instance batches (one per shape and
+// drawing pass, so the number of draw calls does not grow with the number of enemies),
+// blob shadows under things that move, and the particles of the playing effects.
+//
+// Material shaders the renderer knows: "Standard" (lit, the default), "Unlit" (flat
+// colour, for glowing things); a colour with alpha below 1 is drawn blended.
+// Material floats: "_Emission" 0..1 mixes lit towards flat colour, "_Rim" adds a rim light.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/desktop/GlMesh.h"
+#include "platform/render/MeshRenderer.h"
+
+class Camera;
+class GameObject;
+class RenderRegistry;
+
+enum class MeshPass { Lit, Unlit, Blended, Count };
+
+// The shapes the renderer has meshes for; named meshes are drawn as boxes.
+constexpr int kShapeCount = static_cast<int>(PrimitiveType::Mesh);
+
+struct SceneView {
+    glm::mat4 view{1.0f}, projection{1.0f};
+    glm::vec3 cameraPosition{0.0f};
+    glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
+    float farPlane = 1000.0f;
+};
+
+struct SceneFrame {
+    bool hasCamera = false;
+    SceneView view;
+    std::array<std::array<std::vector<MeshInstance>, kShapeCount>, static_cast<int>(MeshPass::Count)> batches;
+    std::vector<MeshInstance> shadows;    // flat quads on the ground
+    std::vector<MeshInstance> particles;  // billboards
+    float groundHeight = 0.0f;
+
+    void Clear();
+    int instanceCount() const;
+    int batchCount() const;  // non-empty mesh batches
+};
+
+class SceneCollector {
+public:
+    void Collect(const RenderRegistry& registry, SceneFrame& frame);
+
+private:
+    struct Tracked {
+        uint32_t generation = 0;
+        glm::vec3 firstPosition{0.0f};
+        bool travelled = false;  // has left its first place by more than its own size
+        long seenFrame = 0;
+    };
+    struct Blob {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+    void AddRenderer(const MeshRenderer& renderer, SceneFrame& frame);
+    bool Travelled(const GameObject& object, float size);
+    const GameObject* MovingRoot(const GameObject& object, float size);
+    void AddShadows(SceneFrame& frame);
+    void ForgetUnseen();
+
+    std::unordered_map<uint32_t, Tracked> tracked_;  // by object slot index
+    std::unordered_map<const GameObject*, Blob> blobs_;
+    long frame_ = 0;
+};
+
+// The height of the ground: the top of the flat thing with the widest footprint.
+float GroundHeight(const RenderRegistry& registry);

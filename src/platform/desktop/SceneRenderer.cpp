@@ -1,0 +1,113 @@
+#include "platform/desktop/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/desktop/ShaderSources.h"
+
+namespace {
+
+using namespace shader_source;
+
+std::unique_ptr<GlMesh> MeshFor(PrimitiveType shape) {
+    switch (shape) {
+        case PrimitiveType::Sphere: return std::make_unique<GlMesh>(BuildSphere());
+        case PrimitiveType::Capsule: return std::make_unique<GlMesh>(BuildCapsule());
+        case PrimitiveType::Cylinder: return std::make_unique<GlMesh>(BuildCylinder());
+        case PrimitiveType::Cone: return std::make_unique<GlMesh>(BuildCone());
+        case PrimitiveType::Plane: return std::make_unique<GlMesh>(BuildPlane());
+        default: return std::make_unique<GlMesh>(BuildBox());
+    }
+}
+
+glm::vec3 Rgb(glm::vec4 c) { return glm::vec3(c); }
+
+// The sky is made from the camera's background colour: deeper above, paler at the horizon.
+glm::vec3 Horizon(const SceneFrame& frame) { return glm::mix(Rgb(frame.view.background), glm::vec3(1.0f), 0.45f); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : lit_("lit", kMeshVertex, kLitFragment),
+      unlit_("unlit", kMeshVertex, kUnlitFragment),
+      blob_("blob shadow", kMeshVertex, kBlobShadowFragment),
+      particle_("particle", kParticleVertex, kParticleFragment),
+      sky_("sky", kSkyVertex, kSkyFragment),
+      quad_(BuildQuad()) {
+    for (int s = 0; s < kShapeCount; ++s) shapes_[s] = MeshFor(static_cast<PrimitiveType>(s));
+}
+
+int SceneRenderer::Draw(const SceneFrame& frame) {
+    if (!frame.hasCamera) return 0;
+    glm::mat4 viewProjection = frame.view.projection * frame.view.view;
+    int calls = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // The world is left-handed, so outward faces turn clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    SetCommon(lit_, frame, viewProjection);
+    calls += DrawBatches(frame, MeshPass::Lit, lit_);
+    SetCommon(unlit_, frame, viewProjection);
+    calls += DrawBatches(frame, MeshPass::Unlit, unlit_);
+    calls += DrawSky(frame);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    blob_.Use();
+    blob_.Set("uViewProjection", viewProjection);
+    calls += quad_.DrawInstances(frame.shadows);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    calls += DrawBatches(frame, MeshPass::Blended, lit_);
+    glDisable(GL_CULL_FACE);
+    particle_.Use();
+    particle_.Set("uViewProjection", viewProjection);
+    glm::mat4 cameraToWorld = glm::inverse(frame.view.view);
+    particle_.Set("uCameraRight", glm::vec3(cameraToWorld[0]));
+    particle_.Set("uCameraUp", glm::vec3(cameraToWorld[1]));
+    calls += quad_.DrawInstances(frame.particles);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+// After the opaque meshes, so that only the pixels they left empty pay for the sky.
+int SceneRenderer::DrawSky(const SceneFrame& frame) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    sky_.Set("uInverseViewProjection", glm::inverse(frame.view.projection * frame.view.view));
+    sky_.Set("uCameraPosition", frame.view.cameraPosition);
+    sky_.Set("uZenith", Rgb(frame.view.background) * 0.85f);
+    sky_.Set("uHorizon", Horizon(frame));
+    sky_.Set("uBelow", Rgb(frame.view.background) * 0.6f);
+    int calls = quad_.DrawInstances({MeshInstance{}});
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    return calls;
+}
+
+void SceneRenderer::SetCommon(GlShader& shader, const SceneFrame& frame, const glm::mat4& viewProjection) const {
+    shader.Use();
+    shader.Set("uViewProjection", viewProjection);
+    shader.Set("uCameraPosition", frame.view.cameraPosition);
+    shader.Set("uHazeColor", Horizon(frame));
+    shader.Set("uHazeRange", glm::vec2(frame.view.farPlane * 0.3f, frame.view.farPlane * 0.95f));
+    shader.Set("uLightDirection", daylight_.direction);
+    shader.Set("uLightColor", daylight_.color);
+    shader.Set("uSkyAmbient", daylight_.skyAmbient);
+    shader.Set("uGroundAmbient", daylight_.groundAmbient);
+}
+
+int SceneRenderer::DrawBatches(const SceneFrame& frame, MeshPass pass, GlShader& shader) {
+    shader.Use();
+    int calls = 0;
+    const auto& batches = frame.batches[static_cast<int>(pass)];
+    for (int s = 0; s < kShapeCount; ++s) calls += shapes_[s]->DrawInstances(batches[s]);
+    return calls;
+}

@@ -1,0 +1,34 @@
+// Draws a collected scene frame with OpenGL: the sky gradient, the lit and unlit
+// mesh batches (one instanced call each), blob shadows, blended meshes and particles.
+// The sun and the ambient light are the game's fixed daylight.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "platform/desktop/GlMesh.h"
+#include "platform/desktop/GlShader.h"
+#include "platform/desktop/SceneCollector.h"
+
+struct Daylight {
+    glm::vec3 direction = glm::normalize(glm::vec3(0.45f, -1.0f, 0.6f));  // the sun shines along this
+    glm::vec3 color{1.0f, 0.95f, 0.86f};
+    glm::vec3 skyAmbient{0.50f, 0.56f, 0.66f};
+    glm::vec3 groundAmbient{0.30f, 0.27f, 0.24f};
+};
+
+class SceneRenderer {
+public:
+    SceneRenderer();
+    // Returns the number of draw calls made.
+    int Draw(const SceneFrame& frame);
+
+private:
+    int DrawSky(const SceneFrame& frame);
+    int DrawBatches(const SceneFrame& frame, MeshPass pass, GlShader& shader);
+    void SetCommon(GlShader& shader, const SceneFrame& frame, const glm::mat4& viewProjection) const;
+
+    GlShader lit_, unlit_, blob_, particle_, sky_;
+    std::array<std::unique_ptr<GlMesh>, kShapeCount> shapes_;
+    GlMesh quad_;
+    Daylight daylight_;
+};
