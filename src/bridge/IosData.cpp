@@ -31,14 +31,7 @@ void IosData::OnDestroy() {
     s_jo.reset();
 }
 
-void IosData::AndroidSingle() {
-    if (s_jo) return;
-    s_jo = HostActivity::Current();
-    if (s_jo->attached())
-        Debug::Log("jni init finish");
-    else
-        Debug::LogError("get static object fail***");
-}
+void IosData::AndroidSingle() { HostActivity::AttachOnce(s_jo); }
 
 void IosData::Request(std::string_view method) {
     if (s_jo) s_jo->CallStatic(method);

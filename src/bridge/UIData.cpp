@@ -60,14 +60,7 @@ void UIData::OnDestroy() {
     s_jo.reset();
 }
 
-void UIData::AndroidSingle() {
-    if (s_jo) return;
-    s_jo = HostActivity::Current();
-    if (s_jo->attached())
-        Debug::Log("jni init finish");
-    else
-        Debug::LogError("get static object fail***");
-}
+void UIData::AndroidSingle() { HostActivity::AttachOnce(s_jo); }
 
 void UIData::Request(std::string_view method, std::vector<std::string> args) {
     if (s_jo) s_jo->CallStatic(method, std::move(args));
