@@ -24,6 +24,10 @@ void EnemyBullets::SetTarget(ObjectRef _target) {
 void EnemyBullets::SetHarm(int harm) { Harm = harm; }
 
 Routine EnemyBullets::Fly() {
+    // The flight takes its first step in the routine phase, once the firing enemy has
+    // sent the damage too: a shot fired from within the arrival radius would otherwise
+    // land before it knows its damage.
+    co_await NextFrame{};
     while (move) {
         // A castle that is gone takes the projectile with it, without damage.
         if (!target) {
