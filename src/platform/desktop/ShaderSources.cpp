@@ -224,8 +224,11 @@ void main() {
     if (look == 1) fragColor = Text();
     else if (look == 2) fragColor = Radial();
     else if (look == 3) {
-        vec2 d = abs(vLocal - vData.yz) - vec2(vData.w, vExtra.x);
-        fragColor = Mask(max(d.x, d.y));
+        // A rounded rectangle, the way a highlighted button's edge is rounded.
+        vec2 half = vec2(vData.w, vExtra.x);
+        float r = min(12.0, min(half.x, half.y));
+        vec2 q = abs(vLocal - vData.yz) - half + vec2(r);
+        fragColor = Mask(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
     } else if (look == 4) fragColor = Mask(distance(vLocal, vData.yz) - vData.w);
     else fragColor = texture(uPicture, vUv) * vColor;
     if (fragColor.a <= 0.0) discard;
