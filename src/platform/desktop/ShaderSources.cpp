@@ -225,9 +225,9 @@ void main() {
     else if (look == 2) fragColor = Radial();
     else if (look == 3) {
         // A rounded rectangle, the way a highlighted button's edge is rounded.
-        vec2 half = vec2(vData.w, vExtra.x);
-        float r = min(12.0, min(half.x, half.y));
-        vec2 q = abs(vLocal - vData.yz) - half + vec2(r);
+        vec2 halfSize = vec2(vData.w, vExtra.x);
+        float r = min(12.0, min(halfSize.x, halfSize.y));
+        vec2 q = abs(vLocal - vData.yz) - halfSize + vec2(r);
         fragColor = Mask(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r);
     } else if (look == 4) fragColor = Mask(distance(vLocal, vData.yz) - vData.w);
     else fragColor = texture(uPicture, vUv) * vColor;
