@@ -38,8 +38,10 @@ void BuildBattleScene() {
     BuildBattlefield();
     BuildCastle();
     BuildCameraRig();
-    EnemyManager& spawner = Spawner();
+    // The canvas before the spawner: every enemy looks "Canvasui" up by name on its
+    // start, and a search by name walks the scene in creation order.
     BattleCanvas canvas = BuildBattleCanvas();
+    EnemyManager& spawner = Spawner();
     bootstrap.CoinText = canvas.coinCounter;
     bootstrap.EnergyText = canvas.energyCounter;
     spawner.EnemyText = canvas.levelLabel;
