@@ -1,12 +1,14 @@
 // What the renderer collects from the scene, without a window.
 #include <gtest/gtest.h>
 
+#include "BattleCrowd.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/desktop/SceneCollector.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"
+#include "scenes/GameContent.h"
 
 namespace {
 
@@ -114,6 +116,26 @@ TEST_F(SceneCollectorTest, ParticlesFollowTheEffectsClockTheSameWayEveryRun) {
         EXPECT_EQ(first.particles[i].model[3], second.particles[i].model[3]);
     for (int i = 0; i < 60; ++i) engine.RunFrame(kFrame);  // past duration + lifetime
     EXPECT_TRUE(Collect().particles.empty());
+}
+
+// The game's own battle: a thousand enemies of all kinds need no more batches than a hundred.
+TEST(SceneCollectorBattleTest, AThousandEnemiesNeedNoMoreBatchesThanAHundred) {
+    int batches[2] = {0, 0}, instances[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+        RegisterGameContent(engine);
+        RegisterBattleCrowdScene(engine, run == 0 ? 100 : 1000);
+        engine.LoadSceneNow("Crowd");
+        engine.RunFrame(kFrame);
+        SceneCollector collector;
+        SceneFrame frame;
+        collector.Collect(RenderRegistry::Current(), frame);
+        batches[run] = frame.batchCount();
+        instances[run] = frame.instanceCount();
+    }
+    EXPECT_GT(instances[1], instances[0] + 900 * 2);
+    EXPECT_EQ(batches[1], batches[0]);
+    EXPECT_LE(batches[1], 3 * kShapeCount);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "BattleCrowd.h"
 #include "RendererTestScene.h"
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
@@ -161,6 +162,22 @@ TEST_F(ScreenshotTest, BattleShowsTheGroundAndTheCastleWhereTheCameraLooks) {
     EXPECT_TRUE(Greenish(PixelAt(image, grass))) << "grass at " << grass.x << "," << grass.y;
     glm::vec3 wall = PixelAt(image, castle);
     EXPECT_TRUE(Greyish(wall)) << "castle at " << castle.x << "," << castle.y << ": " << wall.x << " " << wall.y << " " << wall.z;
+}
+
+// Also the way to measure: the run prints its frame time and draw calls.
+TEST_F(ScreenshotTest, ABattleOfAThousandEnemiesRenders) {
+    std::string path = TempPng("crowd");
+    {
+        Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+        RegisterGameContent(engine);
+        RegisterBattleCrowdScene(engine, 1000);
+        CommandLine cl;
+        cl.screenshot = path;
+        cl.seconds = 0.5;
+        ASSERT_EQ(RunDesktop(engine, cl, ScenarioScript(), "Crowd"), 0);
+    }
+    RgbaImage image = Load(path);
+    EXPECT_GT(DistinctColours(image, WholeScreen(image)), 500u);
 }
 
 }  // namespace
