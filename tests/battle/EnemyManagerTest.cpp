@@ -99,6 +99,19 @@ TEST_F(SpawnerTest, ReleasesOneWavePerPeriodAndAdvancesOnceNoEnemyIsLeft) {
     EXPECT_EQ(BattleStats::Current().enemiesSpawned, 16);
 }
 
+TEST_F(SpawnerTest, TimeBeyondThePeriodIsNotCarriedToTheNextWave) {
+    UseLevels({LevelRow(1, "Level 1", 3, {"A|1", "A|1", "A|1"})});
+    EnemyManager& spawner = MakeSpawner(1);
+    std::vector<int> releases;
+    for (int frame = 1; frame <= 12; ++frame) {
+        int before = Count(spawner);
+        Step(1, 0.3f);
+        if (Count(spawner) > before) releases.push_back(frame);
+    }
+    // 1.2 seconds gather by the fourth frame of each wave; the extra 0.2 is dropped.
+    EXPECT_EQ(releases, (std::vector<int>{4, 8, 12}));
+}
+
 TEST_F(SpawnerTest, TemplateArrayFollowsTheLevelNumberAndEnemiesGetTheStrength) {
     for (int level : {5, 6}) {
         SCOPED_TRACE(level);
