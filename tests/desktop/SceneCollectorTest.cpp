@@ -42,7 +42,7 @@ protected:
     }
     SceneFrame Collect() {
         SceneFrame frame;
-        collector.Collect(RenderRegistry::Current(), frame);
+        collector.Collect(RenderRegistry::Current(), 720, frame);
         return frame;
     }
 
@@ -58,11 +58,13 @@ TEST_F(SceneCollectorTest, BatchesDoNotGrowWithTheNumberOfEnemies) {
     Shape(PrimitiveType::Sphere, {1, 1, 0, 1}, nullptr, "Unlit");       // a glowing shell
     Shape(PrimitiveType::Box, {1, 1, 1, 0.5f});                          // something see-through
     SceneFrame thousand = Collect();
-    EXPECT_EQ(hundred.batchCount(), 3);   // ground, bodies, heads
+    EXPECT_EQ(hundred.batchCount(), 3);   // ground, bodies, heads: all far enough to be coarse
     EXPECT_EQ(thousand.batchCount(), 5);  // and one each for the unlit and blended passes
     EXPECT_EQ(thousand.instanceCount(), 2 * 1000 + 3);
-    const auto& heads = thousand.batches[static_cast<int>(MeshPass::Lit)][static_cast<int>(PrimitiveType::Sphere)];
-    EXPECT_EQ(heads.size(), 1000u);
+    const auto& lit = thousand.batches[static_cast<int>(MeshPass::Lit)];
+    const auto& heads = lit[MeshSlot(static_cast<int>(PrimitiveType::Sphere), Detail::Coarse)];
+    EXPECT_EQ(heads.size() + lit[MeshSlot(static_cast<int>(PrimitiveType::Sphere), Detail::Fine)].size(), 1000u);
+    ASSERT_GT(heads.size(), 2u);
     EXPECT_NE(heads[1].color, heads[2].color);  // colours travel with the instances
     EXPECT_FLOAT_EQ(heads[1].model[3].y, 1.2f);
 }
@@ -129,13 +131,13 @@ TEST(SceneCollectorBattleTest, AThousandEnemiesNeedNoMoreBatchesThanAHundred) {
         engine.RunFrame(kFrame);
         SceneCollector collector;
         SceneFrame frame;
-        collector.Collect(RenderRegistry::Current(), frame);
+        collector.Collect(RenderRegistry::Current(), 720, frame);
         batches[run] = frame.batchCount();
         instances[run] = frame.instanceCount();
     }
     EXPECT_GT(instances[1], instances[0] + 900 * 2);
     EXPECT_EQ(batches[1], batches[0]);
-    EXPECT_LE(batches[1], 3 * kShapeCount);
+    EXPECT_LE(batches[1], 3 * kMeshSlots);
 }
 
 }  // namespace

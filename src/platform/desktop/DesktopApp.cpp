@@ -11,10 +11,7 @@
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/ScriptPlayer.h"
 #include "platform/desktop/SdlInput.h"
-#if __has_include("platform/desktop/audio/SdlAudio.h")
 #include "platform/desktop/audio/SdlAudio.h"
-#define GATEHOLD_HAS_SDL_AUDIO 1
-#endif
 
 namespace {
 
@@ -111,14 +108,6 @@ int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& pat
     return 1;
 }
 
-void InstallAudio(Engine& engine) {
-#ifdef GATEHOLD_HAS_SDL_AUDIO
-    if (auto audio = CreateSdlAudio(engine.resources().root())) engine.SetAudio(std::move(audio));
-#else
-    (void)engine;
-#endif
-}
-
 }  // namespace
 
 int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& script, const std::string& firstScene) {
@@ -127,7 +116,7 @@ int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& scri
         DesktopWindow window(WindowSettings{.vsync = !screenshot});
         glm::ivec2 size = window.drawableSize();
         engine.SetScreenSize(size.x, size.y);
-        InstallAudio(engine);
+        engine.SetAudio(CreateSdlAudio(engine.resources().root()));
         DesktopLoop loop(engine, window, script);
         engine.LoadSceneNow(firstScene);
         if (screenshot) return loop.RunScreenshot(cl.seconds.value_or(10.0), cl.dt, cl.screenshot);

@@ -26,7 +26,7 @@ void Renderer::Render(Engine& engine, glm::ivec2 size) {
     stats_ = {};
     const PictureSet& pictureSet = engine.System<PictureSet>();
     if (pictureSet.version() != pictures_.builtVersion()) pictures_.Build(pictureSet);
-    collector_.Collect(RenderRegistry::Current(), scene_);
+    collector_.Collect(RenderRegistry::Current(), size.y, scene_);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(kEmptyBackground.x, kEmptyBackground.y, kEmptyBackground.z, 1.0f);

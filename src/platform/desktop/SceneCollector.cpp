@@ -80,7 +80,7 @@ float GroundHeight(const RenderRegistry& registry) {
     return height;
 }
 
-void SceneCollector::Collect(const RenderRegistry& registry, SceneFrame& frame) {
+void SceneCollector::Collect(const RenderRegistry& registry, int screenHeight, SceneFrame& frame) {
     frame.Clear();
     blobs_.clear();
     ++frame_;
@@ -88,7 +88,8 @@ void SceneCollector::Collect(const RenderRegistry& registry, SceneFrame& frame) 
     if (!camera) return;
     frame.hasCamera = true;
     frame.view = SceneView{camera->viewMatrix(), camera->projectionMatrix(), camera->gameObject().transform().position(),
-                           camera->backgroundColor(), camera->farClipPlane()};
+                           camera->backgroundColor(), camera->farClipPlane(),
+                           camera->projectionMatrix()[1][1] * static_cast<float>(screenHeight) * 0.5f};
     frame.groundHeight = GroundHeight(registry);
     for (const MeshRenderer* r : registry.meshRenderers())
         if (r->isActiveAndEnabled()) AddRenderer(*r, frame);
@@ -106,8 +107,11 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
     instance.model = t.localToWorldMatrix();
     instance.color = material ? material->color() : glm::vec4(1.0f);
     if (material) instance.params = {material->GetFloat("_Emission"), material->GetFloat("_Rim"), 0.0f, 0.0f};
-    frame.batches[static_cast<int>(PassOf(material))][ShapeIndex(renderer.shape())].push_back(instance);
     float size = HorizontalSize(t);
+    float distance = std::max(glm::distance(t.position(), frame.view.cameraPosition), 0.01f);
+    float pixels = std::max(size, std::abs(t.lossyScale().y)) * frame.view.pixelsPerUnit / distance;
+    Detail detail = pixels < kCoarseBelowPixels ? Detail::Coarse : Detail::Fine;
+    frame.batches[static_cast<int>(PassOf(material))][MeshSlot(ShapeIndex(renderer.shape()), detail)].push_back(instance);
     if (const GameObject* root = MovingRoot(object, size)) {
         Blob& blob = blobs_[root];
         blob.centre = root->transform().position();

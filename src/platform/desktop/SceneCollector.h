@@ -25,18 +25,25 @@ enum class MeshPass { Lit, Unlit, Blended, Count };
 
 // The shapes the renderer has meshes for; named meshes are drawn as boxes.
 constexpr int kShapeCount = static_cast<int>(PrimitiveType::Mesh);
+// Each shape comes in two levels of detail: far and small things take the coarse one.
+enum class Detail { Fine, Coarse, Count };
+constexpr int kMeshSlots = kShapeCount * static_cast<int>(Detail::Count);
+constexpr int MeshSlot(int shape, Detail detail) { return shape + kShapeCount * static_cast<int>(detail); }
+// Below this height on screen, in pixels, a shape is drawn coarse.
+constexpr float kCoarseBelowPixels = 36.0f;
 
 struct SceneView {
     glm::mat4 view{1.0f}, projection{1.0f};
     glm::vec3 cameraPosition{0.0f};
     glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
     float farPlane = 1000.0f;
+    float pixelsPerUnit = 600.0f;  // screen height in pixels of one unit one unit away
 };
 
 struct SceneFrame {
     bool hasCamera = false;
     SceneView view;
-    std::array<std::array<std::vector<MeshInstance>, kShapeCount>, static_cast<int>(MeshPass::Count)> batches;
+    std::array<std::array<std::vector<MeshInstance>, kMeshSlots>, static_cast<int>(MeshPass::Count)> batches;
     std::vector<MeshInstance> shadows;    // flat quads on the ground
     std::vector<MeshInstance> particles;  // billboards
     float groundHeight = 0.0f;
@@ -48,7 +55,8 @@ struct SceneFrame {
 
 class SceneCollector {
 public:
-    void Collect(const RenderRegistry& registry, SceneFrame& frame);
+    // `screenHeight` in pixels decides the levels of detail.
+    void Collect(const RenderRegistry& registry, int screenHeight, SceneFrame& frame);
 
 private:
     struct Tracked {

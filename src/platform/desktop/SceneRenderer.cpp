@@ -8,12 +8,13 @@ namespace {
 
 using namespace shader_source;
 
-std::unique_ptr<GlMesh> MeshFor(PrimitiveType shape) {
+std::unique_ptr<GlMesh> MeshFor(PrimitiveType shape, Detail detail) {
+    bool coarse = detail == Detail::Coarse;
     switch (shape) {
-        case PrimitiveType::Sphere: return std::make_unique<GlMesh>(BuildSphere());
-        case PrimitiveType::Capsule: return std::make_unique<GlMesh>(BuildCapsule());
-        case PrimitiveType::Cylinder: return std::make_unique<GlMesh>(BuildCylinder());
-        case PrimitiveType::Cone: return std::make_unique<GlMesh>(BuildCone());
+        case PrimitiveType::Sphere: return std::make_unique<GlMesh>(coarse ? BuildSphere(10, 6) : BuildSphere());
+        case PrimitiveType::Capsule: return std::make_unique<GlMesh>(coarse ? BuildCapsule(8, 2) : BuildCapsule());
+        case PrimitiveType::Cylinder: return std::make_unique<GlMesh>(coarse ? BuildCylinder(8) : BuildCylinder());
+        case PrimitiveType::Cone: return std::make_unique<GlMesh>(coarse ? BuildCone(8) : BuildCone());
         case PrimitiveType::Plane: return std::make_unique<GlMesh>(BuildPlane());
         default: return std::make_unique<GlMesh>(BuildBox());
     }
@@ -33,7 +34,8 @@ SceneRenderer::SceneRenderer()
       particle_("particle", kParticleVertex, kParticleFragment),
       sky_("sky", kSkyVertex, kSkyFragment),
       quad_(BuildQuad()) {
-    for (int s = 0; s < kShapeCount; ++s) shapes_[s] = MeshFor(static_cast<PrimitiveType>(s));
+    for (int s = 0; s < kShapeCount; ++s)
+        for (Detail d : {Detail::Fine, Detail::Coarse}) meshes_[MeshSlot(s, d)] = MeshFor(static_cast<PrimitiveType>(s), d);
 }
 
 int SceneRenderer::Draw(const SceneFrame& frame) {
@@ -85,7 +87,8 @@ int SceneRenderer::DrawSky(const SceneFrame& frame) {
     sky_.Set("uCameraPosition", frame.view.cameraPosition);
     sky_.Set("uZenith", Rgb(frame.view.background) * 0.85f);
     sky_.Set("uHorizon", Horizon(frame));
-    sky_.Set("uBelow", Rgb(frame.view.background) * 0.6f);
+    // Below the horizon, beyond the ground's edge: distant land lost in haze.
+    sky_.Set("uBelow", glm::mix(Horizon(frame), Rgb(frame.view.background), 0.55f));
     int calls = quad_.DrawInstances({MeshInstance{}});
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -108,6 +111,6 @@ int SceneRenderer::DrawBatches(const SceneFrame& frame, MeshPass pass, GlShader&
     shader.Use();
     int calls = 0;
     const auto& batches = frame.batches[static_cast<int>(pass)];
-    for (int s = 0; s < kShapeCount; ++s) calls += shapes_[s]->DrawInstances(batches[s]);
+    for (int slot = 0; slot < kMeshSlots; ++slot) calls += meshes_[slot]->DrawInstances(batches[slot]);
     return calls;
 }

@@ -11,9 +11,10 @@
 
 struct Daylight {
     glm::vec3 direction = glm::normalize(glm::vec3(0.45f, -1.0f, 0.6f));  // the sun shines along this
-    glm::vec3 color{1.0f, 0.95f, 0.86f};
-    glm::vec3 skyAmbient{0.50f, 0.56f, 0.66f};
-    glm::vec3 groundAmbient{0.30f, 0.27f, 0.24f};
+    // Lit from straight above, a colour comes out about 1.1 times as bright as given.
+    glm::vec3 color{0.86f, 0.81f, 0.72f};
+    glm::vec3 skyAmbient{0.38f, 0.42f, 0.50f};
+    glm::vec3 groundAmbient{0.24f, 0.22f, 0.20f};
 };
 
 class SceneRenderer {
@@ -28,7 +29,7 @@ private:
     void SetCommon(GlShader& shader, const SceneFrame& frame, const glm::mat4& viewProjection) const;
 
     GlShader lit_, unlit_, blob_, particle_, sky_;
-    std::array<std::unique_ptr<GlMesh>, kShapeCount> shapes_;
+    std::array<std::unique_ptr<GlMesh>, kMeshSlots> meshes_;
     GlMesh quad_;
     Daylight daylight_;
 };
