@@ -60,7 +60,7 @@ Toggle& VideoToggle(GameObject& box) {
     mark.raycastTarget = false;
     Toggle& toggle = frame.gameObject().AddComponent<Toggle>();
     toggle.graphic = &mark;
-    ui_kit::Label("Label", box, {kCentre, {40, -30}, {340, 40}}, "Watch a video for 60 energy", 22, ui_kit::kInk,
+    ui_kit::Label("Label", box, {kCentre, {56, -30}, {340, 40}}, "Watch a video for 60 energy", 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     return toggle;
 }

@@ -29,7 +29,7 @@ constexpr glm::vec4 kRock{0.50f, 0.48f, 0.45f, 1.0f};
 constexpr glm::vec4 kTimber{0.30f, 0.20f, 0.12f, 1.0f};
 
 // Field size: the gates stand at z = ±20 and x = ±18; the ground reaches well beyond.
-constexpr float kGroundSize = 90.0f;
+constexpr float kGroundSize = 200.0f;
 // Camera placement over the castle: high and behind, looking down at the middle.
 constexpr glm::vec3 kCameraOffset{0.0f, 38.0f, -30.0f};
 constexpr float kCameraPitch = 55.0f;
