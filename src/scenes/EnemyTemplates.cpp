@@ -71,27 +71,27 @@ struct KindSpec {
 // clang-format off
 // Kinds in the spawner's order, weakest first (the level table introduces them in this order).
 const KindSpec kKinds[kEnemyKinds] = {
-    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f, 3.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.80f, 0.65f, 0.80f}, {0.45f, 0.62f, 0.30f, 1}, 0.50f, Weapon::Club,  1.00f},
-    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f, 3.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.60f, 0.60f, 0.60f}, {0.85f, 0.75f, 0.25f, 1}, 0.42f, Weapon::Sword, 0.90f},
-    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f, 3.0f,  9, true,  false, Shot::Arrow,    PrimitiveType::Cylinder, {0.60f, 0.65f, 0.60f}, {0.20f, 0.50f, 0.25f, 1}, 0.45f, Weapon::Bow,   1.00f},
-    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f, 3.2f,  9, false, true,  Shot::None,     PrimitiveType::Box,      {1.10f, 1.30f, 0.80f}, {0.55f, 0.35f, 0.25f, 1}, 0.50f, Weapon::Club,  1.10f},
-    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f, 3.4f, 10, true,  false, Shot::Spear,    PrimitiveType::Capsule,  {0.75f, 0.70f, 0.75f}, {0.30f, 0.40f, 0.70f, 1}, 0.48f, Weapon::Spear, 1.05f},
-    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f, 3.6f, 10, true,  false, Shot::None,     PrimitiveType::Cone,     {1.00f, 1.60f, 1.00f}, {0.75f, 0.20f, 0.15f, 1}, 0.46f, Weapon::Staff, 1.05f},
-    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f, 3.2f, 10, false, false, Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
-    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f, 3.4f, 11, true,  true,  Shot::None,     PrimitiveType::Capsule,  {0.90f, 0.75f, 0.90f}, {0.70f, 0.70f, 0.75f, 1}, 0.52f, Weapon::Sword, 1.15f},
-    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f, 3.4f, 11, true,  false, Shot::Fireball, PrimitiveType::Sphere,   {1.20f, 1.20f, 1.20f}, {0.25f, 0.25f, 0.28f, 1}, 0.44f, Weapon::Staff, 1.05f},
-    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f, 3.0f, 11, true,  true,  Shot::None,     PrimitiveType::Box,      {1.00f, 1.10f, 1.40f}, {0.50f, 0.20f, 0.45f, 1}, 0.50f, Weapon::Axe,   1.15f},
-    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f, 3.4f, 12, true,  false, Shot::Fireball, PrimitiveType::Cone,     {1.00f, 1.80f, 1.00f}, {0.30f, 0.15f, 0.50f, 1}, 0.46f, Weapon::Staff, 1.10f},
-    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f, 3.4f, 12, false, false, Shot::Spear,    PrimitiveType::Box,      {0.90f, 1.20f, 0.80f}, {0.55f, 0.58f, 0.62f, 1}, 0.50f, Weapon::Spear, 1.15f},
-    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 8.0f, 12, false, true,  Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
-    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f, 3.2f, 12, false, true,  Shot::None,     PrimitiveType::Capsule,  {0.95f, 0.75f, 0.95f}, {0.80f, 0.40f, 0.10f, 1}, 0.50f, Weapon::Axe,   1.15f},
-    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f, 3.6f, 13, true,  false, Shot::Fireball, PrimitiveType::Capsule,  {0.85f, 0.80f, 0.85f}, {0.20f, 0.30f, 0.50f, 1}, 0.50f, Weapon::Spear, 1.20f},
-    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f, 3.6f, 13, false, false, Shot::None,     PrimitiveType::Cone,     {1.10f, 1.70f, 1.10f}, {0.95f, 0.45f, 0.05f, 1}, 0.48f, Weapon::Staff, 1.15f},
-    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f, 3.0f, 13, true,  false, Shot::Fireball, PrimitiveType::Cylinder, {0.65f, 0.70f, 0.65f}, {0.10f, 0.30f, 0.15f, 1}, 0.45f, Weapon::Bow,   1.10f},
-    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f, 3.8f, 14, false, false, Shot::None,     PrimitiveType::Sphere,   {1.50f, 1.60f, 1.40f}, {0.40f, 0.55f, 0.20f, 1}, 0.55f, Weapon::Club,  1.35f},
-    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f, 3.6f, 14, true,  false, Shot::Spear,    PrimitiveType::Box,      {1.30f, 1.10f, 1.10f}, {0.45f, 0.40f, 0.30f, 1}, 0.50f, Weapon::Axe,   1.25f},
-    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 300, 11, 1.0f, 3.8f, 15, true,  true,  Shot::None,     PrimitiveType::Capsule,  {1.00f, 0.85f, 1.00f}, {0.60f, 0.10f, 0.10f, 1}, 0.55f, Weapon::Sword, 1.35f},
-    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f, 3.4f, 15, true,  true,  Shot::None,     PrimitiveType::Box,      {1.40f, 1.40f, 1.20f}, {0.15f, 0.15f, 0.20f, 1}, 0.55f, Weapon::Axe,   1.45f},
+    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f,  6.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.80f, 0.65f, 0.80f}, {0.65f, 0.35f, 0.20f, 1}, 0.50f, Weapon::Club,  1.00f},
+    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f,  6.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.60f, 0.60f, 0.60f}, {0.85f, 0.75f, 0.25f, 1}, 0.42f, Weapon::Sword, 0.90f},
+    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f,  6.0f,  9, true,  false, Shot::Arrow,    PrimitiveType::Cylinder, {0.60f, 0.65f, 0.60f}, {0.15f, 0.35f, 0.20f, 1}, 0.45f, Weapon::Bow,   1.00f},
+    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     PrimitiveType::Box,      {1.10f, 1.30f, 0.80f}, {0.55f, 0.35f, 0.25f, 1}, 0.50f, Weapon::Club,  1.10f},
+    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    PrimitiveType::Capsule,  {0.75f, 0.70f, 0.75f}, {0.30f, 0.40f, 0.70f, 1}, 0.48f, Weapon::Spear, 1.05f},
+    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     PrimitiveType::Cone,     {1.00f, 1.60f, 1.00f}, {0.75f, 0.20f, 0.15f, 1}, 0.46f, Weapon::Staff, 1.05f},
+    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
+    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     PrimitiveType::Capsule,  {0.90f, 0.75f, 0.90f}, {0.70f, 0.70f, 0.75f, 1}, 0.52f, Weapon::Sword, 1.15f},
+    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, PrimitiveType::Sphere,   {1.20f, 1.20f, 1.20f}, {0.25f, 0.25f, 0.28f, 1}, 0.44f, Weapon::Staff, 1.05f},
+    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     PrimitiveType::Box,      {1.00f, 1.10f, 1.40f}, {0.50f, 0.20f, 0.45f, 1}, 0.50f, Weapon::Axe,   1.15f},
+    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, PrimitiveType::Cone,     {1.00f, 1.80f, 1.00f}, {0.30f, 0.15f, 0.50f, 1}, 0.46f, Weapon::Staff, 1.10f},
+    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    PrimitiveType::Box,      {0.90f, 1.20f, 0.80f}, {0.55f, 0.58f, 0.62f, 1}, 0.50f, Weapon::Spear, 1.15f},
+    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
+    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     PrimitiveType::Capsule,  {0.95f, 0.75f, 0.95f}, {0.80f, 0.40f, 0.10f, 1}, 0.50f, Weapon::Axe,   1.15f},
+    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, PrimitiveType::Capsule,  {0.85f, 0.80f, 0.85f}, {0.20f, 0.30f, 0.50f, 1}, 0.50f, Weapon::Spear, 1.20f},
+    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     PrimitiveType::Cone,     {1.10f, 1.70f, 1.10f}, {0.95f, 0.45f, 0.05f, 1}, 0.48f, Weapon::Staff, 1.15f},
+    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f,  6.0f, 13, true,  false, Shot::Fireball, PrimitiveType::Cylinder, {0.65f, 0.70f, 0.65f}, {0.10f, 0.30f, 0.15f, 1}, 0.45f, Weapon::Bow,   1.10f},
+    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f,  6.8f, 14, false, false, Shot::None,     PrimitiveType::Sphere,   {1.50f, 1.60f, 1.40f}, {0.50f, 0.45f, 0.30f, 1}, 0.55f, Weapon::Club,  1.35f},
+    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f,  6.5f, 14, true,  false, Shot::Spear,    PrimitiveType::Box,      {1.30f, 1.10f, 1.10f}, {0.45f, 0.40f, 0.30f, 1}, 0.50f, Weapon::Axe,   1.25f},
+    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 300, 11, 1.0f,  6.8f, 15, true,  true,  Shot::None,     PrimitiveType::Capsule,  {1.00f, 0.85f, 1.00f}, {0.60f, 0.10f, 0.10f, 1}, 0.55f, Weapon::Sword, 1.35f},
+    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f,  5.8f, 15, true,  true,  Shot::None,     PrimitiveType::Box,      {1.40f, 1.40f, 1.20f}, {0.15f, 0.15f, 0.20f, 1}, 0.55f, Weapon::Axe,   1.45f},
 };
 // clang-format on
 
@@ -111,6 +111,9 @@ KindSpec BossOf(KindSpec kind) {
     return kind;
 }
 
+// Every enemy model is drawn this much bigger than its proportions below, so that it
+// reads well from the battle camera next to the castle.
+constexpr float kModelScale = 1.4f;
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kMarkedTint{1.00f, 0.85f, 0.20f, 1};  // gold: inside an aimed spell's area
 constexpr glm::vec4 kSlowedTint{0.55f, 0.80f, 1.00f, 1};  // ice blue: slowed
@@ -323,7 +326,9 @@ void AddLook(GameObject& root, const char* name, const KindSpec& kind, const Kin
 void AddHealthBar(GameObject& root) {
     GameObject& bar = GameObject::Create("HpBar", &root);
     bar.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-    RectTransform::Of(bar).SetSizeDelta({1.2f, 0.15f});
+    // Laid out in hundredths of a unit, as the interface is drawn in canvas units.
+    RectTransform::Of(bar).SetSizeDelta({120.0f, 22.0f});
+    bar.transform().SetLocalScale(glm::vec3(0.01f));
     bar.transform().SetLocalPosition({0.0f, kBarHeight, 0.0f});
     GameObject& back = GameObject::Create("Background", &bar);
     RectTransform::Of(back).StretchToFillParent();
@@ -410,7 +415,7 @@ void SetUpEnemy(EnemyBase& enemy, const KindSpec& kind, const SharedContent& c, 
 
 void BuildEnemy(GameObject& root, const KindSpec& kind, const KindLook& look, const SharedContent& c, bool boss) {
     root.SetTag("Enemy");
-    root.transform().SetLocalScale(glm::vec3(kind.size));
+    root.transform().SetLocalScale(glm::vec3(kind.size * kModelScale));
     root.AddComponent<Animator>().SetController(look.animation);
     auto& collider = root.AddComponent<CapsuleCollider>();
     collider.SetRadius(0.5f);
