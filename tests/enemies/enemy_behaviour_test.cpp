@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleStats.h"
+#include "battle/GameManager.h"
 #include "enemies/Enemy.h"
 #include "enemies/Enemy3.h"
 #include "enemies/Enemy5.h"
 #include "enemies/Enemy7.h"
 #include "enemies/Enemy8.h"
+#include "enemies/ShutHurt.h"
+#include "enemies/DamageNumber.h"
 #include "enemies/TextController.h"
 #include "enemy_scene.h"
 #include "platform/ui/Text.h"
@@ -276,6 +279,33 @@ TEST_F(DamageNumberTest, HitsShowTheNegatedDamageOverTheEnemyWhileTheFieldHasAtt
     enemy.gameObject().SendMessage("TakeDamage", 30);
     EXPECT_EQ(canvas->transform().childCount(), 0);
     EXPECT_FLOAT_EQ(enemy.hp, 150.0f - 72.5f);
+}
+
+TEST_F(DamageNumberTest, WithTheDebugSwitchTheArcherAndShutHurtLogWhereTheirNumbersGo) {
+    GameObject::Create("GameManager").AddComponent<GameManager>().DebugSwitch = true;
+    const auto logged = [&](const std::string& prefix) {
+        int count = 0;
+        for (const LogLine& line : engine.log().lines()) count += line.text.rfind(prefix, 0) == 0;
+        return count;
+    };
+    Enemy3& archer = Spawn<Enemy3>({0.0f, 0.0f, 40.0f}, [&](Enemy3& e) { e.prefabs = number; });
+    Enemy& plain = Spawn<Enemy>({5.0f, 0.0f, 40.0f}, [&](Enemy& e) { e.prefabs = number; });
+    auto& shut = GameObject::Create("Shut").AddComponent<ShutHurt>();
+    shut.prefabs = number;
+    shut.canvasTransform = canvas;
+    shut.transform().SetPosition({0.0f, 0.0f, 10.0f});
+    Step();
+    plain.gameObject().SendMessage("TakeDamage", 10);
+    EXPECT_EQ(logged("物体转化后的屏幕坐标"), 0);
+    archer.gameObject().SendMessage("TakeDamage", 10);
+    shut.gameObject().SendMessage("HurtText", 25);
+    EXPECT_EQ(logged("物体转化后的屏幕坐标("), 2);
+    EXPECT_EQ(logged("Text控件的屏幕坐标("), 2);
+    const glm::vec3 at = camera->GetComponent<Camera>()->WorldToScreenPoint(shut.transform().position());
+    EXPECT_EQ(engine.log().lines().back().text, "Text控件的屏幕坐标" + DamageNumber::VectorText(at));
+    EXPECT_EQ(canvas->transform().GetChild(canvas->transform().childCount() - 1).gameObject().GetComponent<Text>()->text,
+              "-25");
+    EXPECT_EQ(DamageNumber::VectorText({1.0f, -2.5f, 30.04f}), "(1.0, -2.5, 30.0)");
 }
 
 }  // namespace
