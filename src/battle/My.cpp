@@ -1,8 +1,10 @@
 #include "battle/My.h"
 
+#include <sstream>
 #include <string>
 
 #include "battle/GameManager.h"
+#include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -29,7 +31,11 @@ void My::Awake() { _Instance = this; }
 void My::Start() {
     int bigCB = prefs::BigCB.Get();
     hp = StartingHp(bigCB, prefs::MyHP.Get());
-    GameManager::DebugLog(std::to_string(static_cast<float>(bigCB) / 100.0f));
+    if (GameManager::DebugOn()) {
+        std::ostringstream tier;
+        tier << static_cast<float>(bigCB) / 100.0f;
+        Debug::Log(tier.str());
+    }
     totalHp = hp;
     hpSlider = GetComponentInChildren<Slider>(true);
     Tempm_CD_Left = m_CD_Left;

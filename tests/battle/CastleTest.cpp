@@ -85,6 +85,7 @@ TEST_F(CastleTest, DiesOnceAndIsNeitherDamagedNorHealedAfterwards) {
     EXPECT_FLOAT_EQ(castle.hp, -50.0f);
     EXPECT_EQ(Count("游戏结束"), 1);
     EXPECT_EQ(Count("受伤特效"), 2);
+    EXPECT_EQ(Count("0"), 1) << "the castle tier over 100, logged on start";
 
     // The game-over panel follows 1.1 seconds later.
     Step(4);
