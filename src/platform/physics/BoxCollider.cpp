@@ -13,11 +13,11 @@ void BoxCollider::SetSize(glm::vec3 size) {
 }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
-    const Transform& t = transform();
+    Placement at = WorldPlacement();
     WorldShape shape;
     shape.kind = ShapeKind::Box;
-    shape.center = WorldCenter();
-    shape.rotation = glm::mat3_cast(t.rotation());
-    shape.halfExtents = 0.5f * glm::abs(size_ * t.lossyScale());
+    shape.center = at.Apply(center());
+    shape.rotation = glm::mat3_cast(at.rotation);
+    shape.halfExtents = 0.5f * glm::abs(size_) * at.scale;
     return shape;
 }

@@ -1,30 +1,39 @@
 #include "platform/physics/BroadphaseGrid.h"
 
-#include <algorithm>
+BroadphaseGrid::BroadphaseGrid(float cellSize)
+    : cellSize_(cellSize), inverseCellSize_(1.0f / cellSize), index_(1024, kEmpty), indexMask_(1023), indexShift_(54) {}
 
-BroadphaseGrid::BroadphaseGrid(float cellSize) : cellSize_(cellSize) {}
+// Fibonacci hashing: the top bits of the product depend on every bit of the key.
+const uint32_t* BroadphaseGrid::Slot(uint64_t key) const {
+    for (uint64_t h = (key * 0x9E3779B97F4A7C15ull) >> indexShift_;; ++h) {
+        const uint32_t& slot = index_[h & indexMask_];
+        if (slot == kEmpty || Key(columns_[slot].x, columns_[slot].z) == key) return &slot;
+    }
+}
 
-CellSpan BroadphaseGrid::SpanOf(const Aabb& box) const {
-    auto column = [this](float v) {
-        float c = std::floor(v / cellSize_);
-        return static_cast<int>(std::clamp(c, -1e9f, 1e9f));
-    };
-    return {column(box.min.x), column(box.min.z), column(box.max.x), column(box.max.z)};
+uint32_t* BroadphaseGrid::Slot(uint64_t key) {
+    return const_cast<uint32_t*>(static_cast<const BroadphaseGrid&>(*this).Slot(key));
+}
+
+void BroadphaseGrid::GrowIndex() {
+    index_.assign(index_.size() * 2, kEmpty);
+    indexMask_ = index_.size() - 1;
+    --indexShift_;
+    for (uint32_t i = 0; i < columns_.size(); ++i) *Slot(Key(columns_[i].x, columns_[i].z)) = i;
 }
 
 const BroadphaseGrid::Column* BroadphaseGrid::Find(int x, int z) const {
-    auto it = index_.find(Key(x, z));
-    return it == index_.end() ? nullptr : &columns_[it->second];
+    uint32_t slot = *Slot(Key(x, z));
+    return slot == kEmpty ? nullptr : &columns_[slot];
 }
 
-BroadphaseGrid::Column& BroadphaseGrid::Obtain(int x, int z) {
-    auto [it, added] = index_.try_emplace(Key(x, z), 0u);
-    if (!added) return columns_[it->second];
-    it->second = static_cast<uint32_t>(columns_.size());
-    columns_.emplace_back();
-    Column& column = columns_[it->second];
-    column.x = x;
-    column.z = z;
+uint32_t BroadphaseGrid::Obtain(int x, int z) {
+    uint32_t* slot = Slot(Key(x, z));
+    if (*slot != kEmpty) return *slot;
+    uint32_t column = static_cast<uint32_t>(columns_.size());
+    columns_.push_back(Column{x, z, {}});
+    *slot = column;
+    if (columns_.size() * 2 > index_.size()) GrowIndex();
     if (occupied_.x1 < occupied_.x0) {
         occupied_ = {x, z, x, z};
     } else {
@@ -34,41 +43,63 @@ BroadphaseGrid::Column& BroadphaseGrid::Obtain(int x, int z) {
     return column;
 }
 
-void BroadphaseGrid::AddTo(uint32_t proxy, const CellSpan& span, bool trigger) {
-    for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z) {
-            Column& column = Obtain(x, z);
-            (trigger ? column.triggers : column.solids).push_back(proxy);
+void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
+    filing.seats.clear();
+    for (int x = filing.span.x0; x <= filing.span.x1; ++x)
+        for (int z = filing.span.z0; z <= filing.span.z1; ++z) {
+            uint32_t column = Obtain(x, z);
+            auto& list = columns_[column].lists[filing.list];
+            filing.seats.push_back({column, static_cast<uint32_t>(list.size())});
+            list.push_back(GridEntry{filing.box, proxy, filing.span.x0, filing.span.z0});
         }
+    if (IsLoose(filing.list)) return;
+    filing.largeIndex = static_cast<uint32_t>(large_.size());
+    large_.push_back(proxy);
 }
 
+// The last proxy of each list takes the leaving one's place; its seat is updated.
 // An emptied column stays (its storage is reused when something comes back); the field
 // is bounded, so the columns are too.
-void BroadphaseGrid::RemoveFrom(uint32_t proxy, const CellSpan& span, bool trigger) {
-    for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z) {
-            auto it = index_.find(Key(x, z));
-            if (it == index_.end()) continue;
-            auto& list = trigger ? columns_[it->second].triggers : columns_[it->second].solids;
-            auto found = std::find(list.begin(), list.end(), proxy);
-            if (found == list.end()) continue;
-            *found = list.back();
-            list.pop_back();
-        }
+void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
+    for (const Seat& seat : filing.seats) {
+        auto& list = columns_[seat.column].lists[filing.list];
+        uint32_t moved = list.back().proxy;
+        list[seat.position] = list.back();
+        list.pop_back();
+        if (moved == proxy) continue;
+        for (Seat& other : filings_[moved].seats)
+            if (other.column == seat.column) other.position = seat.position;
+    }
+    filing.seats.clear();
+    if (IsLoose(filing.list)) return;
+    uint32_t moved = large_.back();
+    large_[filing.largeIndex] = moved;
+    filings_[moved].largeIndex = filing.largeIndex;
+    large_.pop_back();
 }
 
-void BroadphaseGrid::File(uint32_t proxy, const CellSpan& span, bool trigger) {
+void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     if (proxy >= filings_.size()) filings_.resize(proxy + 1);
     Filing& filing = filings_[proxy];
-    if (filing.filed && filing.span == span && filing.trigger == trigger) return;
-    if (filing.filed) RemoveFrom(proxy, filing.span, filing.trigger);
-    AddTo(proxy, span, trigger);
-    filing = {span, trigger, true};
+    glm::vec3 extent = box.max - box.min;
+    bool loose = extent.x <= cellSize_ && extent.z <= cellSize_;
+    ListKind list = static_cast<ListKind>((loose ? kLooseSolid : kSolid) + (trigger ? 1 : 0));
+    glm::vec3 centre = 0.5f * (box.min + box.max);
+    CellSpan span = loose ? SpanOf(Aabb{centre, centre}) : SpanOf(box);
+    filing.box = box;
+    if (filing.filed && filing.span == span && filing.list == list) {
+        for (const Seat& seat : filing.seats) columns_[seat.column].lists[list][seat.position].box = box;
+        return;
+    }
+    if (filing.filed) RemoveFrom(proxy, filing);
+    filing.span = span;
+    filing.list = list;
+    filing.filed = true;
+    AddTo(proxy, filing);
 }
 
 void BroadphaseGrid::Unfile(uint32_t proxy) {
-    if (!IsFiled(proxy)) return;
-    Filing& filing = filings_[proxy];
-    RemoveFrom(proxy, filing.span, filing.trigger);
-    filing.filed = false;
+    if (proxy >= filings_.size() || !filings_[proxy].filed) return;
+    RemoveFrom(proxy, filings_[proxy]);
+    filings_[proxy].filed = false;
 }

@@ -1,15 +1,17 @@
 // The broadphase: a uniform grid of square columns over the ground plane (X and Z; the
-// field is flat, so height is left to the bounds test). Each collider is filed in every
-// column its bounds cover, triggers and solids apart, so that only pairs with a trigger
-// are listed. Colliders spanning more than kMaxColumns columns (the ground) are kept
-// apart by the world and tested directly. Filing is incremental: a collider that stays
-// within the same columns costs nothing.
+// field is flat, so height is left to the bounds test). Small colliders, at most one
+// column across, are filed loosely: in the one column that holds the centre of their
+// bounds, which they overhang by at most half a column. Larger colliders are filed in
+// every column their bounds cover. Triggers and solids are kept apart, so that only
+// pairs with a trigger are listed. Colliders spanning more than kMaxColumns columns (the
+// ground) are kept apart by the world and tested directly. Filing is incremental: a
+// collider that stays in its columns only has its bounds rewritten there; the columns
+// keep the bounds next to the ids, so the pair loops read memory in order.
 #pragma once
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/Ray.h"
@@ -21,93 +23,171 @@ struct CellSpan {
     long long columnCount() const { return (long long)(x1 - x0 + 1) * (z1 - z0 + 1); }
 };
 
+// One collider as filed in one column.
+struct GridEntry {
+    Aabb box;  // its bounds as of the last filing
+    uint32_t proxy;
+    int x0, z0;  // low corner of its span, to list each pair of large colliders once
+};
+
 class BroadphaseGrid {
 public:
     static constexpr long long kMaxColumns = 1024;
     explicit BroadphaseGrid(float cellSize);
 
     float cellSize() const { return cellSize_; }
-    CellSpan SpanOf(const Aabb& box) const;
-    // Files `proxy` under `span` (moving it when it was filed before).
-    void File(uint32_t proxy, const CellSpan& span, bool trigger);
+    CellSpan SpanOf(const Aabb& box) const {
+        return {ColumnOf(box.min.x), ColumnOf(box.min.z), ColumnOf(box.max.x), ColumnOf(box.max.z)};
+    }
+    // Files `proxy` with its bounds (moving it when it was filed before).
+    void File(uint32_t proxy, const Aabb& box, bool trigger);
     void Unfile(uint32_t proxy);
-    bool IsFiled(uint32_t proxy) const { return proxy < filings_.size() && filings_[proxy].filed; }
 
-    // Calls f(a, b) once for every pair of filed proxies that share a column, where at
+    // Calls f(a, b) once for every pair of filed proxies whose bounds overlap, where at
     // least one is a trigger.
     template <typename F>
     void ForEachTriggerPair(F&& f) const;
-    // Calls f(proxy) for the proxies filed in the columns of `span` (a proxy may repeat).
+    // Calls f(proxy) for every filed proxy whose bounds may overlap `box` (some repeat).
     template <typename F>
-    void ForEachInSpan(const CellSpan& span, F&& f) const;
+    void ForEachNear(const Aabb& box, F&& f) const;
     // Walks the columns the ray crosses up to maxDistance, nearest first; calls
-    // visit(solids, triggers, distance at which the ray leaves the column) for each
-    // column that holds proxies and stops when it returns false.
+    // visit(entries, distance at which the ray leaves the column) for each list of
+    // entries that may reach into the column, and stops after a column for which it
+    // last returned false.
     template <typename F>
     void WalkRay(const Ray& ray, float maxDistance, F&& visit) const;
 
 private:
+    enum ListKind : uint8_t { kSolid, kTrigger, kLooseSolid, kLooseTrigger, kListKinds };
     struct Column {
         int x, z;
-        std::vector<uint32_t> triggers;
-        std::vector<uint32_t> solids;
+        std::vector<GridEntry> lists[kListKinds];
+    };
+    // Where a filed proxy sits: its column and its position in that column's list, so
+    // that leaving a crowded column costs no search.
+    struct Seat {
+        uint32_t column;
+        uint32_t position;
     };
     struct Filing {
         CellSpan span;
-        bool trigger = false;
+        Aabb box;
+        ListKind list = kSolid;
         bool filed = false;
+        uint32_t largeIndex = 0;  // position in large_ when not loose
+        std::vector<Seat> seats;
     };
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+    static bool IsLoose(ListKind list) { return list >= kLooseSolid; }
+    static bool IsTrigger(ListKind list) { return list == kTrigger || list == kLooseTrigger; }
     static uint64_t Key(int x, int z) { return (uint64_t)(uint32_t)x << 32 | (uint32_t)z; }
+    int ColumnOf(float v) const {
+        float c = std::clamp(v * inverseCellSize_, -1e9f, 1e9f);
+        int i = static_cast<int>(c);
+        return i - (static_cast<float>(i) > c);  // floor
+    }
+    // The columns whose loose colliders may overlap `box`.
+    CellSpan LooseSpanOf(const Aabb& box) const {
+        glm::vec3 reach(0.5f * cellSize_);
+        return SpanOf(Aabb{box.min - reach, box.max + reach});
+    }
+    // Open addressing: columns are never removed, and this lookup is on every refiling.
+    const uint32_t* Slot(uint64_t key) const;
+    uint32_t* Slot(uint64_t key);
+    void GrowIndex();
     const Column* Find(int x, int z) const;
-    Column& Obtain(int x, int z);
-    void AddTo(uint32_t proxy, const CellSpan& span, bool trigger);
-    void RemoveFrom(uint32_t proxy, const CellSpan& span, bool trigger);
-    bool OwnsPair(const Column& column, uint32_t a, uint32_t b) const;
+    uint32_t Obtain(int x, int z);
+    void AddTo(uint32_t proxy, Filing& filing);
+    void RemoveFrom(uint32_t proxy, Filing& filing);
+    template <typename F>
+    void ForEachColumn(const CellSpan& span, F&& f) const;
+    template <typename F>
+    void PairsOfLarge(uint32_t proxy, F&& f) const;
+    template <typename F>
+    void PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const;
 
     float cellSize_;
-    std::unordered_map<uint64_t, uint32_t> index_;
+    float inverseCellSize_;
+    std::vector<uint32_t> index_;  // column index per hash slot, kEmpty when free
+    uint64_t indexMask_ = 0;
+    int indexShift_ = 0;  // 64 - log2(index size)
     std::vector<Column> columns_;
     std::vector<Filing> filings_;
-    CellSpan occupied_;  // every column ever used lies inside
+    std::vector<uint32_t> large_;  // filed proxies that are not loose
+    CellSpan occupied_;            // every column ever used lies inside
 };
 
-// The pair is listed by the one column at the low corner of the two spans' overlap.
-inline bool BroadphaseGrid::OwnsPair(const Column& column, uint32_t a, uint32_t b) const {
-    const CellSpan& sa = filings_[a].span;
-    const CellSpan& sb = filings_[b].span;
-    return column.x == (sa.x0 > sb.x0 ? sa.x0 : sb.x0) && column.z == (sa.z0 > sb.z0 ? sa.z0 : sb.z0);
+template <typename F>
+void BroadphaseGrid::ForEachColumn(const CellSpan& span, F&& f) const {
+    for (int x = span.x0; x <= span.x1; ++x)
+        for (int z = span.z0; z <= span.z1; ++z)
+            if (const Column* column = Find(x, z)) f(*column);
+}
+
+// A large collider against the loose ones near it (solids only when it is a trigger).
+template <typename F>
+void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
+    const Filing& filing = filings_[proxy];
+    bool trigger = IsTrigger(filing.list);
+    ForEachColumn(LooseSpanOf(filing.box), [&](const Column& column) {
+        for (const GridEntry& e : column.lists[kLooseTrigger])
+            if (filing.box.Overlaps(e.box)) f(proxy, e.proxy);
+        if (trigger)
+            for (const GridEntry& e : column.lists[kLooseSolid])
+                if (filing.box.Overlaps(e.box)) f(proxy, e.proxy);
+    });
+}
+
+// A loose trigger against the loose colliders near it; two loose triggers pair once.
+template <typename F>
+void BroadphaseGrid::PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const {
+    ForEachColumn(LooseSpanOf(trigger.box), [&](const Column& column) {
+        for (const GridEntry& e : column.lists[kLooseSolid])
+            if (trigger.box.Overlaps(e.box)) f(trigger.proxy, e.proxy);
+        for (const GridEntry& e : column.lists[kLooseTrigger])
+            if (e.proxy > trigger.proxy && trigger.box.Overlaps(e.box)) f(trigger.proxy, e.proxy);
+    });
 }
 
 template <typename F>
 void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
+    // Large with large: by the one column at the low corner of the two spans' overlap.
+    auto listed = [](const Column& column, const GridEntry& a, const GridEntry& b) {
+        // Bitwise, not short-circuit: one hard-to-predict branch instead of several.
+        return (column.x == std::max(a.x0, b.x0)) & (column.z == std::max(a.z0, b.z0)) & a.box.Overlaps(b.box);
+    };
     for (const Column& column : columns_) {
-        const auto& triggers = column.triggers;
+        const auto& triggers = column.lists[kTrigger];
         for (size_t i = 0; i < triggers.size(); ++i) {
-            uint32_t a = triggers[i];
             for (size_t j = i + 1; j < triggers.size(); ++j)
-                if (OwnsPair(column, a, triggers[j])) f(a, triggers[j]);
-            for (uint32_t b : column.solids)
-                if (OwnsPair(column, a, b)) f(a, b);
+                if (listed(column, triggers[i], triggers[j])) f(triggers[i].proxy, triggers[j].proxy);
+            for (const GridEntry& b : column.lists[kSolid])
+                if (listed(column, triggers[i], b)) f(triggers[i].proxy, b.proxy);
         }
+        for (const GridEntry& t : column.lists[kLooseTrigger]) PairsOfLooseTrigger(t, f);
     }
+    for (uint32_t proxy : large_) PairsOfLarge(proxy, f);
 }
 
 template <typename F>
-void BroadphaseGrid::ForEachInSpan(const CellSpan& span, F&& f) const {
-    for (int x = span.x0; x <= span.x1; ++x)
-        for (int z = span.z0; z <= span.z1; ++z)
-            if (const Column* column = Find(x, z)) {
-                for (uint32_t p : column->solids) f(p);
-                for (uint32_t p : column->triggers) f(p);
-            }
+void BroadphaseGrid::ForEachNear(const Aabb& box, F&& f) const {
+    ForEachColumn(SpanOf(box), [&](const Column& column) {
+        for (ListKind list : {kSolid, kTrigger})
+            for (const GridEntry& e : column.lists[list]) f(e.proxy);
+    });
+    ForEachColumn(LooseSpanOf(box), [&](const Column& column) {
+        for (ListKind list : {kLooseSolid, kLooseTrigger})
+            for (const GridEntry& e : column.lists[list]) f(e.proxy);
+    });
 }
 
 template <typename F>
 void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const {
     if (occupied_.x1 < occupied_.x0) return;
-    // Clip the ray to the slab of columns ever used, in X and Z.
-    float lo[2] = {occupied_.x0 * cellSize_, occupied_.z0 * cellSize_};
-    float hi[2] = {(occupied_.x1 + 1) * cellSize_, (occupied_.z1 + 1) * cellSize_};
+    // Clip the ray to the columns ever used, grown by the overhang of loose colliders.
+    float lo[2] = {(occupied_.x0 - 1) * cellSize_, (occupied_.z0 - 1) * cellSize_};
+    float hi[2] = {(occupied_.x1 + 2) * cellSize_, (occupied_.z1 + 2) * cellSize_};
+    int first[2] = {occupied_.x0 - 1, occupied_.z0 - 1}, last[2] = {occupied_.x1 + 1, occupied_.z1 + 1};
     float o[2] = {ray.origin.x, ray.origin.z};
     float d[2] = {ray.direction.x, ray.direction.z};
     float tEnter = 0.0f, tExit = maxDistance;
@@ -122,11 +202,11 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
         tExit = std::min(tExit, t1);
     }
     if (tEnter > tExit) return;
-    int cell[2], step[2], last[2] = {occupied_.x1, occupied_.z1}, first[2] = {occupied_.x0, occupied_.z0};
+    int cell[2], step[2];
     float tNext[2], tDelta[2];
     for (int axis = 0; axis < 2; ++axis) {
         float at = o[axis] + d[axis] * tEnter;
-        cell[axis] = std::clamp((int)std::floor(at / cellSize_), first[axis], last[axis]);
+        cell[axis] = std::clamp(ColumnOf(at), first[axis], last[axis]);
         step[axis] = d[axis] > 0 ? 1 : -1;
         if (std::abs(d[axis]) < 1e-12f) {
             tNext[axis] = tDelta[axis] = INFINITY;
@@ -139,10 +219,17 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
     for (;;) {
         int axis = tNext[0] < tNext[1] ? 0 : 1;
         float leave = std::min(tNext[axis], tExit);
+        // Every list that may reach into this column is visited before the last answer
+        // (which only changes from "go on" to "stop") is taken.
+        bool go = true;
         if (const Column* column = Find(cell[0], cell[1]))
-            if (!visit(std::span<const uint32_t>(column->solids), std::span<const uint32_t>(column->triggers), leave))
-                return;
-        if (leave >= tExit) return;
+            for (ListKind list : {kSolid, kTrigger}) go = visit(std::span<const GridEntry>(column->lists[list]), leave);
+        // Loose colliders overhang into this column from its neighbours.
+        ForEachColumn({cell[0] - 1, cell[1] - 1, cell[0] + 1, cell[1] + 1}, [&](const Column& column) {
+            for (ListKind list : {kLooseSolid, kLooseTrigger})
+                go = visit(std::span<const GridEntry>(column.lists[list]), leave);
+        });
+        if (!go || leave >= tExit) return;
         cell[axis] += step[axis];
         if (cell[axis] < first[axis] || cell[axis] > last[axis]) return;
         tNext[axis] += tDelta[axis];

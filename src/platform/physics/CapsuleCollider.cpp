@@ -29,16 +29,14 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
-    const Transform& t = transform();
-    glm::vec3 scale = glm::abs(t.lossyScale());
+    Placement at = WorldPlacement();
     glm::vec3 localAxis(0.0f);
     localAxis[direction_] = 1.0f;
-    float radiusScale = std::max(scale[(direction_ + 1) % 3], scale[(direction_ + 2) % 3]);
     WorldShape shape;
     shape.kind = ShapeKind::Capsule;
-    shape.center = WorldCenter();
-    shape.radius = radius_ * radiusScale;
-    shape.axis = glm::normalize(t.rotation() * localAxis);
-    shape.halfLength = std::max(0.0f, 0.5f * height_ * scale[direction_] - shape.radius);
+    shape.center = at.Apply(center());
+    shape.radius = radius_ * std::max(at.scale[(direction_ + 1) % 3], at.scale[(direction_ + 2) % 3]);
+    shape.axis = glm::normalize(at.rotation * localAxis);
+    shape.halfLength = std::max(0.0f, 0.5f * height_ * at.scale[direction_] - shape.radius);
     return shape;
 }

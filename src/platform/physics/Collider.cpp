@@ -33,4 +33,7 @@ bool Collider::AcceptPositive(float value, const char* setting) const {
     return false;
 }
 
-glm::vec3 Collider::WorldCenter() const { return transform().TransformPoint(center_); }
+Collider::Placement Collider::WorldPlacement() const {
+    const Transform& t = transform();
+    return {t.position(), t.rotation(), glm::abs(t.lossyScale())};
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Component.h"
 #include "platform/physics/Shape.h"
@@ -39,9 +40,16 @@ public:
     void OnDestroy() final;
 
 protected:
+    // The object's world position, rotation and scale, read once per shape.
+    struct Placement {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;  // absolute values
+        glm::vec3 Apply(glm::vec3 local) const { return position + rotation * (scale * local); }
+    };
+    Placement WorldPlacement() const;
     // Logs a warning naming the setting and returns false when `value` is not above 0.
     bool AcceptPositive(float value, const char* setting) const;
-    glm::vec3 WorldCenter() const;
 
 private:
     friend class PhysicsWorld;

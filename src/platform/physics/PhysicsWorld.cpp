@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
@@ -22,6 +23,27 @@ glm::vec3 WithoutFrozenAxes(glm::vec3 v, RigidbodyConstraints c) {
 
 bool Contains(const std::vector<uint32_t>& set, uint32_t value) {
     return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+// Least significant digit first, one byte at a time, over the bytes in which the keys
+// differ (pair keys use few of them), so a step's thousands of pairs sort in a few passes.
+void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
+    if (keys.size() < 64) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    uint64_t differing = 0;
+    for (uint64_t k : keys) differing |= k ^ keys[0];
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xff) == 0) continue;
+        uint32_t count[256] = {};
+        for (uint64_t k : keys) ++count[(k >> shift) & 0xff];
+        uint32_t offset = 0;
+        for (uint32_t& c : count) offset += std::exchange(c, offset);
+        for (uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
+        keys.swap(scratch);
+    }
 }
 
 Aabb Swept(const Aabb& box, glm::vec3 d) { return {glm::min(box.min, box.min + d), glm::max(box.max, box.max + d)}; }
@@ -64,6 +86,8 @@ void PhysicsWorld::Add(Collider& collider) {
     } else {
         index = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
+        boxes_.emplace_back();
+        departed_.push_back(0);
     }
     uint32_t epoch = proxies_[index].epoch;
     proxies_[index] = Proxy{};
@@ -93,14 +117,14 @@ void PhysicsWorld::Deactivate(Collider& collider) {
     p.active = false;
     ++p.epoch;
     LeaveGrid(index);
-    DropPairsOf(index);
+    MarkDeparted(index);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) { bodies_.push_back(&body); }
 void PhysicsWorld::Remove(Rigidbody& body) { std::erase(bodies_, &body); }
 
 Aabb PhysicsWorld::BoundsOf(const Collider& collider) const {
-    return collider.proxy_ == Collider::kNoProxy ? Aabb{} : proxies_[collider.proxy_].box;
+    return collider.proxy_ == Collider::kNoProxy ? Aabb{} : boxes_[collider.proxy_];
 }
 
 void PhysicsWorld::LeaveGrid(uint32_t index) {
@@ -109,10 +133,23 @@ void PhysicsWorld::LeaveGrid(uint32_t index) {
     proxies_[index].oversized = false;
 }
 
-void PhysicsWorld::DropPairsOf(uint32_t index) {
-    auto involves = [index](uint64_t key) { return (key >> 32) == index || (key & 0xffffffffu) == index; };
-    std::erase_if(pairs_, involves);
-    std::erase_if(contacts_, involves);
+// Its pairs of the last step are dropped, without reports, when the next step diffs them.
+void PhysicsWorld::MarkDeparted(uint32_t index) {
+    if (departed_[index]) return;
+    departed_[index] = 1;
+    departedList_.push_back(index);
+}
+
+bool PhysicsWorld::Stale(uint64_t key) const {
+    return departed_[key >> 32] | departed_[key & 0xffffffffu];
+}
+
+void PhysicsWorld::ForgetDepartures() {
+    if (departedList_.empty()) return;
+    std::erase_if(pairs_, [this](uint64_t key) { return Stale(key); });
+    std::erase_if(contacts_, [this](uint64_t key) { return Stale(key); });
+    for (uint32_t index : departedList_) departed_[index] = 0;
+    departedList_.clear();
 }
 
 bool PhysicsWorld::StillIn(uint32_t proxy, uint32_t epoch) const {
@@ -140,6 +177,7 @@ void PhysicsWorld::PhysicsPhase(float scaledDt) {
 void PhysicsWorld::Step(float dt) {
     RunFixedUpdates(dt);
     SyncProxies();
+    ForgetDepartures();
     newContacts_.clear();
     collisions_.clear();
     MoveBodies(dt);
@@ -160,6 +198,7 @@ void PhysicsWorld::RunFixedUpdates(float dt) {
 }
 
 void PhysicsWorld::SyncProxies() {
+    layersInGrid_ = 0;
     for (uint32_t i = 0; i < proxies_.size(); ++i)
         if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
 }
@@ -167,11 +206,11 @@ void PhysicsWorld::SyncProxies() {
 void PhysicsWorld::SyncProxy(uint32_t index) {
     Proxy& p = proxies_[index];
     p.shape = p.collider->ComputeWorldShape();
-    p.box = ::BoundsOf(p.shape);
+    boxes_[index] = ::BoundsOf(p.shape);
     p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
     p.trigger = p.collider->isTrigger();
     p.body = kNoBody;
-    CellSpan span = grid_.SpanOf(p.box);
+    CellSpan span = grid_.SpanOf(boxes_[index]);
     bool oversized = span.columnCount() > BroadphaseGrid::kMaxColumns;
     if (oversized && !p.oversized) {
         grid_.Unfile(index);
@@ -180,7 +219,9 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
         std::erase(oversized_, index);
     }
     p.oversized = oversized;
-    if (!oversized) grid_.File(index, span, p.trigger);
+    if (oversized) return;
+    grid_.File(index, boxes_[index], p.trigger);
+    layersInGrid_ |= 1u << p.layer;
 }
 
 // ---- rigid bodies ----
@@ -211,18 +252,18 @@ bool PhysicsWorld::Blocks(uint32_t own, uint32_t other, const std::vector<uint32
 void PhysicsWorld::SweepProxy(uint32_t own, glm::vec3 displacement, const std::vector<uint32_t>& ownSet,
                               BodyHit& hit) {
     const Proxy& p = proxies_[own];
-    Aabb reach = Swept(p.box, displacement);
+    Aabb reach = Swept(boxes_[own], displacement);
     if (visitStamp_.size() < proxies_.size()) visitStamp_.resize(proxies_.size(), 0);
     ++stamp_;
     auto test = [&](uint32_t other) {
         if (visitStamp_[other] == stamp_) return;
         visitStamp_[other] = stamp_;
-        if (!Blocks(own, other, ownSet) || !reach.Overlaps(proxies_[other].box)) return;
+        if (!Blocks(own, other, ownSet) || !reach.Overlaps(boxes_[other])) return;
         auto contact = Sweep(p.shape, displacement, proxies_[other].shape);
         if (contact && contact->fraction < hit.fraction)
             hit = {contact->fraction, own, other, contact->point, contact->normal};
     };
-    grid_.ForEachInSpan(grid_.SpanOf(reach), test);
+    grid_.ForEachNear(reach, test);
     for (uint32_t other : oversized_) test(other);
 }
 
@@ -270,21 +311,27 @@ void PhysicsWorld::KeepTouchingContacts() {
 
 // ---- trigger pairs ----
 
-bool PhysicsWorld::PairReports(uint32_t a, uint32_t b) const {
+// For a pair whose bounds overlap.
+void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
-    return pa.box.Overlaps(pb.box) && pa.object != pb.object && layers_.Collide(pa.layer, pb.layer);
-}
-
-void PhysicsWorld::TestPair(uint32_t a, uint32_t b) {
-    if (PairReports(a, b) && Overlap(proxies_[a].shape, proxies_[b].shape)) newPairs_.push_back(PairKey(a, b));
+    if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer)) return;
+    if (pa.shape.kind == ShapeKind::Sphere && pb.shape.kind == ShapeKind::Sphere) {
+        // The most common pair, tested here without the general dispatch.
+        glm::vec3 d = pa.shape.center - pb.shape.center;
+        float reach = pa.shape.radius + pb.shape.radius;
+        if (glm::dot(d, d) > reach * reach) return;
+    } else if (!Overlap(pa.shape, pb.shape)) {
+        return;
+    }
+    newPairs_.push_back(PairKey(a, b));
 }
 
 void PhysicsWorld::ListTriggerPairs() {
     newPairs_.clear();
-    grid_.ForEachTriggerPair([this](uint32_t a, uint32_t b) { TestPair(a, b); });
+    grid_.ForEachTriggerPair([this](uint32_t a, uint32_t b) { TestCandidate(a, b); });
     TestOversizedPairs();
-    std::sort(newPairs_.begin(), newPairs_.end());
+    SortKeys(newPairs_, sortScratch_);
 }
 
 // Oversized colliders are not in the grid: each is tested against every active collider
@@ -296,7 +343,7 @@ void PhysicsWorld::TestOversizedPairs() {
             const Proxy& p = proxies_[q];
             if (q == o || !p.collider || !p.active || !(trigger || p.trigger)) continue;
             if (p.oversized && q < o) continue;
-            TestPair(o, q);
+            if (boxes_[o].Overlaps(boxes_[q])) TestCandidate(o, q);
         }
     }
 }
@@ -389,13 +436,18 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
             if (!bestProxy || hit->distance < best.distance) best = *hit, bestProxy = &p;
     };
     for (uint32_t o : oversized_) test(o);
-    grid_.WalkRay(ray, best.distance, [&](std::span<const uint32_t> solids, std::span<const uint32_t> trigs, float leave) {
-        for (uint32_t p : solids) test(p);
-        if (withTriggers)
-            for (uint32_t p : trigs) test(p);
+    // Aiming at the ground layer, which only the oversized ground is on, skips the walk.
+    if ((static_cast<uint32_t>(layerMask) & layersInGrid_) == 0) return Hit(bestProxy, ray, best);
+    auto visit = [&](std::span<const GridEntry> entries, float leave) {
+        for (const GridEntry& e : entries) test(e.proxy);
         return !(bestProxy && best.distance <= leave);
-    });
-    if (!bestProxy) return std::nullopt;
-    return RaycastHit{ray.GetPoint(best.distance), best.normal, best.distance, Ref<Collider>(bestProxy->collider),
-                      ObjectRef(bestProxy->object)};
+    };
+    grid_.WalkRay(ray, best.distance, visit);
+    return Hit(bestProxy, ray, best);
+}
+
+std::optional<RaycastHit> PhysicsWorld::Hit(const Proxy* proxy, const Ray& ray, const RayShapeHit& hit) {
+    if (!proxy) return std::nullopt;
+    return RaycastHit{ray.GetPoint(hit.distance), hit.normal, hit.distance, Ref<Collider>(proxy->collider),
+                      ObjectRef(proxy->object)};
 }

@@ -22,6 +22,7 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Shape.h"
+#include "platform/physics/ShapeQueries.h"
 
 class Collider;
 class Engine;
@@ -70,13 +71,13 @@ public:
     Aabb BoundsOf(const Collider& collider) const;
 
 private:
+    // What the pair tests read comes first, within one cache line.
     struct Proxy {
-        Collider* collider = nullptr;
         GameObject* object = nullptr;
-        WorldShape shape;
-        Aabb box;
-        uint32_t epoch = 0;  // bumped each time the collider leaves the world
         int layer = 0;
+        WorldShape shape;
+        Collider* collider = nullptr;
+        uint32_t epoch = 0;  // bumped each time the collider leaves the world
         uint32_t body = UINT32_MAX;  // index in bodies_ of its dynamic body, this step
         bool active = false;
         bool trigger = false;
@@ -111,16 +112,18 @@ private:
     void TestOversizedPairs();
     void SendTrigger(GameObject& receiver, Collider& other, bool enter);
     void SendCollision(GameObject& receiver, Collision& collision);
+    static std::optional<RaycastHit> Hit(const Proxy* proxy, const Ray& ray, const RayShapeHit& hit);
     void KeepTouchingContacts();
     void ListTriggerPairs();
-    bool PairReports(uint32_t a, uint32_t b) const;
-    void TestPair(uint32_t a, uint32_t b);
+    void TestCandidate(uint32_t a, uint32_t b);
     void DiffPairs();
     void DeliverReports();
     void DeliverTrigger(const PendingReport& report, bool enter);
     void DeliverCollision(const PendingCollision& collision);
     bool StillIn(uint32_t proxy, uint32_t epoch) const;
-    void DropPairsOf(uint32_t proxy);
+    void MarkDeparted(uint32_t proxy);
+    bool Stale(uint64_t pairKey) const;
+    void ForgetDepartures();
 
     Engine* engine_;
     PhysicsSettings settings_;
@@ -129,11 +132,16 @@ private:
     double accumulator_ = 0.0;
     long stepCount_ = 0;
     std::vector<Proxy> proxies_;
+    std::vector<Aabb> boxes_;  // per proxy, apart from the rest for the pair loops
+    std::vector<uint8_t> departed_;  // per proxy: left the world since the last step
+    std::vector<uint32_t> departedList_;
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> oversized_;       // active proxies too large for the grid
+    uint32_t layersInGrid_ = 0;             // layers of the proxies in the grid, as of the last step
     std::vector<Rigidbody*> bodies_;
     std::vector<uint64_t> pairs_;           // trigger overlaps of the last step, sorted
     std::vector<uint64_t> newPairs_;
+    std::vector<uint64_t> sortScratch_;
     std::vector<uint64_t> contacts_;        // body contacts of the last step, sorted
     std::vector<uint64_t> newContacts_;
     std::vector<PendingReport> exits_;

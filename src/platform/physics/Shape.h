@@ -27,7 +27,7 @@ struct Aabb {
     glm::vec3 max{0.0f};
 
     bool Overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-               other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.y <= other.max.y) &
+               (other.min.y <= max.y) & (min.z <= other.max.z) & (other.min.z <= max.z);
     }
 };

@@ -9,10 +9,10 @@ void SphereCollider::SetRadius(float radius) {
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
-    glm::vec3 scale = glm::abs(transform().lossyScale());
+    Placement at = WorldPlacement();
     WorldShape shape;
     shape.kind = ShapeKind::Sphere;
-    shape.center = WorldCenter();
-    shape.radius = radius_ * std::max({scale.x, scale.y, scale.z});
+    shape.center = at.Apply(center());
+    shape.radius = radius_ * std::max({at.scale.x, at.scale.y, at.scale.z});
     return shape;
 }
