@@ -40,9 +40,9 @@
 namespace {
 
 enum class EnemyClass { Enemy, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, Enemy8, Enemy9, Enemy10 };
-// What an enemy throws at the castle: nothing, a homing arrow or spear, or a fireball
-// whose physics part shows a flash and an impact.
-enum class Shot { None, Arrow, Spear, Fireball };
+// What an enemy throws at the castle: nothing, a homing arrow, stone, spear or magic
+// bolt, or a fireball whose physics part shows a flash and an impact.
+enum class Shot { None, Arrow, Stone, Spear, Bolt, Fireball };
 enum class Weapon { Sword, Bow, Spear, Staff, Club, Sling, Axe };
 
 // One enemy kind at strength 1; boss versions scale it (see BossOf).
@@ -77,13 +77,13 @@ const KindSpec kKinds[kEnemyKinds] = {
     {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     PrimitiveType::Box,      {1.10f, 1.30f, 0.80f}, {0.55f, 0.35f, 0.25f, 1}, 0.50f, Weapon::Club,  1.10f},
     {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    PrimitiveType::Capsule,  {0.75f, 0.70f, 0.75f}, {0.30f, 0.40f, 0.70f, 1}, 0.48f, Weapon::Spear, 1.05f},
     {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     PrimitiveType::Cone,     {1.00f, 1.60f, 1.00f}, {0.75f, 0.20f, 0.15f, 1}, 0.46f, Weapon::Staff, 1.05f},
-    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
+    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Stone,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
     {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     PrimitiveType::Capsule,  {0.90f, 0.75f, 0.90f}, {0.70f, 0.70f, 0.75f, 1}, 0.52f, Weapon::Sword, 1.15f},
     {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, PrimitiveType::Sphere,   {1.20f, 1.20f, 1.20f}, {0.25f, 0.25f, 0.28f, 1}, 0.44f, Weapon::Staff, 1.05f},
     {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     PrimitiveType::Box,      {1.00f, 1.10f, 1.40f}, {0.50f, 0.20f, 0.45f, 1}, 0.50f, Weapon::Axe,   1.15f},
     {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, PrimitiveType::Cone,     {1.00f, 1.80f, 1.00f}, {0.30f, 0.15f, 0.50f, 1}, 0.46f, Weapon::Staff, 1.10f},
     {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    PrimitiveType::Box,      {0.90f, 1.20f, 0.80f}, {0.55f, 0.58f, 0.62f, 1}, 0.50f, Weapon::Spear, 1.15f},
-    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Arrow,    PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
+    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Bolt,     PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
     {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     PrimitiveType::Capsule,  {0.95f, 0.75f, 0.95f}, {0.80f, 0.40f, 0.10f, 1}, 0.50f, Weapon::Axe,   1.15f},
     {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, PrimitiveType::Capsule,  {0.85f, 0.80f, 0.85f}, {0.20f, 0.30f, 0.50f, 1}, 0.50f, Weapon::Spear, 1.20f},
     {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     PrimitiveType::Cone,     {1.10f, 1.70f, 1.10f}, {0.95f, 0.45f, 0.05f, 1}, 0.48f, Weapon::Staff, 1.15f},
@@ -162,7 +162,9 @@ struct SharedContent {
     TemplateRef bigCoinDrop;  // the second death effect: a blast that leaves the coin too
     TemplateRef energyDrop;
     TemplateRef arrow;
+    TemplateRef stone;
     TemplateRef spear;
+    TemplateRef bolt;
     TemplateRef fireball;
 };
 
@@ -201,11 +203,11 @@ TemplateRef EnergyDropTemplate() {
     });
 }
 
-TemplateRef HomingShotTemplate(const char* name, float speed, glm::vec3 scale, glm::vec4 color) {
+TemplateRef HomingShotTemplate(const char* name, float speed, PrimitiveType shape, glm::vec3 scale, glm::vec4 color) {
     auto material = Material::Make("Standard", color);
     return TemplateRef::Make(name, [=](GameObject& root) {
         root.AddComponent<EnemyBullets>().speed = speed;
-        Part(root, "Shaft", PrimitiveType::Box, glm::vec3(0.0f), scale, material);
+        Part(root, "Model", shape, glm::vec3(0.0f), scale, material);
     });
 }
 
@@ -241,8 +243,10 @@ SharedContent MakeSharedContent() {
     c.coinDrop = CoinDropTemplate("DeathCoin", 1.0f);
     c.bigCoinDrop = CoinDropTemplate("DeathBlastCoin", 2.5f);
     c.energyDrop = EnergyDropTemplate();
-    c.arrow = HomingShotTemplate("Arrow", 14.0f, {0.06f, 0.06f, 0.8f}, glm::vec4(0.45f, 0.3f, 0.15f, 1.0f));
-    c.spear = HomingShotTemplate("Spear", 11.0f, {0.08f, 0.08f, 1.4f}, glm::vec4(0.6f, 0.6f, 0.65f, 1.0f));
+    c.arrow = HomingShotTemplate("Arrow", 14.0f, PrimitiveType::Box, {0.06f, 0.06f, 0.8f}, {0.45f, 0.3f, 0.15f, 1.0f});
+    c.stone = HomingShotTemplate("Stone", 12.0f, PrimitiveType::Sphere, glm::vec3(0.25f), {0.5f, 0.5f, 0.5f, 1.0f});
+    c.spear = HomingShotTemplate("Spear", 11.0f, PrimitiveType::Box, {0.08f, 0.08f, 1.4f}, {0.6f, 0.6f, 0.65f, 1.0f});
+    c.bolt = HomingShotTemplate("Bolt", 13.0f, PrimitiveType::Sphere, glm::vec3(0.35f), {0.3f, 0.9f, 1.0f, 1.0f});
     c.fireball = FireballTemplate();
     return c;
 }
@@ -250,7 +254,9 @@ SharedContent MakeSharedContent() {
 TemplateRef ShotTemplate(Shot shot, const SharedContent& c) {
     switch (shot) {
         case Shot::Arrow: return c.arrow;
+        case Shot::Stone: return c.stone;
         case Shot::Spear: return c.spear;
+        case Shot::Bolt: return c.bolt;
         case Shot::Fireball: return c.fireball;
         case Shot::None: break;
     }
