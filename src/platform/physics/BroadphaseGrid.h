@@ -202,7 +202,7 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
         tExit = std::min(tExit, t1);
     }
     if (tEnter > tExit) return;
-    int cell[2], step[2];
+    int cell[2], step[2], seenAt[2][2] = {}, seenCount = 0;
     float tNext[2], tDelta[2];
     for (int axis = 0; axis < 2; ++axis) {
         float at = o[axis] + d[axis] * tEnter;
@@ -224,11 +224,20 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
         bool go = true;
         if (const Column* column = Find(cell[0], cell[1]))
             for (ListKind list : {kSolid, kTrigger}) go = visit(std::span<const GridEntry>(column->lists[list]), leave);
-        // Loose colliders overhang into this column from its neighbours.
-        ForEachColumn({cell[0] - 1, cell[1] - 1, cell[0] + 1, cell[1] + 1}, [&](const Column& column) {
-            for (ListKind list : {kLooseSolid, kLooseTrigger})
-                go = visit(std::span<const GridEntry>(column.lists[list]), leave);
-        });
+        // Loose colliders overhang into this column from its neighbours; those the last
+        // two columns' neighbourhoods held have been visited already.
+        for (int x = cell[0] - 1; x <= cell[0] + 1; ++x)
+            for (int z = cell[1] - 1; z <= cell[1] + 1; ++z) {
+                bool seen = false;
+                for (int k = 0; k < seenCount; ++k) seen |= std::abs(x - seenAt[k][0]) <= 1 && std::abs(z - seenAt[k][1]) <= 1;
+                const Column* column = seen ? nullptr : Find(x, z);
+                if (!column) continue;
+                for (ListKind list : {kLooseSolid, kLooseTrigger})
+                    go = visit(std::span<const GridEntry>(column->lists[list]), leave);
+            }
+        seenAt[1][0] = seenAt[0][0], seenAt[1][1] = seenAt[0][1];
+        seenAt[0][0] = cell[0], seenAt[0][1] = cell[1];
+        seenCount = std::min(seenCount + 1, 2);
         if (!go || leave >= tExit) return;
         cell[axis] += step[axis];
         if (cell[axis] < first[axis] || cell[axis] > last[axis]) return;

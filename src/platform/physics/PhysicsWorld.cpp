@@ -46,6 +46,15 @@ void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
     }
 }
 
+// Slab test of a ray (with its direction's reciprocal) against bounds, up to maxDistance.
+bool RayMeetsBox(glm::vec3 origin, glm::vec3 inverse, const Aabb& box, float maxDistance) {
+    glm::vec3 t0 = (box.min - origin) * inverse, t1 = (box.max - origin) * inverse;
+    glm::vec3 near = glm::min(t0, t1), far = glm::max(t0, t1);
+    float enter = std::max({near.x, near.y, near.z, 0.0f});
+    float exit = std::min({far.x, far.y, far.z, maxDistance});
+    return !(enter > exit);  // an axis the ray runs along exactly (0 * inf) never rejects
+}
+
 Aabb Swept(const Aabb& box, glm::vec3 d) { return {glm::min(box.min, box.min + d), glm::max(box.max, box.max + d)}; }
 }  // namespace
 
@@ -438,8 +447,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     for (uint32_t o : oversized_) test(o);
     // Aiming at the ground layer, which only the oversized ground is on, skips the walk.
     if ((static_cast<uint32_t>(layerMask) & layersInGrid_) == 0) return Hit(bestProxy, ray, best);
+    glm::vec3 inverse = 1.0f / ray.direction;
     auto visit = [&](std::span<const GridEntry> entries, float leave) {
-        for (const GridEntry& e : entries) test(e.proxy);
+        for (const GridEntry& e : entries)
+            if (RayMeetsBox(ray.origin, inverse, e.box, best.distance)) test(e.proxy);
         return !(bestProxy && best.distance <= leave);
     };
     grid_.WalkRay(ray, best.distance, visit);
