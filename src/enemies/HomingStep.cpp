@@ -11,8 +11,8 @@ float HomingStep::PitchFor(float remaining, float distanceAtLaunch) {
     return std::clamp(kPitchPerFraction * fraction, -kMaxPitch, kMaxPitch);
 }
 
-bool HomingStep::Advance(Transform& mover, glm::vec3 targetPosition, float distanceAtLaunch, float speed,
-                         float dt, float arrivalRadius) {
+bool HomingStep::Advance(Transform& mover, glm::vec3 targetPosition, float distanceAtLaunch, float speed, float dt,
+                         float arrivalRadius) {
     mover.LookAt(targetPosition);
     const float remaining = glm::distance(mover.position(), targetPosition);
     // A negative angle about the own x axis lifts the nose; the look-at above resets

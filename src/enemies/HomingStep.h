@@ -20,6 +20,6 @@ struct HomingStep {
 
     // One frame of flight towards `targetPosition`: true when the mover has arrived
     // (it then stays where it is), else it has advanced by min(speed * dt, distance).
-    static bool Advance(Transform& mover, glm::vec3 targetPosition, float distanceAtLaunch, float speed,
-                        float dt, float arrivalRadius = kArrivalRadius);
+    static bool Advance(Transform& mover, glm::vec3 targetPosition, float distanceAtLaunch, float speed, float dt,
+                        float arrivalRadius = kArrivalRadius);
 };

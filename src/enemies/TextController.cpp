@@ -10,6 +10,4 @@ constexpr float kLifetimeSeconds = 0.5f;
 
 void TextController::Start() { Destroy(&gameObject(), kLifetimeSeconds); }
 
-void TextController::Update() {
-    transform().Translate(glm::vec3(0.0f, speed * Time::deltaTime(), 0.0f), Space::Self);
-}
+void TextController::Update() { transform().Translate(glm::vec3(0.0f, speed * Time::deltaTime(), 0.0f), Space::Self); }

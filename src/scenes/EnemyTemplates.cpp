@@ -65,7 +65,7 @@ struct KindSpec {
     glm::vec4 color;
     float headSize;
     Weapon weapon;
-    float size;          // uniform scale of the whole enemy
+    float size;  // uniform scale of the whole enemy
 };
 
 // clang-format off
@@ -253,12 +253,18 @@ SharedContent MakeSharedContent() {
 
 TemplateRef ShotTemplate(Shot shot, const SharedContent& c) {
     switch (shot) {
-        case Shot::Arrow: return c.arrow;
-        case Shot::Stone: return c.stone;
-        case Shot::Spear: return c.spear;
-        case Shot::Bolt: return c.bolt;
-        case Shot::Fireball: return c.fireball;
-        case Shot::None: break;
+        case Shot::Arrow:
+            return c.arrow;
+        case Shot::Stone:
+            return c.stone;
+        case Shot::Spear:
+            return c.spear;
+        case Shot::Bolt:
+            return c.bolt;
+        case Shot::Fireball:
+            return c.fireball;
+        case Shot::None:
+            break;
     }
     return {};
 }
@@ -294,7 +300,8 @@ std::shared_ptr<const AnimatorController> EnemyAnimation(const KindSpec& kind) {
 
 KindLook MakeKindLook(const KindSpec& kind) {
     KindLook look;
-    const glm::vec4 bodies[3] = {kind.color, Tinted(kind.color, kMarkedTint, 0.6f), Tinted(kind.color, kSlowedTint, 0.7f)};
+    const glm::vec4 bodies[3] = {kind.color, Tinted(kind.color, kMarkedTint, 0.6f),
+                                 Tinted(kind.color, kSlowedTint, 0.7f)};
     const glm::vec4 heads[3] = {kSkin, Tinted(kSkin, kMarkedTint, 0.6f), Tinted(kSkin, kSlowedTint, 0.7f)};
     for (int i = 0; i < 3; ++i) {
         look.looks[i] = Material::Make("Standard", bodies[i]);
@@ -308,13 +315,27 @@ KindLook MakeKindLook(const KindSpec& kind) {
 
 void AddWeapon(GameObject& body, Weapon weapon, const std::shared_ptr<Material>& material) {
     switch (weapon) {
-        case Weapon::Sword: Part(body, "Sword", PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material); break;
-        case Weapon::Bow: Part(body, "Bow", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material); break;
-        case Weapon::Spear: Part(body, "Spear", PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material); break;
-        case Weapon::Staff: Part(body, "Staff", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material); break;
-        case Weapon::Club: Part(body, "Club", PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material); break;
-        case Weapon::Sling: Part(body, "Sling", PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material); break;
-        case Weapon::Axe: Part(body, "Axe", PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material); break;
+        case Weapon::Sword:
+            Part(body, "Sword", PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material);
+            break;
+        case Weapon::Bow:
+            Part(body, "Bow", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material);
+            break;
+        case Weapon::Spear:
+            Part(body, "Spear", PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material);
+            break;
+        case Weapon::Staff:
+            Part(body, "Staff", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material);
+            break;
+        case Weapon::Club:
+            Part(body, "Club", PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material);
+            break;
+        case Weapon::Sling:
+            Part(body, "Sling", PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material);
+            break;
+        case Weapon::Axe:
+            Part(body, "Axe", PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material);
+            break;
     }
 }
 
@@ -325,7 +346,9 @@ void AddLook(GameObject& root, const char* name, const KindSpec& kind, const Kin
     const float headY = kBodyHeight * 0.5f + kind.bodyScale.y * 0.5f + kind.headSize * 0.45f + 0.2f;
     Part(body, "Head", PrimitiveType::Sphere, {0.0f, headY, 0.0f}, glm::vec3(kind.headSize), look.head[index]);
     AddWeapon(body, kind.weapon, look.weapon);
-    if (boss) Part(body, "Crown", PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f}, look.crown);
+    if (boss)
+        Part(body, "Crown", PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f},
+             look.crown);
 }
 
 // Child 0: the health bar, a slider on a canvas standing in the world.
@@ -387,19 +410,26 @@ EnemyBase& AddEnemyClass(GameObject& root, const KindSpec& kind, const SharedCon
             e.IsSkill2 = kind.skill2;
             return e;
         }
-        case EnemyClass::Enemy3: return WithSkill1<Enemy3>(root, kind.skill1);
-        case EnemyClass::Enemy4: return WithSkill1<Enemy4>(root, kind.skill1);
-        case EnemyClass::Enemy5: return WithSkill1<Enemy5>(root, kind.skill1);
-        case EnemyClass::Enemy6: return WithSkill1<Enemy6>(root, kind.skill1);
-        case EnemyClass::Enemy7: return root.AddComponent<Enemy7>();
+        case EnemyClass::Enemy3:
+            return WithSkill1<Enemy3>(root, kind.skill1);
+        case EnemyClass::Enemy4:
+            return WithSkill1<Enemy4>(root, kind.skill1);
+        case EnemyClass::Enemy5:
+            return WithSkill1<Enemy5>(root, kind.skill1);
+        case EnemyClass::Enemy6:
+            return WithSkill1<Enemy6>(root, kind.skill1);
+        case EnemyClass::Enemy7:
+            return root.AddComponent<Enemy7>();
         case EnemyClass::Enemy8: {
             auto& e = root.AddComponent<Enemy8>();
             e.IsSkill1 = kind.skill1;
             e.SkillexplosionEffect = c.bigCoinDrop;
             return e;
         }
-        case EnemyClass::Enemy9: return root.AddComponent<Enemy9>();
-        case EnemyClass::Enemy10: return root.AddComponent<Enemy10>();
+        case EnemyClass::Enemy9:
+            return root.AddComponent<Enemy9>();
+        case EnemyClass::Enemy10:
+            return root.AddComponent<Enemy10>();
     }
     return root.AddComponent<Enemy>();
 }

@@ -5,13 +5,13 @@
 
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
+#include "enemies/DamageNumber.h"
 #include "enemies/Enemy.h"
 #include "enemies/Enemy3.h"
 #include "enemies/Enemy5.h"
 #include "enemies/Enemy7.h"
 #include "enemies/Enemy8.h"
 #include "enemies/ShutHurt.h"
-#include "enemies/DamageNumber.h"
 #include "enemies/TextController.h"
 #include "enemy_scene.h"
 #include "platform/ui/Text.h"
@@ -225,8 +225,8 @@ TEST_F(DyingTest, SecondDeathEffectStaysWhereTheEnemyStood) {
 }
 
 TEST_F(DyingTest, FireCasterRepeatsItsDeathStepsOnEveryHitAndDiesEarlier) {
-    Enemy5& caster = Spawn<Enemy5>({0.0f, 0.0f, 40.0f}, [&](Enemy5& e) { Drops(e, 0); }, 1.0f,
-                                   Enemy5::kFlameHolderChild - 5 + 1);
+    Enemy5& caster = Spawn<Enemy5>(
+        {0.0f, 0.0f, 40.0f}, [&](Enemy5& e) { Drops(e, 0); }, 1.0f, Enemy5::kFlameHolderChild - 5 + 1);
     Step();
     ObjectRef object = &caster.gameObject();
     object->SendMessage("TakeDamage", 500);
@@ -235,11 +235,13 @@ TEST_F(DyingTest, FireCasterRepeatsItsDeathStepsOnEveryHitAndDiesEarlier) {
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"bf", "bf"}));
     EXPECT_EQ(BattleStats::Current().enemiesKilled, 1);
     float lastProgress = 0.0f;
-    ASSERT_TRUE(StepUntil([&] {
-        if (!object) return true;
-        lastProgress = Progress(caster);
-        return false;
-    }, 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!object) return true;
+            lastProgress = Progress(caster);
+            return false;
+        },
+        2.0f));
     EXPECT_GT(lastProgress, 0.8f);
     EXPECT_LT(lastProgress, 0.9f);
 }
@@ -260,8 +262,8 @@ TEST_F(DamageNumberTest, HitsShowTheNegatedDamageOverTheEnemyWhileTheFieldHasAtt
     });
     Step();
     enemy.gameObject().SendMessage("TakeDamage", 30);
-    const glm::vec3 expected = camera->GetComponent<Camera>()->WorldToScreenPoint(enemy.transform().position()) +
-                               glm::vec3(0.0f, 30.0f, 0.0f);
+    const glm::vec3 expected =
+        camera->GetComponent<Camera>()->WorldToScreenPoint(enemy.transform().position()) + glm::vec3(0.0f, 30.0f, 0.0f);
     ASSERT_EQ(canvas->transform().childCount(), 1);
     GameObject& shown = canvas->transform().GetChild(0).gameObject();
     EXPECT_EQ(shown.GetComponent<Text>()->text, "-30");
@@ -303,8 +305,9 @@ TEST_F(DamageNumberTest, WithTheDebugSwitchTheArcherAndShutHurtLogWhereTheirNumb
     EXPECT_EQ(logged("Text控件的屏幕坐标("), 2);
     const glm::vec3 at = camera->GetComponent<Camera>()->WorldToScreenPoint(shut.transform().position());
     EXPECT_EQ(engine.log().lines().back().text, "Text控件的屏幕坐标" + DamageNumber::VectorText(at));
-    EXPECT_EQ(canvas->transform().GetChild(canvas->transform().childCount() - 1).gameObject().GetComponent<Text>()->text,
-              "-25");
+    EXPECT_EQ(
+        canvas->transform().GetChild(canvas->transform().childCount() - 1).gameObject().GetComponent<Text>()->text,
+        "-25");
     EXPECT_EQ(DamageNumber::VectorText({1.0f, -2.5f, 30.04f}), "(1.0, -2.5, 30.0)");
 }
 

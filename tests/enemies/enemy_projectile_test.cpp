@@ -26,9 +26,9 @@ float Pitch(const Transform& t, glm::vec3 from) {
 class ProjectileTest : public EnemyScene {
 protected:
     GameObject& Launch(glm::vec3 from, const MessageArg& harm, float speed = 10.0f, ObjectRef target = {}) {
-        GameObject& shot = Instantiate(TemplateRef::Make("Shot", [speed](GameObject& root) {
-            root.AddComponent<EnemyBullets>().speed = speed;
-        }), from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        GameObject& shot = Instantiate(
+            TemplateRef::Make("Shot", [speed](GameObject& root) { root.AddComponent<EnemyBullets>().speed = speed; }),
+            from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         shot.BroadcastMessage("SetTarget", target ? target : ObjectRef(castle));
         shot.BroadcastMessage("SetHarm", harm);
         return shot;
@@ -95,8 +95,9 @@ TEST_F(ProjectileTest, LosingTheTargetRemovesTheProjectileWithoutDamage) {
     EXPECT_FALSE(shot);
     EXPECT_FLOAT_EQ(CastleHp(), castle->GetComponent<My>()->totalHp);
 
-    GameObject& orphan = Instantiate(TemplateRef::Make("Shot", [](GameObject& root) { root.AddComponent<EnemyBullets>(); }),
-                                     glm::vec3(0.0f, 0.0f, 5.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    GameObject& orphan =
+        Instantiate(TemplateRef::Make("Shot", [](GameObject& root) { root.AddComponent<EnemyBullets>(); }),
+                    glm::vec3(0.0f, 0.0f, 5.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     orphan.BroadcastMessage("SetTarget", ObjectRef());
     EXPECT_TRUE(orphan.destroyPending());
 }
@@ -112,9 +113,8 @@ TEST(HomingStepTest, PitchFollowsTheRemainingFractionOfTheLaunchDistance) {
 
 class PhysicsProjectileTest : public EnemyScene {
 protected:
-    TemplateRef flash = TemplateRef::Make("Flash", [](GameObject& root) {
-        root.AddComponent<ParticleSystem>().main().duration = 0.25f;
-    });
+    TemplateRef flash = TemplateRef::Make(
+        "Flash", [](GameObject& root) { root.AddComponent<ParticleSystem>().main().duration = 0.25f; });
     TemplateRef impact = TemplateRef::Make("Impact", [](GameObject& root) {
         GameObject& sparks = GameObject::Create("Sparks", &root);
         sparks.AddComponent<ParticleSystem>().main().duration = 0.5f;

@@ -110,10 +110,9 @@ protected:
 
     // An enemy created as the spawner does: a copy of its template, then "SetProperty".
     template <typename E>
-    E& Spawn(glm::vec3 position, std::function<void(E&)> configure = {}, float property = 1.0f,
-             int extraChildren = 0) {
-        GameObject& object = Instantiate(EnemyTemplate<E>(configure, extraChildren), position,
-                                         glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    E& Spawn(glm::vec3 position, std::function<void(E&)> configure = {}, float property = 1.0f, int extraChildren = 0) {
+        GameObject& object =
+            Instantiate(EnemyTemplate<E>(configure, extraChildren), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         object.BroadcastMessage("SetProperty", property);
         return *object.GetComponent<E>();
     }

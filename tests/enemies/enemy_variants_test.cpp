@@ -68,7 +68,8 @@ protected:
 
 TEST_F(VariantTest, EachClassChoosesItsAttacksAsDesigned) {
     using P = std::vector<std::pair<std::string, bool Enemy::*>>;
-    const P enemyFlags = {{"Attack1", &Enemy::IsboolAtt}, {"Skill1", &Enemy::IsboolSkii1}, {"Skill3", &Enemy::IsboolSkii3}};
+    const P enemyFlags = {
+        {"Attack1", &Enemy::IsboolAtt}, {"Skill1", &Enemy::IsboolSkii1}, {"Skill3", &Enemy::IsboolSkii3}};
     ExpectShares(AttackShares<Enemy>({}, enemyFlags), {{"Attack1", 1.0}}, "Enemy");
     ExpectShares(AttackShares<Enemy>([](Enemy& e) { e.EnemybulletPrefab = Shot(); }, enemyFlags), {{"Shot", 1.0}},
                  "Enemy with a projectile");
@@ -85,8 +86,8 @@ TEST_F(VariantTest, EachClassChoosesItsAttacksAsDesigned) {
     const P3 archerFlags = {{"Attack1", &Enemy3::IsboolAtt}, {"Skill1", &Enemy3::IsboolSkii1}};
     ExpectShares(AttackShares<Enemy3>([](Enemy3& e) { e.IsSkill1 = true; }, archerFlags), {{"Skill1", 1.0}},
                  "Enemy3 with the skill");
-    ExpectShares(AttackShares<Enemy3>([](Enemy3& e) { e.EnemybulletPrefab = Shot(); }, archerFlags),
-                 {{"Attack1", 1.0}}, "Enemy3 without it");
+    ExpectShares(AttackShares<Enemy3>([](Enemy3& e) { e.EnemybulletPrefab = Shot(); }, archerFlags), {{"Attack1", 1.0}},
+                 "Enemy3 without it");
 
     const auto thrower = [](auto& e) {
         e.IsSkill1 = true;
@@ -171,11 +172,14 @@ TEST_F(HitMomentTest, EachClipHitsOnceAtItsMomentAndEndsAtNineTenths) {
         const std::string clip(enemy.Anima->GetCurrentAnimatorStateInfo().name);
         float seen = 0.0f;  // the progress the enemy saw in the frame of the hit
         const float before = CastleHp();
-        ASSERT_TRUE(StepUntil([&] {
-            if (CastleHp() < before) return true;
-            seen = Progress(enemy);
-            return false;
-        }, 2.0f)) << c.what;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (CastleHp() < before) return true;
+                seen = Progress(enemy);
+                return false;
+            },
+            2.0f))
+            << c.what;
         EXPECT_GT(seen, c.moment) << c.what;
         EXPECT_LE(seen - kDt / kClipSeconds, c.moment) << c.what;
         EXPECT_FLOAT_EQ(before - CastleHp(), c.damage) << c.what;
@@ -188,8 +192,8 @@ TEST_F(HitMomentTest, EachClipHitsOnceAtItsMomentAndEndsAtNineTenths) {
 }
 
 TEST_F(VariantTest, FireCasterShowsItsFlamesDuringItsAttacks) {
-    Enemy5& caster = Spawn<Enemy5>({0.0f, 0.0f, 1.0f}, [](Enemy5& e) { e.move = false; }, 1.0f,
-                                   Enemy5::kFlameHolderChild - 4);
+    Enemy5& caster = Spawn<Enemy5>(
+        {0.0f, 0.0f, 1.0f}, [](Enemy5& e) { e.move = false; }, 1.0f, Enemy5::kFlameHolderChild - 4);
     GameObject& holder = caster.transform().GetChild(Enemy5::kFlameHolderChild).gameObject();
     GameObject::Create("Fire", &holder);
     GameObject::Create("BlowFire", &holder);
@@ -231,11 +235,13 @@ TEST_F(VariantTest, ChargerRunsInOnTheLastSixUnitsAndLandsTheChargeOnce) {
     EXPECT_FALSE(charger.useLaser);
     EXPECT_FLOAT_EQ(CastleHp(), full);
     float seen = 0.0f;  // the charge's progress in the frame it landed
-    ASSERT_TRUE(StepUntil([&] {
-        if (CastleHp() < full) return true;
-        seen = Progress(charger);
-        return false;
-    }, 1.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (CastleHp() < full) return true;
+            seen = Progress(charger);
+            return false;
+        },
+        1.0f));
     EXPECT_GT(seen, 0.97f);
     EXPECT_FLOAT_EQ(CastleHp(), full - 20.0f);
     EXPECT_FLOAT_EQ(charger.speed, 2.0f);
@@ -303,7 +309,8 @@ TEST_F(VariantTest, ArcherWithoutAProjectileNeverHurtsTheCastle) {
 }
 
 TEST_F(VariantTest, RangedSoldierHurtsTheCastleTwicePerAttack) {
-    TemplateRef arrow = TemplateRef::Make("Arrow", [](GameObject& root) { root.AddComponent<EnemyBullets>().speed = 50.0f; });
+    TemplateRef arrow =
+        TemplateRef::Make("Arrow", [](GameObject& root) { root.AddComponent<EnemyBullets>().speed = 50.0f; });
     Spawn<Enemy9>({0.0f, 0.0f, 2.0f}, [&](Enemy9& e) {
         e.EnemybulletPrefab = arrow;
         e.attackRateTime = 2.0f;
@@ -314,7 +321,8 @@ TEST_F(VariantTest, RangedSoldierHurtsTheCastleTwicePerAttack) {
 }
 
 TEST_F(VariantTest, ProjectileAttackerNeverStrikesABlow) {
-    TemplateRef arrow = TemplateRef::Make("Arrow", [](GameObject& root) { root.AddComponent<EnemyBullets>().speed = 20.0f; });
+    TemplateRef arrow =
+        TemplateRef::Make("Arrow", [](GameObject& root) { root.AddComponent<EnemyBullets>().speed = 20.0f; });
     Enemy& shooter = Spawn<Enemy>({0.0f, 0.0f, 2.0f}, [&](Enemy& e) { e.EnemybulletPrefab = arrow; });
     const float full = CastleHp();
     for (int n = 0; n < static_cast<int>(3.2f / kDt); ++n) {
