@@ -39,6 +39,7 @@ private:
     SdlInput input_;
     ScriptPlayer script_;
     std::string error_;
+    double gameMs_ = 0.0;  // time spent in the engine's frames, the rest is drawing
 };
 
 Exit DesktopLoop::PollEvents() {
@@ -56,7 +57,9 @@ Exit DesktopLoop::StepFrame(double scriptSeconds, float dt) {
     input_.BeginFrame(engine_.input());
     Exit exit = PollEvents();
     if (!script_.Play(engine_, scriptSeconds, error_)) return Exit::ScriptFailed;
+    auto start = std::chrono::steady_clock::now();
     engine_.RunFrame(dt);
+    gameMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     glm::ivec2 size = window_.drawableSize();
     engine_.SetScreenSize(size.x, size.y);
     renderer_.Render(engine_, size);
@@ -100,8 +103,9 @@ int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& pat
     if (exit == Exit::ScriptFailed) return Finish(exit);
     RgbaImage image = renderer_.ReadPixels(window_.drawableSize());
     bool written = WritePng(path, image, error_);
-    std::fprintf(stderr, "gatehold: %ld frames, %.2f ms a frame, %d draw calls in the last frame\n", frames,
-                 ms / static_cast<double>(frames), renderer_.stats().drawCalls);
+    auto perFrame = [frames](double total) { return total / static_cast<double>(frames); };
+    std::fprintf(stderr, "gatehold: %ld frames, %.2f ms a frame (game %.2f, drawing %.2f), %d draw calls in the last frame\n",
+                 frames, perFrame(ms), perFrame(gameMs_), perFrame(ms - gameMs_), renderer_.stats().drawCalls);
     int code = Finish(exit);
     if (written) return code;
     std::fprintf(stderr, "gatehold: %s\n", error_.c_str());

@@ -43,7 +43,12 @@ const char* const kLitFragment = "#version 330 core\n"
     "uniform vec3 uLightDirection;\nuniform vec3 uLightColor;\n"
     "uniform vec3 uSkyAmbient;\nuniform vec3 uGroundAmbient;\n"
     GATEHOLD_HAZE
-    R"(float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+    R"(// A hash without sin(): far cheaper on software renderers.
+float Hash(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
 float Noise(vec2 p) {
     vec2 i = floor(p), f = fract(p);
     vec2 u = f * f * (3.0 - 2.0 * f);
