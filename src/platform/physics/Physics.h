@@ -1,5 +1,6 @@
 // Queries and settings of the physics world of the current engine: ray casts, gravity,
-// and which layers collide with which.
+// and which layers collide with which. Ray casts see the colliders where the last
+// physics step found them (a collider made since is not seen until the next step).
 #pragma once
 #include <limits>
 #include <optional>

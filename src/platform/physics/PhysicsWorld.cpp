@@ -12,7 +12,6 @@
 namespace {
 // How far a stopped body stays from what it hit, and how close counts as still touching.
 constexpr float kSkin = 1e-3f;
-constexpr uint32_t kNoBody = UINT32_MAX;
 
 glm::vec3 WithoutFrozenAxes(glm::vec3 v, RigidbodyConstraints c) {
     if (HasConstraint(c, RigidbodyConstraints::FreezePositionX)) v.x = 0.0f;
@@ -218,7 +217,6 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
     boxes_[index] = ::BoundsOf(p.shape);
     p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
     p.trigger = p.collider->isTrigger();
-    p.body = kNoBody;
     CellSpan span = grid_.SpanOf(boxes_[index]);
     bool oversized = span.columnCount() > BroadphaseGrid::kMaxColumns;
     if (oversized && !p.oversized) {
@@ -243,12 +241,8 @@ std::vector<uint32_t> PhysicsWorld::ActiveProxiesOf(Rigidbody& body) const {
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        Rigidbody& body = *bodies_[i];
-        if (!body.isActiveAndEnabled() || body.isKinematic()) continue;
-        for (uint32_t own : ActiveProxiesOf(body)) proxies_[own].body = static_cast<uint32_t>(i);
-        MoveBody(body, dt);
-    }
+    for (Rigidbody* body : bodies_)
+        if (body->isActiveAndEnabled() && !body->isKinematic()) MoveBody(*body, dt);
 }
 
 bool PhysicsWorld::Blocks(uint32_t own, uint32_t other, const std::vector<uint32_t>& ownSet) const {

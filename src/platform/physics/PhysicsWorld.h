@@ -32,7 +32,7 @@ class Rigidbody;
 struct PhysicsSettings {
     float fixedDeltaTime = 0.02f;  // seconds of scaled time per step
     int maxStepsPerFrame = 8;      // a longer frame drops the rest of its time
-    float cellSize = 4.0f;         // broadphase column edge, world units
+    float cellSize = 4.0f;         // broadphase column edge, world units (see BroadphaseGrid)
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 };
 
@@ -78,7 +78,6 @@ private:
         WorldShape shape;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
-        uint32_t body = UINT32_MAX;  // index in bodies_ of its dynamic body, this step
         bool active = false;
         bool trigger = false;
         bool oversized = false;
