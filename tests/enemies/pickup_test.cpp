@@ -65,10 +65,13 @@ TEST_F(PickupTest, TwoEnergyPickupsArrivingTogetherBothPay) {
     EnergyEff& first = Drop<EnergyEff>({0.0f, 0.0f, 5.0f});
     EnergyEff& second = Drop<EnergyEff>({0.0f, 0.0f, 5.0f});
     ObjectRef a = &first.gameObject(), b = &second.gameObject();
+    StepSeconds(1.05f);  // both flights have begun and drawn their values
+    ASSERT_TRUE(a && b);
+    const int values = first.EnergyValue + second.EnergyValue;
     ASSERT_TRUE(StepUntil([&] { return !a || !b; }, 10.0f));
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
-    EXPECT_EQ(prefs::Energy.Get(), 20 + first.EnergyValue + second.EnergyValue);
+    EXPECT_EQ(prefs::Energy.Get(), 20 + values);
     EXPECT_EQ(Sounds().size(), 2u);
 }
 
