@@ -142,6 +142,9 @@ TEST_F(InterfaceGeometryTest, ButtonsLookPressedAndDisabledOnTheirGraphicOnly) {
     EXPECT_LT(v[0].color.x, pressed.x + 0.01f);
     EXPECT_LT(v[0].color.w, normal.w);
     EXPECT_EQ(v.back().color, glm::vec4(1.0f));  // the label is not the button's graphic
+    button.targetGraphic = &label;                // a button may show its state on a child
+    EXPECT_LT(Build().back().color.w, 1.0f);
+    EXPECT_EQ(Build()[0].color, image.color);
 }
 
 TEST_F(InterfaceGeometryTest, MaskVerticesCarryCanvasCoordinatesAndTheHole) {

@@ -63,11 +63,24 @@ TextAlignY AlignY(TextAnchor a) {
     return row == 0 ? TextAlignY::Top : row == 1 ? TextAlignY::Middle : TextAlignY::Bottom;
 }
 
+// The button that shows its state on this graphic: on the graphic's object, or on its
+// parent when the button names a child image as its target.
+const Button* ButtonShownBy(const Graphic& graphic) {
+    const GameObject* object = &graphic.gameObject();
+    for (int level = 0; level < 2 && object; ++level) {
+        const Button* button = object->GetComponent<Button>();
+        if (button && button->graphic() == &graphic) return button;
+        const Transform* parent = object->transform().parent();
+        object = parent ? &parent->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 glm::vec4 InterfaceGeometry::StateTint(const Graphic& graphic) {
-    const Button* button = graphic.gameObject().GetComponent<Button>();
-    if (!button || button->graphic() != &graphic) return glm::vec4(1.0f);
+    const Button* button = ButtonShownBy(graphic);
+    if (!button) return glm::vec4(1.0f);
     switch (button->state()) {
         case Button::State::Pressed: return {0.78f, 0.78f, 0.78f, 1.0f};
         case Button::State::Disabled: return {0.6f, 0.6f, 0.6f, 0.75f};
@@ -92,22 +105,8 @@ void InterfaceGeometry::AddImage(Image& image, Canvas& canvas) {
     AtlasRegion region = pictures_.Find(image.sprite);
     bool filled = image.type == ImageType::Filled;
     if (filled && image.fillAmount() <= 0.0f) return;
-    if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
-        bool horizontal = image.fillMethod == FillMethod::Horizontal;
-        bool fromFar = image.fillOrigin == 1;  // right, or top
-        float a = fromFar ? 1.0f - image.fillAmount() : 0.0f, b = fromFar ? 1.0f : image.fillAmount();
-        Corners cut = corners;
-        std::array<glm::vec2, 4> local = kUnitCorners;
-        for (int i = 0; i < 4; ++i) {
-            float& t = horizontal ? local[i].x : local[i].y;
-            t = t < 0.5f ? a : b;
-            glm::vec3 left = Lerp(corners[0], corners[1], local[i].y), right = Lerp(corners[3], corners[2], local[i].y);
-            cut[i] = Lerp(left, right, local[i].x);
-        }
-        glm::vec2 uvSize = region.uvMax - region.uvMin;
-        AddQuad(cut, region.uvMin + uvSize * local[0], region.uvMin + uvSize * local[2], local, color, {});
-        return;
-    }
+    if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical))
+        return AddStraightFill(image, corners, region, color);
     Look look;
     if (filled && image.fillAmount() < 1.0f) {
         Radial radial = RadialFor(image.fillMethod, image.fillOrigin);
@@ -115,6 +114,24 @@ void InterfaceGeometry::AddImage(Image& image, Canvas& canvas) {
         look.extra = glm::vec4(radial.centre, 0.0f, 0.0f);
     }
     AddQuad(corners, region.uvMin, region.uvMax, kUnitCorners, color, look);
+}
+
+// A horizontal or vertical fill cuts the quad, and its picture with it, at the amount.
+void InterfaceGeometry::AddStraightFill(const Image& image, const Corners& corners, const AtlasRegion& region,
+                                        glm::vec4 color) {
+    bool horizontal = image.fillMethod == FillMethod::Horizontal;
+    bool fromFar = image.fillOrigin == 1;  // right, or top
+    float from = fromFar ? 1.0f - image.fillAmount() : 0.0f, to = fromFar ? 1.0f : image.fillAmount();
+    Corners cut = corners;
+    std::array<glm::vec2, 4> local = kUnitCorners;
+    for (int i = 0; i < 4; ++i) {
+        float& t = horizontal ? local[i].x : local[i].y;
+        t = t < 0.5f ? from : to;
+        glm::vec3 left = Lerp(corners[0], corners[1], local[i].y), right = Lerp(corners[3], corners[2], local[i].y);
+        cut[i] = Lerp(left, right, local[i].x);
+    }
+    glm::vec2 uvSize = region.uvMax - region.uvMin;
+    AddQuad(cut, region.uvMin + uvSize * local[0], region.uvMin + uvSize * local[2], local, color, {});
 }
 
 // The guidance mask darkens its whole rectangle but for a hole given in the units of

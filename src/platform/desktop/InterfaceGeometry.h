@@ -47,6 +47,7 @@ private:
         glm::vec4 extra{0.0f};
     };
     void AddImage(Image& image, Canvas& canvas);
+    void AddStraightFill(const Image& image, const Corners& corners, const AtlasRegion& region, glm::vec4 color);
     void AddMask(Image& image, Canvas& canvas, const Corners& corners, glm::vec4 color);
     void AddText(Text& text);
     void AddQuad(const Corners& corners, glm::vec2 uvMin, glm::vec2 uvMax, const std::array<glm::vec2, 4>& local,

@@ -41,7 +41,20 @@ SceneRenderer::SceneRenderer()
 int SceneRenderer::Draw(const SceneFrame& frame) {
     if (!frame.hasCamera) return 0;
     glm::mat4 viewProjection = frame.view.projection * frame.view.view;
-    int calls = 0;
+    int calls = DrawOpaque(frame, viewProjection);
+    calls += DrawSky(frame);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    calls += DrawShadows(frame, viewProjection);
+    glEnable(GL_CULL_FACE);
+    calls += DrawBatches(frame, MeshPass::Blended, lit_);
+    calls += DrawParticles(frame, viewProjection);
+    glDepthMask(GL_TRUE);
+    return calls;
+}
+
+int SceneRenderer::DrawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -50,32 +63,31 @@ int SceneRenderer::Draw(const SceneFrame& frame) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     SetCommon(lit_, frame, viewProjection);
-    calls += DrawBatches(frame, MeshPass::Lit, lit_);
+    int calls = DrawBatches(frame, MeshPass::Lit, lit_);
     SetCommon(unlit_, frame, viewProjection);
-    calls += DrawBatches(frame, MeshPass::Unlit, unlit_);
-    calls += DrawSky(frame);
+    return calls + DrawBatches(frame, MeshPass::Unlit, unlit_);
+}
 
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+// Laid on the ground, pulled towards the camera a little so they never flicker into it.
+int SceneRenderer::DrawShadows(const SceneFrame& frame, const glm::mat4& viewProjection) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     blob_.Use();
     blob_.Set("uViewProjection", viewProjection);
-    calls += quad_.DrawInstances(frame.shadows);
+    int calls = quad_.DrawInstances(frame.shadows);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
-    calls += DrawBatches(frame, MeshPass::Blended, lit_);
+    return calls;
+}
+
+int SceneRenderer::DrawParticles(const SceneFrame& frame, const glm::mat4& viewProjection) {
     glDisable(GL_CULL_FACE);
     particle_.Use();
     particle_.Set("uViewProjection", viewProjection);
     glm::mat4 cameraToWorld = glm::inverse(frame.view.view);
     particle_.Set("uCameraRight", glm::vec3(cameraToWorld[0]));
     particle_.Set("uCameraUp", glm::vec3(cameraToWorld[1]));
-    calls += quad_.DrawInstances(frame.particles);
-    glDepthMask(GL_TRUE);
-    return calls;
+    return quad_.DrawInstances(frame.particles);
 }
 
 // After the opaque meshes, so that only the pixels they left empty pay for the sky.

@@ -24,7 +24,10 @@ public:
     int Draw(const SceneFrame& frame);
 
 private:
+    int DrawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawSky(const SceneFrame& frame);
+    int DrawShadows(const SceneFrame& frame, const glm::mat4& viewProjection);
+    int DrawParticles(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawBatches(const SceneFrame& frame, MeshPass pass, GlShader& shader);
     void SetCommon(GlShader& shader, const SceneFrame& frame, const glm::mat4& viewProjection) const;
 
