@@ -60,6 +60,8 @@ Exit DesktopLoop::StepFrame(double scriptSeconds, float dt) {
     auto start = std::chrono::steady_clock::now();
     engine_.RunFrame(dt);
     gameMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The host application may end the game (its "QuitGame"), as closing the window does.
+    if (engine_.host() && engine_.host()->quitRequested()) exit = Exit::Quit;
     glm::ivec2 size = window_.drawableSize();
     engine_.SetScreenSize(size.x, size.y);
     renderer_.Render(engine_, size);
@@ -101,6 +103,11 @@ int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& pat
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (exit == Exit::ScriptFailed) return Finish(exit);
+    if (exit == Exit::Quit) {
+        Finish(exit);
+        std::fprintf(stderr, "gatehold: the run ended before the screenshot was due\n");
+        return 1;
+    }
     RgbaImage image = renderer_.ReadPixels(window_.drawableSize());
     bool written = WritePng(path, image, error_);
     auto perFrame = [frames](double total) { return total / static_cast<double>(frames); };
