@@ -24,6 +24,7 @@
 #include "enemies/EnergyEff.h"
 #include "enemies/ProjectileMoverEnemy.h"
 #include "enemies/TextController.h"
+#include "enemies/TrailFade.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -228,6 +229,7 @@ TemplateRef FireballTemplate() {
         auto& smoke = Effect(trail, 1.0f, glm::vec4(0.4f, 0.4f, 0.4f, 0.6f), 0, 0.3f);
         smoke.main().loop = true;
         smoke.emission().rateOverTime = 30.0f;
+        trail.AddComponent<TrailFade>();
         auto& mover = core.AddComponent<ProjectileMoverEnemy>();
         mover.speed = 12.0f;
         mover.hitOffset = 0.2f;
