@@ -16,6 +16,7 @@ constexpr std::array<glm::vec2, 4> kUnitCorners = {glm::vec2(0, 0), glm::vec2(0,
 
 // Light labels get a dark outline so they read on the battlefield and on bright panels.
 constexpr float kOutlineEm = 0.11f;
+constexpr float kMaxOutlinePixels = 3.5f;
 constexpr float kFieldPerBasePixel = 0.5f / static_cast<float>(FontAtlas::kSpread);
 
 float Luminance(glm::vec4 c) { return 0.299f * c.x + 0.587f * c.y + 0.114f * c.z; }
@@ -154,6 +155,21 @@ void InterfaceGeometry::AddMask(Image& image, Canvas& canvas, const Corners& cor
     AddQuad(corners, white.uvMin, white.uvMax, local, color, look);
 }
 
+// Light labels get a dark outline, about a tenth of their height but never heavier than
+// a few pixels on screen (`emPixels` is the em's height on screen; for world canvases the
+// units are the world's, and only the tenth applies).
+InterfaceGeometry::Look InterfaceGeometry::TextLook(const Text& text, glm::vec4 color, float emPixels) {
+    Look look;
+    look.data.x = static_cast<float>(InterfaceLook::Text);
+    if (Luminance(color) <= 0.55f) return look;
+    const Canvas* canvas = text.canvas();
+    float em = canvas && canvas->isOverlay() ? std::min(kOutlineEm, kMaxOutlinePixels / std::max(emPixels, 1.0f))
+                                             : kOutlineEm;
+    look.data.z = std::min(em * static_cast<float>(FontAtlas::kBasePixels) * kFieldPerBasePixel, 0.45f);
+    look.extra = glm::vec4(glm::vec3(color) * 0.18f, 0.85f);
+    return look;
+}
+
 void InterfaceGeometry::AddText(Text& text) {
     glm::vec4 color = text.drawColor() * StateTint(text);
     if (text.text.empty() || color.w <= 0.0f || text.fontSize <= 0) return;
@@ -166,14 +182,10 @@ void InterfaceGeometry::AddText(Text& text) {
     box.alignY = AlignY(text.alignment);
     box.wrap = rect.width > 0.0f;
     TextLayoutResult layout = LayoutText(font_, DecodeUtf8(text.text), box);
-    bool outlined = Luminance(color) > 0.55f;
-    float fieldScale = static_cast<float>(FontAtlas::kBasePixels) * kFieldPerBasePixel;
-    Look look;
-    look.data = {static_cast<float>(InterfaceLook::Text), 0.0f, outlined ? std::min(kOutlineEm * fieldScale, 0.45f) : 0.0f, 0.0f};
-    look.extra = outlined ? glm::vec4(glm::vec3(color) * 0.18f, 0.85f) : glm::vec4(0.0f);
-    glm::vec2 atlas(font_.size());
     const Transform& place = rt.gameObject().transform();
     auto world = [&](glm::vec2 p) { return place.TransformPoint(glm::vec3(rect.x + p.x, rect.y + p.y, 0.0f)); };
+    Look look = TextLook(text, color, layout.fontSize * glm::distance(world({0, 0}), world({1, 0})));
+    glm::vec2 atlas(font_.size());
     for (const PlacedGlyph& g : layout.glyphs) {
         Corners c = {world(g.min), world({g.min.x, g.max.y}), world(g.max), world({g.max.x, g.min.y})};
         // Atlas rows run from the glyph's top, so v grows downwards on screen.

@@ -50,6 +50,7 @@ private:
     void AddStraightFill(const Image& image, const Corners& corners, const AtlasRegion& region, glm::vec4 color);
     void AddMask(Image& image, Canvas& canvas, const Corners& corners, glm::vec4 color);
     void AddText(Text& text);
+    static Look TextLook(const Text& text, glm::vec4 color, float emPixels);
     void AddQuad(const Corners& corners, glm::vec2 uvMin, glm::vec2 uvMax, const std::array<glm::vec2, 4>& local,
                  glm::vec4 color, const Look& look);
 
