@@ -22,27 +22,35 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
     for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i).gameObject(), out);
 }
 
-void CollectRootCanvases(const GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.activeInHierarchy() || HiddenByCanvas(object)) return;
-    if (auto* canvas = object.GetComponent<Canvas>()) {
-        out.push_back(canvas);
-        return;
-    }
-    const Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) CollectRootCanvases(t.GetChild(i).gameObject(), out);
-}
-
+// The canvases that are drawn on their own: active, enabled, with no canvas above them,
+// in the order they registered (creation order).
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
-    for (GameObject* root : Engine::Current().roots()) CollectRootCanvases(*root, out);
+    for (Canvas* canvas : EventSystem::current().canvases())
+        if (canvas->enabled() && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas())
+            out.push_back(canvas);
     return out;
+}
+
+// Sibling indices from the scene root down to the object: compared as sequences they
+// give the hierarchy's depth-first order.
+std::vector<int> HierarchyKey(const GameObject& object, const std::vector<GameObject*>& roots) {
+    std::vector<int> key;
+    const Transform* t = &object.transform();
+    for (; t->parent(); t = t->parent()) key.push_back(t->GetSiblingIndex());
+    auto root = std::find(roots.begin(), roots.end(), &t->gameObject());
+    key.push_back(static_cast<int>(root - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 }  // namespace
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject()).Sync();  // placed over the screen from the start
-    EventSystem::current();
+    EventSystem::current().RegisterCanvas(*this);
 }
+
+void Canvas::OnDestroy() { EventSystem::current().UnregisterCanvas(*this); }
 
 float Canvas::ScaleFactorFor(int screenWidth, int screenHeight) {
     return std::min(static_cast<float>(screenWidth) / kReferenceResolution.x,
@@ -85,7 +93,14 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 std::vector<Canvas*> Canvas::OverlayCanvasesInDrawOrder() {
     std::vector<Canvas*> out = RootCanvases();
     std::erase_if(out, [](Canvas* c) { return c->renderMode != RenderMode::ScreenSpaceOverlay; });
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<GameObject*> roots = Engine::Current().roots();
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : out) keyed.emplace_back(HierarchyKey(c->gameObject(), roots), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
+        return a.first < b.first;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
     return out;
 }
 

@@ -29,6 +29,7 @@ public:
     int sortingOrder = 0;
 
     void Awake() override;
+    void OnDestroy() override;
 
     // Screen pixels per reference unit (1 for a world-space canvas).
     float scaleFactor() const;

@@ -174,3 +174,6 @@ void EventSystem::OnObjectDeactivated(GameObject& object) {
     }
     if (IsWithin(pointer_.pointerCurrentRaycast.gameObject, object)) pointer_.pointerCurrentRaycast.gameObject = nullptr;
 }
+
+void EventSystem::RegisterCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
+void EventSystem::UnregisterCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }

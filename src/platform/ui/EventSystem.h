@@ -15,6 +15,7 @@
 // widget. It sets Engine::widgetCenter so that headless scripts can click widgets.
 #pragma once
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +23,7 @@
 #include "platform/Ref.h"
 #include "platform/ui/PointerEventData.h"
 
+class Canvas;
 class GameObject;
 
 class EventSystem : public EngineSystem {
@@ -51,6 +53,11 @@ public:
     // At the start of the frame: lays out every rectangle of the overlay canvases for
     // the current screen size, so game code reading Transforms sees fresh placements.
     void PhysicsPhase(float scaledDt) override;
+    // Every canvas of the engine, alive or not yet destroyed, in creation order.
+    void RegisterCanvas(Canvas& canvas);
+    void UnregisterCanvas(Canvas& canvas);
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+
     void InterfacePhase() override;
     void OnObjectDeactivated(GameObject& object) override;
 
@@ -69,6 +76,7 @@ private:
     void Drag();
     void Release();
 
+    std::vector<Canvas*> canvases_;  // registered in Awake, removed in OnDestroy
     PointerEventData pointer_;
     bool pressActive_ = false;
     int trackedTouch_ = -1;  // finger id of the touch driving the pointer, -1 for the mouse
