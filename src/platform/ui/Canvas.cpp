@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -24,10 +25,22 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 
 // The canvases that are drawn on their own: active, enabled, with no canvas above them,
 // in the order they registered (creation order).
+// Root-ness is looked up among the registered canvases' objects rather than by asking
+// every ancestor for a Canvas component: with a health bar per enemy this runs for a
+// thousand canvases several times a frame.
 std::vector<Canvas*> RootCanvases() {
+    const std::vector<Canvas*>& all = EventSystem::current().canvases();
+    std::unordered_set<const GameObject*> canvasObjects;
+    canvasObjects.reserve(all.size());
+    for (const Canvas* canvas : all) canvasObjects.insert(&canvas->gameObject());
+    auto underAnotherCanvas = [&](const Canvas& canvas) {
+        for (const Transform* t = canvas.transform().parent(); t; t = t->parent())
+            if (canvasObjects.contains(&t->gameObject())) return true;
+        return false;
+    };
     std::vector<Canvas*> out;
-    for (Canvas* canvas : EventSystem::current().canvases())
-        if (canvas->enabled() && canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas())
+    for (Canvas* canvas : all)
+        if (canvas->enabled() && canvas->gameObject().activeInHierarchy() && !underAnotherCanvas(*canvas))
             out.push_back(canvas);
     return out;
 }
