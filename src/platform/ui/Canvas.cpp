@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/ui/EventSystem.h"
@@ -29,10 +28,9 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 // every ancestor for a Canvas component: with a health bar per enemy this runs for a
 // thousand canvases several times a frame.
 std::vector<Canvas*> RootCanvases() {
-    const std::vector<Canvas*>& all = EventSystem::current().canvases();
-    std::unordered_set<const GameObject*> canvasObjects;
-    canvasObjects.reserve(all.size());
-    for (const Canvas* canvas : all) canvasObjects.insert(&canvas->gameObject());
+    const EventSystem& events = EventSystem::current();
+    const std::vector<Canvas*>& all = events.canvases();
+    const auto& canvasObjects = events.canvasObjects();
     auto underAnotherCanvas = [&](const Canvas& canvas) {
         for (const Transform* t = canvas.transform().parent(); t; t = t->parent())
             if (canvasObjects.contains(&t->gameObject())) return true;

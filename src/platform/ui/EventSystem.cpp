@@ -175,5 +175,12 @@ void EventSystem::OnObjectDeactivated(GameObject& object) {
     if (IsWithin(pointer_.pointerCurrentRaycast.gameObject, object)) pointer_.pointerCurrentRaycast.gameObject = nullptr;
 }
 
-void EventSystem::RegisterCanvas(Canvas& canvas) { canvases_.push_back(&canvas); }
-void EventSystem::UnregisterCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void EventSystem::RegisterCanvas(Canvas& canvas) {
+    canvases_.push_back(&canvas);
+    canvasObjects_.insert(&canvas.gameObject());
+}
+
+void EventSystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    if (auto it = canvasObjects_.find(&canvas.gameObject()); it != canvasObjects_.end()) canvasObjects_.erase(it);
+}

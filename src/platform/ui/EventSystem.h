@@ -15,6 +15,7 @@
 // widget. It sets Engine::widgetCenter so that headless scripts can click widgets.
 #pragma once
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,6 +58,8 @@ public:
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // The objects that carry a registered canvas (one entry per canvas).
+    const std::unordered_multiset<const GameObject*>& canvasObjects() const { return canvasObjects_; }
 
     void InterfacePhase() override;
     void OnObjectDeactivated(GameObject& object) override;
@@ -77,6 +80,7 @@ private:
     void Release();
 
     std::vector<Canvas*> canvases_;  // registered in Awake, removed in OnDestroy
+    std::unordered_multiset<const GameObject*> canvasObjects_;
     PointerEventData pointer_;
     bool pressActive_ = false;
     int trackedTouch_ = -1;  // finger id of the touch driving the pointer, -1 for the mouse
