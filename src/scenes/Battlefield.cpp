@@ -30,12 +30,16 @@ constexpr glm::vec4 kTimber{0.30f, 0.20f, 0.12f, 1.0f};
 
 // Field size: the gates stand at z = ±20 and x = ±18; the ground reaches well beyond.
 constexpr float kGroundSize = 200.0f;
-// Camera placement over the castle: high and behind, looking down at the middle.
-constexpr glm::vec3 kCameraOffset{0.0f, 38.0f, -30.0f};
+// Camera placement over the castle: high and behind, looking down at the middle. A
+// narrow lens from farther away keeps trees at the edges of the view upright.
+constexpr float kCameraFieldOfView = 42.0f;
+constexpr glm::vec3 kCameraOffset{0.0f, 53.0f, -42.0f};
 constexpr float kCameraPitch = 55.0f;
 // Where pickups fly to, in the camera's space: in front of it at the counters' corner.
-constexpr glm::vec3 kCoinTarget{-8.3f, 5.1f, 10.0f};
-constexpr glm::vec3 kEnergyTarget{-8.3f, 4.3f, 10.0f};
+// In front of the lens where the counters are seen (top left), scaled with the lens.
+constexpr float kLensScale = 0.6651f;  // tan(21 deg) / tan(30 deg)
+constexpr glm::vec3 kCoinTarget{-8.3f * kLensScale, 5.1f * kLensScale, 10.0f};
+constexpr glm::vec3 kEnergyTarget{-8.3f * kLensScale, 4.3f * kLensScale, 10.0f};
 
 GameObject& Shape(const std::string& name, GameObject* parent, PrimitiveType shape, glm::vec3 position, glm::vec3 scale,
                   glm::vec4 color) {
@@ -150,7 +154,7 @@ GameObject& BuildCameraRig() {
     eye.SetTag("MainCamera");
     eye.transform().SetLocalPosition(kCameraOffset);
     eye.transform().SetLocalEulerAngles(glm::vec3(kCameraPitch, 0, 0));
-    eye.AddComponent<Camera>();
+    eye.AddComponent<Camera>().SetFieldOfView(kCameraFieldOfView);
     eye.AddComponent<AudioListener>();
     GameObject::Create("Coin", &eye).transform().SetLocalPosition(kCoinTarget);
     GameObject::Create("Energy", &eye).transform().SetLocalPosition(kEnergyTarget);
