@@ -2,6 +2,7 @@
 // that the desktop renderer can draw them without walking the scene. Each registers
 // itself on Awake and leaves on destruction; check isActiveAndEnabled() before drawing.
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "platform/EngineSystem.h"
@@ -16,18 +17,26 @@ public:
     static RenderRegistry& Current();
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
-    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+    const std::vector<MeshRenderer*>& meshRenderers() const;
+    const std::vector<ParticleSystem*>& particleSystems() const;
 
     void Add(Camera& camera) { cameras_.push_back(&camera); }
     void Remove(Camera& camera);
-    void Add(MeshRenderer& renderer) { meshRenderers_.push_back(&renderer); }
+    void Add(MeshRenderer& renderer);
     void Remove(MeshRenderer& renderer);
-    void Add(ParticleSystem& effect) { particleSystems_.push_back(&effect); }
+    void Add(ParticleSystem& effect);
     void Remove(ParticleSystem& effect);
 
+    // Start of each frame: sweep out the removals of the last one.
+    void PhysicsPhase(float scaledDt) override;
+
 private:
+    // Removals are gathered and swept out once, on the next read: a frame in which
+    // hundreds of enemy parts die would otherwise search the whole list for each.
+    void Sweep() const;
+
     std::vector<Camera*> cameras_;
-    std::vector<MeshRenderer*> meshRenderers_;
-    std::vector<ParticleSystem*> particleSystems_;
+    mutable std::vector<MeshRenderer*> meshRenderers_;
+    mutable std::vector<ParticleSystem*> particleSystems_;
+    mutable std::unordered_set<const void*> removed_;
 };
