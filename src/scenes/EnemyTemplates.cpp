@@ -358,7 +358,7 @@ void AddHealthBar(GameObject& root) {
     GameObject& bar = GameObject::Create("HpBar", &root);
     bar.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     // Laid out in hundredths of a unit, as the interface is drawn in canvas units.
-    RectTransform::Of(bar).SetSizeDelta({120.0f, 22.0f});
+    RectTransform::Of(bar).SetSizeDelta({150.0f, 36.0f});  // readable from the battle camera
     bar.transform().SetLocalScale(glm::vec3(0.01f));
     bar.transform().SetLocalPosition({0.0f, kBarHeight, 0.0f});
     GameObject& back = GameObject::Create("Background", &bar);

@@ -160,7 +160,7 @@ void main() {
 )";
 
 const char* const kInterfaceVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLocal;
 layout(location = 3) in vec4 aColor;
@@ -178,7 +178,7 @@ void main() {
     vColor = aColor;
     vData = aData;
     vExtra = aExtra;
-    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+    gl_Position = uTransform * vec4(aPosition, 1.0);
 }
 )";
 
