@@ -181,14 +181,20 @@ TemplateRef DamageNumberTemplate() {
     });
 }
 
+// Pickups glow a little and fly fast enough (about a second and a half from the field
+// to the counters) that the player sees each one land.
+constexpr float kPickupSpeed = 40.0f;
+constexpr float kPickupGlow = 0.6f;
+
 // A coin on the ground with a burst around it; the coin flies to the counter.
 TemplateRef CoinDropTemplate(const char* name, float burstSize) {
     auto gold = Material::Make("Standard", kCrownGold);
+    gold->SetFloat("_Emission", kPickupGlow);
     return TemplateRef::Make(name, [=](GameObject& root) {
-        root.AddComponent<CoinEff>().speed = 12.0f;
+        root.AddComponent<CoinEff>().speed = kPickupSpeed;
         root.AddComponent<MeshRenderer>().SetShape(PrimitiveType::Cylinder);
         root.GetComponent<MeshRenderer>()->SetSharedMaterial(gold);
-        root.transform().SetLocalScale({0.45f, 0.06f, 0.45f});
+        root.transform().SetLocalScale({0.9f, 0.12f, 0.9f});
         GameObject& burst = GameObject::Create("Burst", &root);
         Effect(burst, 0.6f, glm::vec4(1.0f, 0.6f, 0.2f, 1.0f), static_cast<int>(20 * burstSize), 0.3f * burstSize);
     });
@@ -196,9 +202,10 @@ TemplateRef CoinDropTemplate(const char* name, float burstSize) {
 
 TemplateRef EnergyDropTemplate() {
     auto crystal = Material::Make("Standard", glm::vec4(0.25f, 0.85f, 1.0f, 1.0f));
+    crystal->SetFloat("_Emission", kPickupGlow);
     return TemplateRef::Make("EnergyDrop", [=](GameObject& root) {
-        root.AddComponent<EnergyEff>().speed = 12.0f;
-        Part(root, "Crystal", PrimitiveType::Cone, {0.0f, 0.0f, 0.0f}, {0.35f, 0.6f, 0.35f}, crystal);
+        root.AddComponent<EnergyEff>().speed = kPickupSpeed;
+        Part(root, "Crystal", PrimitiveType::Cone, {0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.6f}, crystal);
         GameObject& glow = GameObject::Create("Glow", &root);
         Effect(glow, 0.8f, glm::vec4(0.3f, 0.9f, 1.0f, 1.0f), 12, 0.2f);
     });
