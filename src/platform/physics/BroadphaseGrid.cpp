@@ -31,7 +31,7 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
     uint32_t* slot = Slot(Key(x, z));
     if (*slot != kEmpty) return *slot;
     uint32_t column = static_cast<uint32_t>(columns_.size());
-    columns_.push_back(Column{x, z, {}});
+    columns_.push_back(Column{x, z, {}, {}});
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
     if (occupied_.x1 < occupied_.x0) {
@@ -51,6 +51,7 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
             auto& list = columns_[column].lists[filing.list];
             filing.seats.push_back({column, static_cast<uint32_t>(list.size())});
             list.push_back(GridEntry{filing.box, proxy, filing.span.x0, filing.span.z0});
+            if (IsLoose(filing.list)) columns_[column].looseReach.Grow(filing.box);
         }
     if (IsLoose(filing.list)) return;
     filing.largeIndex = static_cast<uint32_t>(large_.size());
@@ -62,10 +63,12 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
 // is bounded, so the columns are too.
 void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
     for (const Seat& seat : filing.seats) {
-        auto& list = columns_[seat.column].lists[filing.list];
+        Column& column = columns_[seat.column];
+        auto& list = column.lists[filing.list];
         uint32_t moved = list.back().proxy;
         list[seat.position] = list.back();
         list.pop_back();
+        if (column.lists[kLooseSolid].empty() && column.lists[kLooseTrigger].empty()) column.looseReach = {};
         if (moved == proxy) continue;
         for (Seat& other : filings_[moved].seats)
             if (other.column == seat.column) other.position = seat.position;
@@ -87,8 +90,13 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     glm::vec3 centre = 0.5f * (box.min + box.max);
     CellSpan span = loose ? SpanOf(Aabb{centre, centre}) : SpanOf(box);
     filing.box = box;
+    if (loose) looseOverhang_ = std::max(looseOverhang_, 0.5f * std::max(extent.x, extent.z));
     if (filing.filed && filing.span == span && filing.list == list) {
-        for (const Seat& seat : filing.seats) columns_[seat.column].lists[list][seat.position].box = box;
+        for (const Seat& seat : filing.seats) {
+            Column& column = columns_[seat.column];
+            column.lists[list][seat.position].box = box;
+            if (loose) column.looseReach.Grow(box);
+        }
         return;
     }
     if (filing.filed) RemoveFrom(proxy, filing);

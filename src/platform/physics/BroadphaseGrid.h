@@ -59,8 +59,22 @@ public:
 
 private:
     enum ListKind : uint8_t { kSolid, kTrigger, kLooseSolid, kLooseTrigger, kListKinds };
+    // Bounds on the ground plane; empty by default.
+    struct FlatBounds {
+        float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY;
+        void Grow(const Aabb& box) {
+            minX = std::min(minX, box.min.x), minZ = std::min(minZ, box.min.z);
+            maxX = std::max(maxX, box.max.x), maxZ = std::max(maxZ, box.max.z);
+        }
+        bool Overlaps(const Aabb& box) const {
+            return (minX <= box.max.x) & (box.min.x <= maxX) & (minZ <= box.max.z) & (box.min.z <= maxZ);
+        }
+    };
     struct Column {
         int x, z;
+        // Holds every loose entry's bounds since the column last had none, so that
+        // queries skip neighbours whose small colliders cannot reach them.
+        FlatBounds looseReach;
         std::vector<GridEntry> lists[kListKinds];
     };
     // Where a filed proxy sits: its column and its position in that column's list, so
@@ -86,9 +100,10 @@ private:
         int i = static_cast<int>(c);
         return i - (static_cast<float>(i) > c);  // floor
     }
-    // The columns whose loose colliders may overlap `box`.
+    // The columns whose loose colliders may overlap `box`: those as far as the largest
+    // overhang of a loose collider so far (with a little slack for rounding) away.
     CellSpan LooseSpanOf(const Aabb& box) const {
-        glm::vec3 reach(0.5f * cellSize_);
+        glm::vec3 reach(std::min(0.5f * cellSize_, looseOverhang_ + 0.01f * cellSize_));
         return SpanOf(Aabb{box.min - reach, box.max + reach});
     }
     // Open addressing: columns are never removed, and this lookup is on every refiling.
@@ -101,6 +116,9 @@ private:
     void RemoveFrom(uint32_t proxy, Filing& filing);
     template <typename F>
     void ForEachColumn(const CellSpan& span, F&& f) const;
+    // Calls f(column) for the columns whose loose colliders may overlap `box`.
+    template <typename F>
+    void ForEachLooseColumn(const Aabb& box, F&& f) const;
     template <typename F>
     void PairsOfLarge(uint32_t proxy, F&& f) const;
     template <typename F>
@@ -114,6 +132,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Filing> filings_;
     std::vector<uint32_t> large_;  // filed proxies that are not loose
+    float looseOverhang_ = 0.0f;   // largest half width of a loose collider ever filed
     CellSpan occupied_;            // every column ever used lies inside
 };
 
@@ -124,12 +143,19 @@ void BroadphaseGrid::ForEachColumn(const CellSpan& span, F&& f) const {
             if (const Column* column = Find(x, z)) f(*column);
 }
 
+template <typename F>
+void BroadphaseGrid::ForEachLooseColumn(const Aabb& box, F&& f) const {
+    ForEachColumn(LooseSpanOf(box), [&](const Column& column) {
+        if (column.looseReach.Overlaps(box)) f(column);
+    });
+}
+
 // A large collider against the loose ones near it (solids only when it is a trigger).
 template <typename F>
 void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
     const Filing& filing = filings_[proxy];
     bool trigger = IsTrigger(filing.list);
-    ForEachColumn(LooseSpanOf(filing.box), [&](const Column& column) {
+    ForEachLooseColumn(filing.box, [&](const Column& column) {
         for (const GridEntry& e : column.lists[kLooseTrigger])
             if (filing.box.Overlaps(e.box)) f(proxy, e.proxy);
         if (trigger)
@@ -141,7 +167,7 @@ void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
 // A loose trigger against the loose colliders near it; two loose triggers pair once.
 template <typename F>
 void BroadphaseGrid::PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const {
-    ForEachColumn(LooseSpanOf(trigger.box), [&](const Column& column) {
+    ForEachLooseColumn(trigger.box, [&](const Column& column) {
         for (const GridEntry& e : column.lists[kLooseSolid])
             if (trigger.box.Overlaps(e.box)) f(trigger.proxy, e.proxy);
         for (const GridEntry& e : column.lists[kLooseTrigger])
@@ -175,7 +201,7 @@ void BroadphaseGrid::ForEachNear(const Aabb& box, F&& f) const {
         for (ListKind list : {kSolid, kTrigger})
             for (const GridEntry& e : column.lists[list]) f(e.proxy);
     });
-    ForEachColumn(LooseSpanOf(box), [&](const Column& column) {
+    ForEachLooseColumn(box, [&](const Column& column) {
         for (ListKind list : {kLooseSolid, kLooseTrigger})
             for (const GridEntry& e : column.lists[list]) f(e.proxy);
     });

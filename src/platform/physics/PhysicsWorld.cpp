@@ -80,7 +80,7 @@ void PhysicsWorld::SetCellSize(float size) {
     settings_.cellSize = size;
     grid_ = BroadphaseGrid(size);
     oversized_.clear();
-    for (Proxy& p : proxies_) p.oversized = false;
+    for (Proxy& p : proxies_) p.oversized = p.filed = false;
     SyncProxies();
 }
 
@@ -137,6 +137,7 @@ Aabb PhysicsWorld::BoundsOf(const Collider& collider) const {
 
 void PhysicsWorld::LeaveGrid(uint32_t index) {
     grid_.Unfile(index);
+    proxies_[index].filed = false;
     if (proxies_[index].oversized) std::erase(oversized_, index);
     proxies_[index].oversized = false;
 }
@@ -211,12 +212,25 @@ void PhysicsWorld::SyncProxies() {
         if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
 }
 
+// A collider whose bounds and kind did not change since the last step stays where it is filed.
 void PhysicsWorld::SyncProxy(uint32_t index) {
     Proxy& p = proxies_[index];
     p.shape = p.collider->ComputeWorldShape();
-    boxes_[index] = ::BoundsOf(p.shape);
+    Aabb box = ::BoundsOf(p.shape);
     p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
-    p.trigger = p.collider->isTrigger();
+    bool trigger = p.collider->isTrigger();
+    Aabb& last = boxes_[index];
+    bool same = p.filed && trigger == p.trigger && last.min == box.min && last.max == box.max;
+    if (!same) {
+        last = box;
+        p.trigger = trigger;
+        Refile(index);
+    }
+    if (!p.oversized) layersInGrid_ |= 1u << p.layer;
+}
+
+void PhysicsWorld::Refile(uint32_t index) {
+    Proxy& p = proxies_[index];
     CellSpan span = grid_.SpanOf(boxes_[index]);
     bool oversized = span.columnCount() > BroadphaseGrid::kMaxColumns;
     if (oversized && !p.oversized) {
@@ -226,9 +240,8 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
         std::erase(oversized_, index);
     }
     p.oversized = oversized;
-    if (oversized) return;
-    grid_.File(index, boxes_[index], p.trigger);
-    layersInGrid_ |= 1u << p.layer;
+    p.filed = true;
+    if (!oversized) grid_.File(index, boxes_[index], p.trigger);
 }
 
 // ---- rigid bodies ----

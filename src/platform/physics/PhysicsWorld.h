@@ -81,6 +81,7 @@ private:
         bool active = false;
         bool trigger = false;
         bool oversized = false;
+        bool filed = false;  // in the grid or among the oversized, with its bounds as of the last step
     };
     struct PendingReport {
         uint32_t a, b;            // proxies
@@ -97,6 +98,7 @@ private:
     void RunFixedUpdates(float dt);
     void SyncProxies();
     void SyncProxy(uint32_t index);
+    void Refile(uint32_t index);
     void LeaveGrid(uint32_t index);
     void MoveBodies(float dt);
     void MoveBody(Rigidbody& body, float dt);
