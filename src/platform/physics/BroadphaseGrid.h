@@ -120,6 +120,8 @@ private:
     template <typename F>
     void ForEachLooseColumn(const Aabb& box, F&& f) const;
     template <typename F>
+    static void ForEachOverlapping(const Aabb& box, const std::vector<GridEntry>& entries, uint32_t from, F&& f);
+    template <typename F>
     void PairsOfLarge(uint32_t proxy, F&& f) const;
     template <typename F>
     void PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const;
@@ -150,28 +152,44 @@ void BroadphaseGrid::ForEachLooseColumn(const Aabb& box, F&& f) const {
     });
 }
 
+// Calls f(proxy) for the entries from proxy `from` on whose bounds overlap `box`, in order. The
+// answers are hard to predict, so hits are gathered without a branch per entry.
+template <typename F>
+void BroadphaseGrid::ForEachOverlapping(const Aabb& box, const std::vector<GridEntry>& entries, uint32_t from,
+                                        F&& f) {
+    constexpr size_t kBatch = 32;
+    uint32_t hits[kBatch];
+    size_t count = 0;
+    for (const GridEntry& e : entries) {
+        hits[count] = e.proxy;
+        count += (e.proxy >= from) & box.Overlaps(e.box);
+        if (count == kBatch) {
+            for (uint32_t hit : hits) f(hit);
+            count = 0;
+        }
+    }
+    for (size_t i = 0; i < count; ++i) f(hits[i]);
+}
+
 // A large collider against the loose ones near it (solids only when it is a trigger).
 template <typename F>
 void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
     const Filing& filing = filings_[proxy];
     bool trigger = IsTrigger(filing.list);
+    auto pair = [&](uint32_t other) { f(proxy, other); };
     ForEachLooseColumn(filing.box, [&](const Column& column) {
-        for (const GridEntry& e : column.lists[kLooseTrigger])
-            if (filing.box.Overlaps(e.box)) f(proxy, e.proxy);
-        if (trigger)
-            for (const GridEntry& e : column.lists[kLooseSolid])
-                if (filing.box.Overlaps(e.box)) f(proxy, e.proxy);
+        ForEachOverlapping(filing.box, column.lists[kLooseTrigger], 0, pair);
+        if (trigger) ForEachOverlapping(filing.box, column.lists[kLooseSolid], 0, pair);
     });
 }
 
 // A loose trigger against the loose colliders near it; two loose triggers pair once.
 template <typename F>
 void BroadphaseGrid::PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const {
+    auto pair = [&](uint32_t other) { f(trigger.proxy, other); };
     ForEachLooseColumn(trigger.box, [&](const Column& column) {
-        for (const GridEntry& e : column.lists[kLooseSolid])
-            if (trigger.box.Overlaps(e.box)) f(trigger.proxy, e.proxy);
-        for (const GridEntry& e : column.lists[kLooseTrigger])
-            if (e.proxy > trigger.proxy && trigger.box.Overlaps(e.box)) f(trigger.proxy, e.proxy);
+        ForEachOverlapping(trigger.box, column.lists[kLooseSolid], 0, pair);
+        ForEachOverlapping(trigger.box, column.lists[kLooseTrigger], trigger.proxy + 1, pair);
     });
 }
 
