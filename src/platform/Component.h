@@ -94,6 +94,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Set once the component has asked for a delayed call or a routine, so the engine
+    // skips the scheduler's lists for the many components that never do.
+    bool scheduled_ = false;
 };
 
 template <typename T>

@@ -182,7 +182,7 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
             c->OnDisable();
     }
     if (!nowActive) {
-        scheduler_.StopRoutinesOf(object);
+        if (object.AnyComponentScheduled()) scheduler_.StopRoutinesOf(object);
         ForEachSystem([&object](EngineSystem& s) { s.OnObjectDeactivated(object); });
     }
 }
@@ -229,8 +229,10 @@ void Engine::ProcessDestruction() {
             if (c->awoken_ && c->enabled_ && owner.activeInHierarchy_) c->OnDisable();
             c->OnDestroy();
             c->destroyed_ = true;
-            scheduler_.StopRoutines(*c);
-            scheduler_.CancelInvokes(*c);
+            if (c->scheduled_) {
+                scheduler_.StopRoutines(*c);
+                scheduler_.CancelInvokes(*c);
+            }
             ForEachSystem([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
             componentSlots_[c->slot_.index].component = nullptr;
             ++componentSlots_[c->slot_.index].generation;
@@ -266,12 +268,12 @@ void Engine::FreeObject(GameObject& object) {
         object.activeInHierarchy_ = false;
         ActivationChanged(object, false);
     }
-    scheduler_.StopRoutinesOf(object);
+    if (object.AnyComponentScheduled()) scheduler_.StopRoutinesOf(object);
     for (auto& c : object.components_) {
         if (c->destroyed_) continue;
         c->OnDestroy();
         c->destroyed_ = true;
-        scheduler_.CancelInvokes(*c);
+        if (c->scheduled_) scheduler_.CancelInvokes(*c);
         ForEachSystem([&c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
         componentSlots_[c->slot_.index].component = nullptr;
         ++componentSlots_[c->slot_.index].generation;

@@ -86,6 +86,12 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     for (GameObject* child : std::vector<GameObject*>(transform_.children_)) child->RefreshActiveInHierarchy(now);
 }
 
+bool GameObject::AnyComponentScheduled() const {
+    for (const auto& c : components_)
+        if (c->scheduled_) return true;
+    return false;
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     Component& ref = *component;
     components_.push_back(std::move(component));
@@ -123,11 +129,13 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeIn
 
 void Component::Invoke(MessageId method, float delaySeconds) {
     Engine& e = *owner_->engine_;
+    scheduled_ = true;
     e.scheduler().AddInvoke(*this, method, e.clock().time + delaySeconds, -1.0f);
 }
 
 void Component::InvokeRepeating(MessageId method, float delaySeconds, float repeatSeconds) {
     Engine& e = *owner_->engine_;
+    scheduled_ = true;
     e.scheduler().AddInvoke(*this, method, e.clock().time + delaySeconds, repeatSeconds);
 }
 
@@ -141,6 +149,7 @@ void Component::StartCoroutine(Routine routine) {
         e.log().Write(LogLevel::Warning, "Routine not started: '" + owner_->name() + "' is inactive");
         return;
     }
+    scheduled_ = true;
     e.scheduler().StartRoutine(*this, std::move(routine), e.clock().time, e.clock().frameCount);
 }
 

@@ -70,6 +70,7 @@ private:
     GameObject(Engine& engine, std::string name);
     Component& Attach(std::unique_ptr<Component> component, unsigned hooks);
     void RefreshActiveInHierarchy(bool parentActive);
+    bool AnyComponentScheduled() const;
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
