@@ -45,11 +45,16 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
 
 void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
     filing.seats.clear();
+    bool single = filing.span.columnCount() == 1;
     for (int x = filing.span.x0; x <= filing.span.x1; ++x)
         for (int z = filing.span.z0; z <= filing.span.z1; ++z) {
             uint32_t column = Obtain(x, z);
             auto& list = columns_[column].lists[filing.list];
-            filing.seats.push_back({column, static_cast<uint32_t>(list.size())});
+            Seat seat{column, static_cast<uint32_t>(list.size())};
+            if (single)
+                filing.seat = seat;
+            else
+                filing.seats.push_back(seat);
             list.push_back(GridEntry{filing.box, proxy, filing.span.x0, filing.span.z0});
             if (IsLoose(filing.list)) columns_[column].looseReach.Grow(filing.box);
         }
@@ -62,7 +67,7 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
 // An emptied column stays (its storage is reused when something comes back); the field
 // is bounded, so the columns are too.
 void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
-    for (const Seat& seat : filing.seats) {
+    for (const Seat& seat : filing.Seats()) {
         Column& column = columns_[seat.column];
         auto& list = column.lists[filing.list];
         uint32_t moved = list.back().proxy;
@@ -70,7 +75,7 @@ void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
         list.pop_back();
         if (column.lists[kLooseSolid].empty() && column.lists[kLooseTrigger].empty()) column.looseReach = {};
         if (moved == proxy) continue;
-        for (Seat& other : filings_[moved].seats)
+        for (Seat& other : filings_[moved].Seats())
             if (other.column == seat.column) other.position = seat.position;
     }
     filing.seats.clear();
@@ -92,7 +97,7 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     filing.box = box;
     if (loose) looseOverhang_ = std::max(looseOverhang_, 0.5f * std::max(extent.x, extent.z));
     if (filing.filed && filing.span == span && filing.list == list) {
-        for (const Seat& seat : filing.seats) {
+        for (const Seat& seat : filing.Seats()) {
             Column& column = columns_[seat.column];
             column.lists[list][seat.position].box = box;
             if (loose) column.looseReach.Grow(box);

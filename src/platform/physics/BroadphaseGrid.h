@@ -89,7 +89,11 @@ private:
         ListKind list = kSolid;
         bool filed = false;
         uint32_t largeIndex = 0;  // position in large_ when not loose
+        // A collider in one column (every small one) keeps its seat here, saving a
+        // heap block per refiling; one spanning more columns keeps them in `seats`.
+        Seat seat{};
         std::vector<Seat> seats;
+        std::span<Seat> Seats() { return seats.empty() ? std::span<Seat>(&seat, filed ? 1 : 0) : std::span<Seat>(seats); }
     };
     static constexpr uint32_t kEmpty = UINT32_MAX;
     static bool IsLoose(ListKind list) { return list >= kLooseSolid; }

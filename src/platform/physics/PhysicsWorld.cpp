@@ -153,10 +153,13 @@ bool PhysicsWorld::Stale(uint64_t key) const {
     return departed_[key >> 32] | departed_[key & 0xffffffffu];
 }
 
-void PhysicsWorld::ForgetDepartures() {
-    if (departedList_.empty()) return;
-    std::erase_if(pairs_, [this](uint64_t key) { return Stale(key); });
+// Contacts are dropped before the bodies move; trigger pairs when they are diffed.
+void PhysicsWorld::ForgetDepartedContacts() {
+    if (departedList_.empty() || contacts_.empty()) return;
     std::erase_if(contacts_, [this](uint64_t key) { return Stale(key); });
+}
+
+void PhysicsWorld::ClearDepartures() {
     for (uint32_t index : departedList_) departed_[index] = 0;
     departedList_.clear();
 }
@@ -186,13 +189,14 @@ void PhysicsWorld::PhysicsPhase(float scaledDt) {
 void PhysicsWorld::Step(float dt) {
     RunFixedUpdates(dt);
     SyncProxies();
-    ForgetDepartures();
+    ForgetDepartedContacts();
     newContacts_.clear();
     collisions_.clear();
     MoveBodies(dt);
     KeepTouchingContacts();
     ListTriggerPairs();
     DiffPairs();
+    ClearDepartures();
     ++stepCount_;
     DeliverReports();
 }
@@ -364,6 +368,9 @@ void PhysicsWorld::TestOversizedPairs() {
     }
 }
 
+// A last-step pair with a collider that left the world since is forgotten without an
+// exit; if it overlaps again (the collider came back, or its slot went to a new one),
+// that is a new entry.
 void PhysicsWorld::DiffPairs() {
     exits_.clear();
     entries_.clear();
@@ -371,13 +378,16 @@ void PhysicsWorld::DiffPairs() {
         uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
         return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
     };
+    const bool departures = !departedList_.empty();
     size_t i = 0, j = 0;
     while (i < pairs_.size() || j < newPairs_.size()) {
         if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) {
-            exits_.push_back(report(pairs_[i++]));
+            if (!departures || !Stale(pairs_[i])) exits_.push_back(report(pairs_[i]));
+            ++i;
         } else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) {
             entries_.push_back(report(newPairs_[j++]));
         } else {
+            if (departures && Stale(newPairs_[j])) entries_.push_back(report(newPairs_[j]));
             ++i, ++j;
         }
     }

@@ -124,7 +124,8 @@ private:
     bool StillIn(uint32_t proxy, uint32_t epoch) const;
     void MarkDeparted(uint32_t proxy);
     bool Stale(uint64_t pairKey) const;
-    void ForgetDepartures();
+    void ForgetDepartedContacts();
+    void ClearDepartures();
 
     Engine* engine_;
     PhysicsSettings settings_;
