@@ -227,17 +227,7 @@ void Engine::ProcessDestruction() {
             if (c->destroyed_) continue;
             GameObject& owner = *c->owner_;
             if (c->awoken_ && c->enabled_ && owner.activeInHierarchy_) c->OnDisable();
-            c->OnDestroy();
-            c->destroyed_ = true;
-            if (c->scheduled_) {
-                scheduler_.StopRoutines(*c);
-                scheduler_.CancelInvokes(*c);
-            }
-            ForEachSystem([c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
-            componentSlots_[c->slot_.index].component = nullptr;
-            ++componentSlots_[c->slot_.index].generation;
-            freeComponentSlots_.push_back(c->slot_.index);
-            listsNeedCompaction_ = true;
+            RetireComponent(*c);
             auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                                    [c](const auto& p) { return p.get() == c; });
             deadComponents_.push_back(std::move(*it));
@@ -263,22 +253,12 @@ void Engine::FreeObject(GameObject& object) {
         FreeObject(*child);
     }
     object.transform_.children_.clear();
-    bool wasActive = object.activeInHierarchy_;
-    if (wasActive) {
+    if (object.activeInHierarchy_) {
         object.activeInHierarchy_ = false;
         ActivationChanged(object, false);
     }
-    if (object.AnyComponentScheduled()) scheduler_.StopRoutinesOf(object);
-    for (auto& c : object.components_) {
-        if (c->destroyed_) continue;
-        c->OnDestroy();
-        c->destroyed_ = true;
-        if (c->scheduled_) scheduler_.CancelInvokes(*c);
-        ForEachSystem([&c](EngineSystem& s) { s.OnComponentDestroyed(*c); });
-        componentSlots_[c->slot_.index].component = nullptr;
-        ++componentSlots_[c->slot_.index].generation;
-        freeComponentSlots_.push_back(c->slot_.index);
-    }
+    for (auto& c : object.components_)
+        if (!c->destroyed_) RetireComponent(*c);
     listsNeedCompaction_ = true;
     uint32_t index = object.slot_.index;
     object.slot_.generation = 0;
@@ -287,6 +267,22 @@ void Engine::FreeObject(GameObject& object) {
     --liveObjects_;
     // Components are deleted with the object; lists drop them in CompactLists first.
     deadObjects_.push_back(std::move(objectSlots_[index].object));
+}
+
+// OnDestroy, then the component leaves the scheduler and the systems and its handles read
+// empty; the memory goes in CompactLists, once the lists no longer point at it.
+void Engine::RetireComponent(Component& c) {
+    c.OnDestroy();
+    c.destroyed_ = true;
+    if (c.scheduled_) {
+        scheduler_.StopRoutines(c);
+        scheduler_.CancelInvokes(c);
+    }
+    ForEachSystem([&c](EngineSystem& s) { s.OnComponentDestroyed(c); });
+    componentSlots_[c.slot_.index].component = nullptr;
+    ++componentSlots_[c.slot_.index].generation;
+    freeComponentSlots_.push_back(c.slot_.index);
+    listsNeedCompaction_ = true;
 }
 
 void Engine::CompactLists() {
@@ -303,7 +299,6 @@ void Engine::CompactLists() {
 }
 
 // ---- frame ----
-
 
 void Engine::RunFrame(float unscaledDt) {
     clock_.Advance(unscaledDt);

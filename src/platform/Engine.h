@@ -132,6 +132,7 @@ private:
     void ProcessDestruction();
     void DestroyTree(GameObject& object);
     void FreeObject(GameObject& object);
+    void RetireComponent(Component& component);
     void ChangeSceneIfAsked();
     void CompactLists();
     void DestroyAllExceptKept();
