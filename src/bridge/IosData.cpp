@@ -1,6 +1,7 @@
 #include "bridge/IosData.h"
 
 #include "battle/GameWin.h"
+#include "bridge/RunSingleton.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
@@ -15,21 +16,12 @@ void AddEnergy(int amount) { PlayerPrefs::SetInt("Energy", PlayerPrefs::GetInt("
 }  // namespace
 
 void IosData::Awake() {
-    if (!_Instance) {
-        DontDestroyOnLoad(&gameObject());
-        _Instance = this;
-    } else if (!_Instance.Is(this)) {
-        Destroy(&gameObject());
-    }
+    KeepFirstForRun(_Instance, *this);
     AndroidSingle();
 }
 
 // The first instance lives until the run ends; with it goes the host reference.
-void IosData::OnDestroy() {
-    if (!_Instance.Is(this)) return;
-    _Instance = nullptr;
-    s_jo.reset();
-}
+void IosData::OnDestroy() { ReleaseFirstForRun(_Instance, *this, s_jo); }
 
 void IosData::AndroidSingle() { HostActivity::AttachOnce(s_jo); }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/GameManager.h"
+#include "bridge/RunSingleton.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -43,22 +44,13 @@ std::string LongDate(const std::tm& date) {
 }
 
 void UIData::Awake() {
-    if (!_Instance) {
-        DontDestroyOnLoad(&gameObject());
-        _Instance = this;
-    } else if (!_Instance.Is(this)) {
-        Destroy(&gameObject());
-    }
+    KeepFirstForRun(_Instance, *this);
     AndroidSingle();
     GameManager::DebugLog("awake");
 }
 
 // The first instance lives until the run ends; with it goes the host reference.
-void UIData::OnDestroy() {
-    if (!_Instance.Is(this)) return;
-    _Instance = nullptr;
-    s_jo.reset();
-}
+void UIData::OnDestroy() { ReleaseFirstForRun(_Instance, *this, s_jo); }
 
 void UIData::AndroidSingle() { HostActivity::AttachOnce(s_jo); }
 
