@@ -45,27 +45,25 @@ void Renderer::DrawWorldCanvases() {
     glm::vec3 eye = scene_.view.cameraPosition;
     auto distance = [eye](Canvas* c) { return glm::distance(eye, c->gameObject().transform().position()); };
     std::stable_sort(canvases.begin(), canvases.end(), [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
-    geometry_.Clear();
-    for (Canvas* canvas : canvases) geometry_.AddCanvas(*canvas);
-    interface_.UpdateTextures(font_, pictures_);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    StraightAlphaBlending();
-    stats_.drawCalls += interface_.Draw(geometry_.vertices(), scene_.view.projection * scene_.view.view);
-    stats_.interfaceVertices += static_cast<int>(geometry_.vertices().size());
+    DrawCanvases(canvases, scene_.view.projection * scene_.view.view);
     glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawOverlays(glm::ivec2 size) {
-    geometry_.Clear();
-    for (Canvas* canvas : Canvas::OverlayCanvasesInDrawOrder()) geometry_.AddCanvas(*canvas);
-    interface_.UpdateTextures(font_, pictures_);
     glDisable(GL_DEPTH_TEST);
+    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1000.0f, 1000.0f);
+    DrawCanvases(Canvas::OverlayCanvasesInDrawOrder(), pixels);
+}
+
+void Renderer::DrawCanvases(const std::vector<Canvas*>& canvases, const glm::mat4& transform) {
+    geometry_.Clear();
+    for (Canvas* canvas : canvases) geometry_.AddCanvas(*canvas);
+    interface_.UpdateTextures(font_, pictures_);
     glDisable(GL_CULL_FACE);
     StraightAlphaBlending();
-    glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1000.0f, 1000.0f);
-    stats_.drawCalls += interface_.Draw(geometry_.vertices(), pixels);
+    stats_.drawCalls += interface_.Draw(geometry_.vertices(), transform);
     stats_.interfaceVertices += static_cast<int>(geometry_.vertices().size());
 }
 

@@ -2,6 +2,8 @@
 // meshes seen by the main camera with their blob shadows and particles, then the
 // world-space canvases (health bars), then the overlay canvases on top.
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/Engine.h"
@@ -34,6 +36,8 @@ public:
 private:
     void DrawWorldCanvases();
     void DrawOverlays(glm::ivec2 size);
+    // Lays out the canvases' widgets and draws them in one call, with the depth state set by the caller.
+    void DrawCanvases(const std::vector<Canvas*>& canvases, const glm::mat4& transform);
 
     FontAtlas font_;
     PictureAtlas pictures_;
