@@ -36,6 +36,11 @@ int MouseButtonFromSdl(Uint8 button) {
     }
 }
 
+void MoveMouseTo(InputState& input, int x, int y, int screenHeight) {
+    input.MoveMouse(ScreenPointFromWindow(static_cast<float>(x), static_cast<float>(y), screenHeight),
+                    SdlInput::kMouseAxisPerPixel);
+}
+
 Touch* FindTouch(InputState& input, int fingerId) {
     for (auto& t : input.touches)
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
@@ -63,15 +68,11 @@ void SdlInput::Handle(const SDL_Event& event, Engine& engine) {
             HandleKey(event, input);
             break;
         case SDL_MOUSEMOTION:
-            input.MoveMouse(ScreenPointFromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
-                                                  engine.screenHeight()),
-                            kMouseAxisPerPixel);
+            MoveMouseTo(input, event.motion.x, event.motion.y, engine.screenHeight());
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            input.MoveMouse(ScreenPointFromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
-                                                  engine.screenHeight()),
-                            kMouseAxisPerPixel);
+            MoveMouseTo(input, event.button.x, event.button.y, engine.screenHeight());
             int button = MouseButtonFromSdl(event.button.button);
             if (event.type == SDL_MOUSEBUTTONDOWN) input.PressMouse(button);
             else input.ReleaseMouse(button);
