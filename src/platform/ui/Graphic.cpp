@@ -35,8 +35,7 @@ glm::vec4 Graphic::drawColor() const {
 
 bool Graphic::CatchesPointerAt(glm::vec2 screenPoint) const {
     if (!raycastTarget || !isActiveAndEnabled()) return false;
-    Canvas* owner = canvas();
-    if (!owner || !owner->isOverlay()) return false;
+    // ContainsScreenPoint answers false off an overlay canvas.
     const GameObject& object = gameObject();
     return CanvasGroup::BlocksRaycasts(object) && rectTransform().ContainsScreenPoint(screenPoint) &&
            FiltersAccept(object, screenPoint);
