@@ -55,6 +55,16 @@ bool RayMeetsBox(glm::vec3 origin, glm::vec3 inverse, const Aabb& box, float max
 }
 
 Aabb Swept(const Aabb& box, glm::vec3 d) { return {glm::min(box.min, box.min + d), glm::max(box.max, box.max + d)}; }
+
+// Reports go to the enabled components, and stop once a handler deactivates the object.
+// Index loop: a handler may add components.
+template <typename F>
+void ForEachEnabledComponent(GameObject& receiver, F&& deliver) {
+    for (size_t i = 0; i < receiver.components().size() && receiver.activeInHierarchy(); ++i) {
+        Component& c = *receiver.components()[i];
+        if (c.enabled()) deliver(c);
+    }
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : engine_(&Engine::Current()), grid_(settings_.cellSize) {}
@@ -414,15 +424,12 @@ void PhysicsWorld::DeliverTrigger(const PendingReport& r, bool enter) {
 }
 
 void PhysicsWorld::SendTrigger(GameObject& receiver, Collider& other, bool enter) {
-    // Index loop: a handler may add components.
-    for (size_t i = 0; i < receiver.components().size() && receiver.activeInHierarchy(); ++i) {
-        Component& c = *receiver.components()[i];
-        if (!c.enabled()) continue;
+    ForEachEnabledComponent(receiver, [&](Component& c) {
         if (enter)
             c.OnTriggerEnter(other);
         else
             c.OnTriggerExit(other);
-    }
+    });
 }
 
 void PhysicsWorld::DeliverCollision(const PendingCollision& pc) {
@@ -440,10 +447,7 @@ void PhysicsWorld::DeliverCollision(const PendingCollision& pc) {
 }
 
 void PhysicsWorld::SendCollision(GameObject& receiver, Collision& collision) {
-    for (size_t i = 0; i < receiver.components().size() && receiver.activeInHierarchy(); ++i) {
-        Component& c = *receiver.components()[i];
-        if (c.enabled()) c.OnCollisionEnter(collision);
-    }
+    ForEachEnabledComponent(receiver, [&](Component& c) { c.OnCollisionEnter(collision); });
 }
 
 // ---- queries ----
