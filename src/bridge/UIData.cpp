@@ -1,9 +1,8 @@
 #include "bridge/UIData.h"
 
-#include <charconv>
-
 #include "battle/GameManager.h"
 #include "bridge/RunSingleton.h"
+#include "config/GameTool.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -13,19 +12,6 @@
 namespace {
 
 constexpr const char* kCallingHost = "开始调用安卓";
-
-// Reads a whole decimal number as the host writes it: optional blanks around it and an
-// optional sign; anything else, or a number out of range, is no number.
-std::optional<int> ParseWholeNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 std::string Today() {
     std::time_t now = std::time(nullptr);
@@ -88,7 +74,7 @@ void UIData::QuitGame() {
 }
 
 void UIData::SwitchPay(std::string b) {
-    std::optional<int> number = ParseWholeNumber(b);
+    std::optional<int32_t> number = GameTool::ParseInt(b);
     if (!number) return;
     Switch = *number;
     Debug::Log("==========mirt调用Zorva+++++++++==call set ad switchZorva" + b);
