@@ -2,16 +2,14 @@
 
 #include <cstddef>
 
+#include "platform/desktop/GlState.h"
+
 namespace {
+
+using gl_state::FloatAttribute;
 
 // Vertex attribute slots shared with every mesh shader.
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kModel = 3, kColor = 7, kParams = 8 };
-
-void FloatAttribute(GLuint slot, GLint components, GLsizei stride, size_t offset, bool perInstance) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(slot, perInstance ? 1 : 0);
-}
 
 }  // namespace
 
@@ -23,9 +21,9 @@ GlMesh::GlMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.ind
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    FloatAttribute(kPosition, 3, stride, offsetof(MeshVertex, position), false);
-    FloatAttribute(kNormal, 3, stride, offsetof(MeshVertex, normal), false);
-    FloatAttribute(kUv, 2, stride, offsetof(MeshVertex, uv), false);
+    FloatAttribute(kPosition, 3, stride, offsetof(MeshVertex, position));
+    FloatAttribute(kNormal, 3, stride, offsetof(MeshVertex, normal));
+    FloatAttribute(kUv, 2, stride, offsetof(MeshVertex, uv));
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 
+#include "platform/desktop/GlState.h"
 #include "platform/desktop/ShaderSources.h"
 
 namespace {
 
 void Attribute(GLuint slot, GLint components, size_t offset) {
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, components, GL_FLOAT, GL_FALSE, sizeof(InterfaceVertex), reinterpret_cast<const void*>(offset));
+    gl_state::FloatAttribute(slot, components, sizeof(InterfaceVertex), offset);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/desktop/GlState.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/ui/Canvas.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 // Seen while no camera draws the world (a scene of panels only).
 constexpr glm::vec4 kEmptyBackground{0.11f, 0.13f, 0.18f, 1.0f};
-
-void StraightAlphaBlending() {
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
 
 }  // namespace
 
@@ -62,7 +58,7 @@ void Renderer::DrawCanvases(const std::vector<Canvas*>& canvases, const glm::mat
     for (Canvas* canvas : canvases) geometry_.AddCanvas(*canvas);
     interface_.UpdateTextures(font_, pictures_);
     glDisable(GL_CULL_FACE);
-    StraightAlphaBlending();
+    gl_state::StraightAlphaBlending();
     stats_.drawCalls += interface_.Draw(geometry_.vertices(), transform);
     stats_.interfaceVertices += static_cast<int>(geometry_.vertices().size());
 }

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/desktop/GlState.h"
 #include "platform/desktop/ShaderSources.h"
 
 namespace {
@@ -43,8 +44,7 @@ int SceneRenderer::Draw(const SceneFrame& frame) {
     glm::mat4 viewProjection = frame.view.projection * frame.view.view;
     int calls = DrawOpaque(frame, viewProjection);
     calls += DrawSky(frame);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_state::StraightAlphaBlending();
     glDepthMask(GL_FALSE);
     calls += DrawShadows(frame, viewProjection);
     glEnable(GL_CULL_FACE);
