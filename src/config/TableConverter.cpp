@@ -4,29 +4,31 @@
 
 namespace table_detail {
 
-int32_t CellInt(const RawTable& table, std::string_view rowKey, std::string_view column, std::string_view text) {
+namespace {
+
+// Runs a GameTool number parser on a cell, placing its error at the cell's line and column.
+template <typename Parse>
+auto ParseCell(const RawTable& table, std::string_view rowKey, std::string_view column, Parse parse) {
     try {
-        return GameTool::IntNum(text);
+        return parse();
     } catch (const ConfigError& error) {
         throw error.Located(table.resource, table.LineOf(rowKey), std::string(column));
     }
 }
 
+}  // namespace
+
+int32_t CellInt(const RawTable& table, std::string_view rowKey, std::string_view column, std::string_view text) {
+    return ParseCell(table, rowKey, column, [text] { return GameTool::IntNum(text); });
+}
+
 float CellFloat(const RawTable& table, std::string_view rowKey, std::string_view column, std::string_view text) {
-    try {
-        return GameTool::FloatNum(text);
-    } catch (const ConfigError& error) {
-        throw error.Located(table.resource, table.LineOf(rowKey), std::string(column));
-    }
+    return ParseCell(table, rowKey, column, [text] { return GameTool::FloatNum(text); });
 }
 
 void ThrowMissingColumn(const RawTable& table, std::string_view column) {
     throw ConfigError(table.resource, 2, std::string(column), "the table has no such column");
 }
-
-}  // namespace table_detail
-
-namespace table_detail {
 
 std::vector<int32_t> RowIds(const RawTable& table) {
     std::vector<int32_t> ids;
