@@ -3,9 +3,7 @@
 #include "battle/GameWin.h"
 #include "bridge/RunSingleton.h"
 #include "platform/Debug.h"
-#include "platform/GameObject.h"
 #include "platform/Store.h"
-#include "platform/Template.h"
 
 namespace {
 constexpr float kInterstitialGapSeconds = 1.0f;

@@ -4,10 +4,8 @@
 #include "bridge/RunSingleton.h"
 #include "config/GameTool.h"
 #include "platform/Debug.h"
-#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
-#include "platform/Template.h"
 
 namespace {
 
