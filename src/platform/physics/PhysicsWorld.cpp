@@ -345,15 +345,7 @@ void PhysicsWorld::KeepTouchingContacts() {
 void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
-    if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer)) return;
-    if (pa.shape.kind == ShapeKind::Sphere && pb.shape.kind == ShapeKind::Sphere) {
-        // The most common pair, tested here without the general dispatch.
-        glm::vec3 d = pa.shape.center - pb.shape.center;
-        float reach = pa.shape.radius + pb.shape.radius;
-        if (glm::dot(d, d) > reach * reach) return;
-    } else if (!Overlap(pa.shape, pb.shape)) {
-        return;
-    }
+    if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) || !Overlap(pa.shape, pb.shape)) return;
     newPairs_.push_back(PairKey(a, b));
 }
 
