@@ -30,9 +30,11 @@ glm::vec2 RectTransform::anchorReference(const ParentFrame& parent) const {
     return parentLowerLeft + parent.size * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
+glm::vec2 RectTransform::anchorSpan(const ParentFrame& parent) const { return parent.size * (anchorMax_ - anchorMin_); }
+
 glm::vec2 RectTransform::size() {
-    ParentFrame parent = Reconcile(ReparentRule::Detect);
-    return parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    ParentFrame parent = Reconcile(ReparentRule::Detect);  // may change sizeDelta_
+    return anchorSpan(parent) + sizeDelta_;
 }
 
 void RectTransform::Sync() { Reconcile(ReparentRule::Detect); }
@@ -50,7 +52,7 @@ RectTransform::ParentFrame RectTransform::Reconcile(ReparentRule rule) {
         rule = localKept ? ReparentRule::LocalKept : ReparentRule::WorldKept;
     }
     if (reparented && rule == ReparentRule::WorldKept) {
-        sizeDelta_ = lastSize_ - parent.size * (anchorMax_ - anchorMin_);
+        sizeDelta_ = lastSize_ - anchorSpan(parent);
         moved = true;
     }
     if (moved)
@@ -75,7 +77,7 @@ void RectTransform::Record(const ParentFrame& parent) {
     lastLocalPosition_ = t.localPosition();
     lastLocalRotation_ = t.localRotation();
     lastLocalScale_ = t.localScale();
-    lastSize_ = parent.size * (anchorMax_ - anchorMin_) + sizeDelta_;
+    lastSize_ = anchorSpan(parent) + sizeDelta_;
 }
 
 void RectTransform::Apply() {

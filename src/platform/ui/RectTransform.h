@@ -94,6 +94,8 @@ private:
     RectTransform* parentRect() const;
     glm::vec2 size();
     glm::vec2 anchorReference(const ParentFrame& parent) const;
+    // The part of the size that the anchors take from the parent's size.
+    glm::vec2 anchorSpan(const ParentFrame& parent) const;
     ParentFrame Reconcile(ReparentRule rule);
     void WriteLocalPosition(const ParentFrame& parent);
     void Record(const ParentFrame& parent);
