@@ -160,7 +160,7 @@ void PhysicsWorld::MarkDeparted(uint32_t index) {
 }
 
 bool PhysicsWorld::Stale(uint64_t key) const {
-    return departed_[key >> 32] | departed_[key & 0xffffffffu];
+    return departed_[LowerOf(key)] | departed_[HigherOf(key)];
 }
 
 // Contacts are dropped before the bodies move; trigger pairs when they are diffed.
@@ -330,7 +330,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
 // Pairs that touched last step and still touch stay in contact without a new report.
 void PhysicsWorld::KeepTouchingContacts() {
     for (uint64_t key : contacts_) {
-        uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
+        uint32_t a = LowerOf(key), b = HigherOf(key);
         if (proxies_[a].active && proxies_[b].active && OverlapWithin(proxies_[a].shape, proxies_[b].shape, kSkin))
             newContacts_.push_back(key);
     }
@@ -377,7 +377,7 @@ void PhysicsWorld::DiffPairs() {
     exits_.clear();
     entries_.clear();
     auto report = [this](uint64_t key) {
-        uint32_t a = static_cast<uint32_t>(key >> 32), b = static_cast<uint32_t>(key & 0xffffffffu);
+        uint32_t a = LowerOf(key), b = HigherOf(key);
         return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
     };
     const bool departures = !departedList_.empty();
