@@ -43,7 +43,7 @@ int SceneRenderer::Draw(const SceneFrame& frame) {
     if (!frame.hasCamera) return 0;
     glm::mat4 viewProjection = frame.view.projection * frame.view.view;
     int calls = DrawOpaque(frame, viewProjection);
-    calls += DrawSky(frame);
+    calls += DrawSky(frame, viewProjection);
     gl_state::StraightAlphaBlending();
     glDepthMask(GL_FALSE);
     calls += DrawShadows(frame, viewProjection);
@@ -91,11 +91,11 @@ int SceneRenderer::DrawParticles(const SceneFrame& frame, const glm::mat4& viewP
 }
 
 // After the opaque meshes, so that only the pixels they left empty pay for the sky.
-int SceneRenderer::DrawSky(const SceneFrame& frame) {
+int SceneRenderer::DrawSky(const SceneFrame& frame, const glm::mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky_.Use();
-    sky_.Set("uInverseViewProjection", glm::inverse(frame.view.projection * frame.view.view));
+    sky_.Set("uInverseViewProjection", glm::inverse(viewProjection));
     sky_.Set("uCameraPosition", frame.view.cameraPosition);
     sky_.Set("uZenith", Rgb(frame.view.background) * 0.85f);
     sky_.Set("uHorizon", Horizon(frame));

@@ -25,7 +25,7 @@ public:
 
 private:
     int DrawOpaque(const SceneFrame& frame, const glm::mat4& viewProjection);
-    int DrawSky(const SceneFrame& frame);
+    int DrawSky(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawShadows(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawParticles(const SceneFrame& frame, const glm::mat4& viewProjection);
     int DrawBatches(const SceneFrame& frame, MeshPass pass, GlShader& shader);
