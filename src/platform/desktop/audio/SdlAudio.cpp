@@ -78,8 +78,7 @@ float SdlAudio::Gain(const PlayRequest& request) const {
     return gain;
 }
 
-void SdlAudio::Play(const PlayRequest& request, double gameTime) {
-    (void)gameTime;
+void SdlAudio::Play(const PlayRequest& request, double) {
     if (paused_) return;
     const CatalogClip* entry = catalog_.FindEntry(request.clip);
     if (!entry) return;
