@@ -8,11 +8,11 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "scenes/MeshPart.h"
 #include "sound/AudioListener.h"
 #include "ui/AndroidTouch.h"
 
@@ -41,15 +41,10 @@ constexpr float kLensScale = 0.6651f;  // tan(21 deg) / tan(30 deg)
 constexpr glm::vec3 kCoinTarget{-8.3f * kLensScale, 5.1f * kLensScale, 10.0f};
 constexpr glm::vec3 kEnergyTarget{-8.3f * kLensScale, 4.3f * kLensScale, 10.0f};
 
+// Scenery shapes each get a material of their own colour.
 GameObject& Shape(const std::string& name, GameObject* parent, PrimitiveType shape, glm::vec3 position, glm::vec3 scale,
                   glm::vec4 color) {
-    GameObject& object = GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
-    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
-    renderer.SetShape(shape);
-    renderer.SetSharedMaterial(Material::Make("Standard", color));
-    return object;
+    return MeshPart(name, parent, shape, position, scale, Material::Make("Standard", color));
 }
 
 void Ground() {

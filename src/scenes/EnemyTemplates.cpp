@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/MeshPart.h"
 
 namespace {
 
@@ -127,17 +128,6 @@ glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint, float amount) { return glm::mi
 
 // ---- small builders -------------------------------------------------------------------
 
-GameObject& Part(GameObject& parent, const char* name, PrimitiveType shape, glm::vec3 position, glm::vec3 scale,
-                 std::shared_ptr<Material> material) {
-    GameObject& part = GameObject::Create(name, &parent);
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalScale(scale);
-    auto& renderer = part.AddComponent<MeshRenderer>();
-    renderer.SetShape(shape);
-    renderer.SetSharedMaterial(std::move(material));
-    return part;
-}
-
 ParticleSystem& Effect(GameObject& object, float duration, glm::vec4 color, int burst, float size) {
     auto& effect = object.AddComponent<ParticleSystem>();
     effect.main().duration = duration;
@@ -205,7 +195,7 @@ TemplateRef EnergyDropTemplate() {
     crystal->SetFloat("_Emission", kPickupGlow);
     return TemplateRef::Make("EnergyDrop", [=](GameObject& root) {
         root.AddComponent<EnergyEff>().speed = kPickupSpeed;
-        Part(root, "Crystal", PrimitiveType::Cone, {0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.6f}, crystal);
+        MeshPart("Crystal", &root, PrimitiveType::Cone, {0.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.6f}, crystal);
         GameObject& glow = GameObject::Create("Glow", &root);
         Effect(glow, 0.8f, glm::vec4(0.3f, 0.9f, 1.0f, 1.0f), 12, 0.2f);
     });
@@ -215,7 +205,7 @@ TemplateRef HomingShotTemplate(const char* name, float speed, PrimitiveType shap
     auto material = Material::Make("Standard", color);
     return TemplateRef::Make(name, [=](GameObject& root) {
         root.AddComponent<EnemyBullets>().speed = speed;
-        Part(root, "Model", shape, glm::vec3(0.0f), scale, material);
+        MeshPart("Model", &root, shape, glm::vec3(0.0f), scale, material);
     });
 }
 
@@ -227,7 +217,7 @@ TemplateRef FireballTemplate() {
     TemplateRef impact = EffectTemplate("FireballImpact", 0.8f, glm::vec4(1.0f, 0.4f, 0.1f, 1.0f), 30, 0.6f);
     return TemplateRef::Make("Fireball", [=](GameObject& root) {
         root.AddComponent<EnemyBullets>().speed = 9.0f;
-        Part(root, "Ball", PrimitiveType::Sphere, glm::vec3(0.0f), glm::vec3(0.45f), fire);
+        MeshPart("Ball", &root, PrimitiveType::Sphere, glm::vec3(0.0f), glm::vec3(0.45f), fire);
         GameObject& core = GameObject::Create("Core", &root);
         auto& body = core.AddComponent<Rigidbody>();
         body.SetUseGravity(false);
@@ -325,25 +315,25 @@ KindLook MakeKindLook(const KindSpec& kind) {
 void AddWeapon(GameObject& body, Weapon weapon, const std::shared_ptr<Material>& material) {
     switch (weapon) {
         case Weapon::Sword:
-            Part(body, "Sword", PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material);
+            MeshPart("Sword", &body, PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material);
             break;
         case Weapon::Bow:
-            Part(body, "Bow", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material);
+            MeshPart("Bow", &body, PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material);
             break;
         case Weapon::Spear:
-            Part(body, "Spear", PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material);
+            MeshPart("Spear", &body, PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material);
             break;
         case Weapon::Staff:
-            Part(body, "Staff", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material);
+            MeshPart("Staff", &body, PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material);
             break;
         case Weapon::Club:
-            Part(body, "Club", PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material);
+            MeshPart("Club", &body, PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material);
             break;
         case Weapon::Sling:
-            Part(body, "Sling", PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material);
+            MeshPart("Sling", &body, PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material);
             break;
         case Weapon::Axe:
-            Part(body, "Axe", PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material);
+            MeshPart("Axe", &body, PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material);
             break;
     }
 }
@@ -351,13 +341,13 @@ void AddWeapon(GameObject& body, Weapon weapon, const std::shared_ptr<Material>&
 // One look: the body in that look's colour, the head, the weapon, and a crown on bosses.
 void AddLook(GameObject& root, const char* name, const KindSpec& kind, const KindLook& look, int index, bool boss) {
     GameObject& body = GameObject::Create(name, &root);
-    Part(body, "Body", kind.body, {0.0f, kBodyHeight * 0.5f, 0.0f}, kind.bodyScale, look.looks[index]);
+    MeshPart("Body", &body, kind.body, {0.0f, kBodyHeight * 0.5f, 0.0f}, kind.bodyScale, look.looks[index]);
     const float headY = kBodyHeight * 0.5f + kind.bodyScale.y * 0.5f + kind.headSize * 0.45f + 0.2f;
-    Part(body, "Head", PrimitiveType::Sphere, {0.0f, headY, 0.0f}, glm::vec3(kind.headSize), look.head[index]);
+    MeshPart("Head", &body, PrimitiveType::Sphere, {0.0f, headY, 0.0f}, glm::vec3(kind.headSize), look.head[index]);
     AddWeapon(body, kind.weapon, look.weapon);
     if (boss)
-        Part(body, "Crown", PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f},
-             look.crown);
+        MeshPart("Crown", &body, PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f},
+                 look.crown);
 }
 
 // Child 0: the health bar, a slider on a canvas standing in the world.
@@ -386,8 +376,8 @@ void AddFlames(GameObject& root) {
     auto ember = Material::Make("Standard", glm::vec4(1.0f, 0.5f, 0.1f, 1.0f));
     for (int i = 0; root.transform().childCount() < Enemy5::kFlameHolderChild; ++i) {
         const float angle = glm::radians(22.5f * static_cast<float>(i));
-        Part(root, "Ember", PrimitiveType::Sphere, {0.7f * std::cos(angle), 0.9f, 0.7f * std::sin(angle)},
-             glm::vec3(0.1f), ember);
+        MeshPart("Ember", &root, PrimitiveType::Sphere, {0.7f * std::cos(angle), 0.9f, 0.7f * std::sin(angle)},
+                 glm::vec3(0.1f), ember);
     }
     GameObject& holder = GameObject::Create("Flames", &root);
     GameObject& blast = GameObject::Create("FirHuo", &holder);
