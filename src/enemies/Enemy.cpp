@@ -9,8 +9,7 @@ constexpr int kSkillChance = 20;
 }  // namespace
 
 void Enemy::Attack() {
-    if ((IsSkill1 || IsSkill2) && Random::Range(1, 101) <= kSkillChance) {
-        GameManager::DebugLog("可以放技能");
+    if ((IsSkill1 || IsSkill2) && SkillRolled(kSkillChance)) {
         const bool skill2First = Random::Range(1, 3) == 2;
         GameManager::DebugLog(skill2First ? "放一技能" : "放二技能");
         if (TrySkills(skill2First)) return;

@@ -1,7 +1,5 @@
 #include "enemies/Enemy2.h"
 
-#include "battle/GameManager.h"
-#include "platform/Random.h"
 #include "platform/Time.h"
 
 namespace {
@@ -33,8 +31,7 @@ void Enemy2::ChooseWalkState(float distance) {
 }
 
 void Enemy2::Attack() {
-    if (IsSkill2 && Random::Range(1, 101) <= kRageChance) {
-        GameManager::DebugLog("可以放技能");
+    if (IsSkill2 && SkillRolled(kRageChance)) {
         if (TryStartSkill("Skill1", IsboolSkii2)) return;
     }
     PlainAttack();

@@ -1,8 +1,6 @@
 #include "enemies/Enemy5.h"
 
-#include "battle/GameManager.h"
 #include "platform/GameObject.h"
-#include "platform/Random.h"
 
 namespace {
 constexpr int kBlowChance = 20;
@@ -23,8 +21,7 @@ void Enemy5::Start() {
 }
 
 void Enemy5::Attack() {
-    if (IsSkill1 && Random::Range(1, 101) <= kBlowChance) {
-        GameManager::DebugLog("可以放技能");
+    if (IsSkill1 && SkillRolled(kBlowChance)) {
         if (target) StartMelee();
         return;
     }

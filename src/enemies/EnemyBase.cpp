@@ -141,6 +141,12 @@ void EnemyBase::StartMelee() {
     IsboolAtt = true;
 }
 
+bool EnemyBase::SkillRolled(int chance) {
+    if (Random::Range(1, 101) > chance) return false;
+    GameManager::DebugLog("可以放技能");
+    return true;
+}
+
 bool EnemyBase::TryStartSkill(std::string_view clip, bool& pending) {
     if (!Castle()) return false;
     PlayAnim(clip, 1.0f);

@@ -130,6 +130,8 @@ protected:
     // Fires a copy of the projectile template at the castle, carrying `harm`.
     void FireProjectile(const MessageArg& harm);
     void StartMelee();
+    // Rolls for a skill on this attack (`chance` in percent) and logs when it comes up.
+    static bool SkillRolled(int chance);
     // Starts a skill clip with its pending flag; false (nothing done) without a castle.
     bool TryStartSkill(std::string_view clip, bool& pending);
     // Fires the skill shot of `factor` × Harm once the clip passes 0.4.
