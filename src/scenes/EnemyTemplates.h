@@ -4,11 +4,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"  // declares Component, which Template.h uses
+#include "battle/EnemyManager.h"
 #include "platform/Template.h"
 
 // Number of enemy kinds the spawner indexes (entries 0 to 20).
-inline constexpr int kEnemyKinds = 21;
+inline constexpr int kEnemyKinds = EnemyManager::kEnemyKinds;
 
 // The 21 templates in kind order; boss versions (bigger, stronger, crowned) when `boss`.
 // Each call builds fresh templates; a scene calls it once per array.
