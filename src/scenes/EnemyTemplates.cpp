@@ -388,40 +388,33 @@ void AddFlames(GameObject& root) {
     Effect(blowFlame, 0.3f, glm::vec4(1.0f, 0.2f, 0.0f, 1.0f), 20, 0.4f).main().loop = true;
 }
 
+// Adds the enemy class with the skill flags it has (every class here has IsSkill1).
 template <typename E>
-EnemyBase& WithSkill1(GameObject& root, bool skill1) {
+E& WithSkills(GameObject& root, const KindSpec& kind) {
     auto& enemy = root.AddComponent<E>();
-    enemy.IsSkill1 = skill1;
+    enemy.IsSkill1 = kind.skill1;
+    if constexpr (requires { enemy.IsSkill2; }) enemy.IsSkill2 = kind.skill2;
     return enemy;
 }
 
 EnemyBase& AddEnemyClass(GameObject& root, const KindSpec& kind, const SharedContent& c) {
     switch (kind.type) {
-        case EnemyClass::Enemy: {
-            auto& e = root.AddComponent<Enemy>();
-            e.IsSkill1 = kind.skill1;
-            e.IsSkill2 = kind.skill2;
-            return e;
-        }
-        case EnemyClass::Enemy2: {
-            auto& e = root.AddComponent<Enemy2>();
-            e.IsSkill1 = kind.skill1;
-            e.IsSkill2 = kind.skill2;
-            return e;
-        }
+        case EnemyClass::Enemy:
+            return WithSkills<Enemy>(root, kind);
+        case EnemyClass::Enemy2:
+            return WithSkills<Enemy2>(root, kind);
         case EnemyClass::Enemy3:
-            return WithSkill1<Enemy3>(root, kind.skill1);
+            return WithSkills<Enemy3>(root, kind);
         case EnemyClass::Enemy4:
-            return WithSkill1<Enemy4>(root, kind.skill1);
+            return WithSkills<Enemy4>(root, kind);
         case EnemyClass::Enemy5:
-            return WithSkill1<Enemy5>(root, kind.skill1);
+            return WithSkills<Enemy5>(root, kind);
         case EnemyClass::Enemy6:
-            return WithSkill1<Enemy6>(root, kind.skill1);
+            return WithSkills<Enemy6>(root, kind);
         case EnemyClass::Enemy7:
             return root.AddComponent<Enemy7>();
         case EnemyClass::Enemy8: {
-            auto& e = root.AddComponent<Enemy8>();
-            e.IsSkill1 = kind.skill1;
+            auto& e = WithSkills<Enemy8>(root, kind);
             e.SkillexplosionEffect = c.bigCoinDrop;
             return e;
         }
