@@ -108,27 +108,42 @@ void BM_StepWithReports(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithReports)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// Whole frames among 4,000 walkers, with or without 200 projectile spheres made before
-// each frame and destroyed at its end (each is tested in that frame's step).
+// Whole frames among 4,000 walkers, with or without 200 projectiles made before each
+// frame and destroyed at its end (each is tested in that frame's step). With colliders=0
+// the projectiles carry a plain component instead of a trigger sphere: that is the
+// engine's share of making and destroying them. Their positions are drawn beforehand.
 void BM_FrameWithProjectiles(benchmark::State& state) {
     const int projectiles = static_cast<int>(state.range(0));
+    const bool colliders = state.range(1) != 0;
     Battlefield field(4000);
     std::uniform_real_distribution<float> coord(-kFieldRadius, kFieldRadius);
+    std::vector<glm::vec3> spots(4096);
+    for (glm::vec3& spot : spots) spot = {coord(field.rng()), 0.5f, coord(field.rng())};
+    size_t next = 0;
     for (auto _ : state) {
         field.Walk();
         for (int i = 0; i < projectiles; ++i) {
             GameObject& shot = GameObject::Create("shot");
-            shot.transform().SetPosition({coord(field.rng()), 0.5f, coord(field.rng())});
-            auto& blast = shot.AddComponent<SphereCollider>();
-            blast.SetRadius(0.3f);
-            blast.SetIsTrigger(true);
+            shot.transform().SetPosition(spots[next++ & 4095]);
+            if (colliders) {
+                auto& blast = shot.AddComponent<SphereCollider>();
+                blast.SetRadius(0.3f);
+                blast.SetIsTrigger(true);
+            } else {
+                shot.AddComponent<RangeCounter>();
+            }
             Destroy(&shot);
         }
         field.engine().RunFrame(kStep);
     }
     ReportCounts(state, field);
 }
-BENCHMARK(BM_FrameWithProjectiles)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithProjectiles)
+    ->ArgNames({"projectiles", "colliders"})
+    ->Args({0, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Aiming: a ray from above the field to a point of the ground, against the ground layer
 // (range 0) or against every layer (range 1: the walk through the grid's columns).

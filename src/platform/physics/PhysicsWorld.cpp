@@ -24,27 +24,6 @@ bool Contains(const std::vector<uint32_t>& set, uint32_t value) {
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
-// Least significant digit first, one byte at a time, over the bytes in which the keys
-// differ (pair keys use few of them), so a step's thousands of pairs sort in a few passes.
-void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch) {
-    if (keys.size() < 64) {
-        std::sort(keys.begin(), keys.end());
-        return;
-    }
-    uint64_t differing = 0;
-    for (uint64_t k : keys) differing |= k ^ keys[0];
-    scratch.resize(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xff) == 0) continue;
-        uint32_t count[256] = {};
-        for (uint64_t k : keys) ++count[(k >> shift) & 0xff];
-        uint32_t offset = 0;
-        for (uint32_t& c : count) offset += std::exchange(c, offset);
-        for (uint64_t k : keys) scratch[count[(k >> shift) & 0xff]++] = k;
-        keys.swap(scratch);
-    }
-}
-
 // Slab test of a ray (with its direction's reciprocal) against bounds, up to maxDistance.
 bool RayMeetsBox(glm::vec3 origin, glm::vec3 inverse, const Aabb& box, float maxDistance) {
     glm::vec3 t0 = (box.min - origin) * inverse, t1 = (box.max - origin) * inverse;
@@ -341,19 +320,22 @@ void PhysicsWorld::KeepTouchingContacts() {
 
 // ---- trigger pairs ----
 
-// For a pair whose bounds overlap.
+// For a pair whose bounds overlap. A pair with a collider that left the world since the
+// last step is new even when its slot is found again (the collider came back, or its
+// slot went to a new collider).
 void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
     if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) || !Overlap(pa.shape, pb.shape)) return;
-    newPairs_.push_back(PairKey(a, b));
+    uint64_t key = PairKey(a, b);
+    if (pairs_.Touch(key, pairStep_) || (!departedList_.empty() && Stale(key))) entryKeys_.push_back(key);
 }
 
 void PhysicsWorld::ListTriggerPairs() {
-    newPairs_.clear();
+    entryKeys_.clear();
+    pairStep_ = static_cast<uint32_t>(stepCount_) + 1;
     grid_.ForEachTriggerPair([this](uint32_t a, uint32_t b) { TestCandidate(a, b); });
     TestOversizedPairs();
-    SortKeys(newPairs_, sortScratch_);
 }
 
 // Oversized colliders are not in the grid: each is tested against every active collider
@@ -370,30 +352,25 @@ void PhysicsWorld::TestOversizedPairs() {
     }
 }
 
-// A last-step pair with a collider that left the world since is forgotten without an
-// exit; if it overlaps again (the collider came back, or its slot went to a new one),
-// that is a new entry.
+// Last step's pairs not found again end; those with a collider that left the world since
+// are forgotten without an exit. Reports go out in pair order, whatever order the grid
+// found the pairs in.
 void PhysicsWorld::DiffPairs() {
-    exits_.clear();
-    entries_.clear();
+    exitKeys_.clear();
+    pairs_.CollectUntouched(pairStep_, exitKeys_);
+    for (uint64_t key : exitKeys_) pairs_.Erase(key);
+    if (!departedList_.empty()) std::erase_if(exitKeys_, [this](uint64_t key) { return Stale(key); });
+    std::sort(exitKeys_.begin(), exitKeys_.end());
+    std::sort(entryKeys_.begin(), entryKeys_.end());
+    entryKeys_.erase(std::unique(entryKeys_.begin(), entryKeys_.end()), entryKeys_.end());
     auto report = [this](uint64_t key) {
         uint32_t a = LowerOf(key), b = HigherOf(key);
         return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
     };
-    const bool departures = !departedList_.empty();
-    size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < newPairs_.size()) {
-        if (j == newPairs_.size() || (i < pairs_.size() && pairs_[i] < newPairs_[j])) {
-            if (!departures || !Stale(pairs_[i])) exits_.push_back(report(pairs_[i]));
-            ++i;
-        } else if (i == pairs_.size() || newPairs_[j] < pairs_[i]) {
-            entries_.push_back(report(newPairs_[j++]));
-        } else {
-            if (departures && Stale(newPairs_[j])) entries_.push_back(report(newPairs_[j]));
-            ++i, ++j;
-        }
-    }
-    pairs_.swap(newPairs_);
+    exits_.clear();
+    entries_.clear();
+    for (uint64_t key : exitKeys_) exits_.push_back(report(key));
+    for (uint64_t key : entryKeys_) entries_.push_back(report(key));
 }
 
 // ---- reports ----

@@ -5,7 +5,7 @@
 //   1. FixedUpdate of every component (Time::deltaTime reads the fixed step meanwhile);
 //   2. the colliders are read from their transforms and refiled in the grid;
 //   3. rigid bodies move, swept against the solid colliders (contacts collected);
-//   4. the overlap pairs with a trigger are listed and diffed against the last step's;
+//   4. the overlap pairs with a trigger are found and matched with the last step's;
 //   5. reports: trigger exits, trigger entries, then collision entries, each in a fixed
 //      order, to the enabled components of both objects.
 // A report whose collider left the world earlier in the same delivery is dropped.
@@ -20,6 +20,7 @@
 #include "platform/physics/BroadphaseGrid.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerTable.h"
+#include "platform/physics/PairCache.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/ShapeQueries.h"
@@ -143,9 +144,10 @@ private:
     std::vector<uint32_t> oversized_;       // active proxies too large for the grid
     uint32_t layersInGrid_ = 0;             // layers of the proxies in the grid, as of the last step
     std::vector<Rigidbody*> bodies_;
-    std::vector<uint64_t> pairs_;           // trigger overlaps of the last step, sorted
-    std::vector<uint64_t> newPairs_;
-    std::vector<uint64_t> sortScratch_;
+    PairCache pairs_;                       // trigger overlaps as of the last step
+    uint32_t pairStep_ = 0;                 // the step number the pair cache is marked with
+    std::vector<uint64_t> entryKeys_;
+    std::vector<uint64_t> exitKeys_;
     std::vector<uint64_t> contacts_;        // body contacts of the last step, sorted
     std::vector<uint64_t> newContacts_;
     std::vector<PendingReport> exits_;
