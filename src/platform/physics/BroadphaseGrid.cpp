@@ -31,7 +31,7 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
     uint32_t* slot = Slot(Key(x, z));
     if (*slot != kEmpty) return *slot;
     uint32_t column = static_cast<uint32_t>(columns_.size());
-    columns_.push_back(Column{x, z, {}, {}});
+    columns_.push_back(Column{x, z, {}, {}, {}});
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
     if (occupied_.x1 < occupied_.x0) {
@@ -49,13 +49,14 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
     for (int x = filing.span.x0; x <= filing.span.x1; ++x)
         for (int z = filing.span.z0; z <= filing.span.z1; ++z) {
             uint32_t column = Obtain(x, z);
-            auto& list = columns_[column].lists[filing.list];
-            Seat seat{column, static_cast<uint32_t>(list.size())};
-            if (single)
-                filing.seat = seat;
-            else
-                filing.seats.push_back(seat);
-            list.push_back(GridEntry{filing.box, proxy, filing.span.x0, filing.span.z0});
+            columns_[column].WithList(filing.list, [&](auto& list) {
+                Seat seat{column, static_cast<uint32_t>(list.size())};
+                if (single)
+                    filing.seat = seat;
+                else
+                    filing.seats.push_back(seat);
+                list.push_back(std::decay_t<decltype(list)>::value_type::Of(filing.box, proxy, filing.span));
+            });
             if (IsLoose(filing.list)) columns_[column].looseReach.Grow(filing.box);
         }
     if (IsLoose(filing.list)) return;
@@ -69,11 +70,13 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
 void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
     for (const Seat& seat : filing.Seats()) {
         Column& column = columns_[seat.column];
-        auto& list = column.lists[filing.list];
-        uint32_t moved = list.back().proxy;
-        list[seat.position] = list.back();
-        list.pop_back();
-        if (column.lists[kLooseSolid].empty() && column.lists[kLooseTrigger].empty()) column.looseReach = {};
+        uint32_t moved = 0;
+        column.WithList(filing.list, [&](auto& list) {
+            moved = list.back().proxy;
+            list[seat.position] = list.back();
+            list.pop_back();
+        });
+        if (column.loose[0].empty() && column.loose[1].empty()) column.looseReach = {};
         if (moved == proxy) continue;
         for (Seat& other : filings_[moved].Seats())
             if (other.column == seat.column) other.position = seat.position;
@@ -99,7 +102,7 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     if (filing.filed && filing.span == span && filing.list == list) {
         for (const Seat& seat : filing.Seats()) {
             Column& column = columns_[seat.column];
-            column.lists[list][seat.position].box = box;
+            column.WithList(list, [&](auto& entries) { entries[seat.position].Rewrite(box); });
             if (loose) column.looseReach.Grow(box);
         }
         return;

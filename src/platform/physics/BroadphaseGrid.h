@@ -6,7 +6,9 @@
 // pairs with a trigger are listed. Colliders spanning more than kMaxColumns columns (the
 // ground) are kept apart by the world and tested directly. Filing is incremental: a
 // collider that stays in its columns only has its bounds rewritten there; the columns
-// keep the bounds next to the ids, so the pair loops read memory in order.
+// keep the bounds next to the ids, so the pair loops read memory in order. Small
+// colliders keep only their bounds on the ground plane there (the pair and ray tests
+// that follow check height), which halves what the loops over crowded columns read.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -23,11 +25,35 @@ struct CellSpan {
     long long columnCount() const { return (long long)(x1 - x0 + 1) * (z1 - z0 + 1); }
 };
 
-// One collider as filed in one column.
+// Bounds on the ground plane; empty by default.
+struct FlatBounds {
+    float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY;
+    static FlatBounds Of(const Aabb& box) { return {box.min.x, box.min.z, box.max.x, box.max.z}; }
+    void Grow(const Aabb& box) {
+        minX = std::min(minX, box.min.x), minZ = std::min(minZ, box.min.z);
+        maxX = std::max(maxX, box.max.x), maxZ = std::max(maxZ, box.max.z);
+    }
+    bool Overlaps(const FlatBounds& o) const {
+        return (minX <= o.maxX) & (o.minX <= maxX) & (minZ <= o.maxZ) & (o.minZ <= maxZ);
+    }
+    bool Overlaps(const Aabb& box) const { return Overlaps(Of(box)); }
+};
+
+// A large collider as filed in each column it covers.
 struct GridEntry {
     Aabb box;  // its bounds as of the last filing
     uint32_t proxy;
     int x0, z0;  // low corner of its span, to list each pair of large colliders once
+    static GridEntry Of(const Aabb& box, uint32_t proxy, const CellSpan& span) { return {box, proxy, span.x0, span.z0}; }
+    void Rewrite(const Aabb& bounds) { box = bounds; }
+};
+
+// A small collider as filed in its one column.
+struct LooseEntry {
+    FlatBounds bounds;
+    uint32_t proxy;
+    static LooseEntry Of(const Aabb& box, uint32_t proxy, const CellSpan&) { return {FlatBounds::Of(box), proxy}; }
+    void Rewrite(const Aabb& box) { bounds = FlatBounds::Of(box); }
 };
 
 class BroadphaseGrid {
@@ -52,30 +78,28 @@ public:
     void ForEachNear(const Aabb& box, F&& f) const;
     // Walks the columns the ray crosses up to maxDistance, nearest first; calls
     // visit(entries, distance at which the ray leaves the column) for each list of
-    // entries that may reach into the column, and stops after a column for which it
-    // last returned false.
+    // entries (a span of GridEntry or of LooseEntry) that may reach into the column, and
+    // stops after a column for which it last returned false.
     template <typename F>
     void WalkRay(const Ray& ray, float maxDistance, F&& visit) const;
 
 private:
-    enum ListKind : uint8_t { kSolid, kTrigger, kLooseSolid, kLooseTrigger, kListKinds };
-    // Bounds on the ground plane; empty by default.
-    struct FlatBounds {
-        float minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY;
-        void Grow(const Aabb& box) {
-            minX = std::min(minX, box.min.x), minZ = std::min(minZ, box.min.z);
-            maxX = std::max(maxX, box.max.x), maxZ = std::max(maxZ, box.max.z);
-        }
-        bool Overlaps(const Aabb& box) const {
-            return (minX <= box.max.x) & (box.min.x <= maxX) & (minZ <= box.max.z) & (box.min.z <= maxZ);
-        }
-    };
+    enum ListKind : uint8_t { kSolid, kTrigger, kLooseSolid, kLooseTrigger };
     struct Column {
         int x, z;
         // Holds every loose entry's bounds since the column last had none, so that
         // queries skip neighbours whose small colliders cannot reach them.
         FlatBounds looseReach;
-        std::vector<GridEntry> lists[kListKinds];
+        std::vector<GridEntry> large[2];   // solids, triggers
+        std::vector<LooseEntry> loose[2];  // solids, triggers
+        // Calls f(list) with the list of that kind.
+        template <typename F>
+        void WithList(ListKind kind, F&& f) {
+            if (IsLoose(kind))
+                f(loose[IsTrigger(kind)]);
+            else
+                f(large[IsTrigger(kind)]);
+        }
     };
     // Where a filed proxy sits: its column and its position in that column's list, so
     // that leaving a crowded column costs no search.
@@ -106,9 +130,10 @@ private:
     }
     // The columns whose loose colliders may overlap `box`: those as far as the largest
     // overhang of a loose collider so far (with a little slack for rounding) away.
-    CellSpan LooseSpanOf(const Aabb& box) const {
-        glm::vec3 reach(std::min(0.5f * cellSize_, looseOverhang_ + 0.01f * cellSize_));
-        return SpanOf(Aabb{box.min - reach, box.max + reach});
+    CellSpan LooseSpanOf(const FlatBounds& box) const {
+        float reach = std::min(0.5f * cellSize_, looseOverhang_ + 0.01f * cellSize_);
+        return {ColumnOf(box.minX - reach), ColumnOf(box.minZ - reach), ColumnOf(box.maxX + reach),
+                ColumnOf(box.maxZ + reach)};
     }
     // Open addressing: columns are never removed, and this lookup is on every refiling.
     const uint32_t* Slot(uint64_t key) const;
@@ -122,13 +147,13 @@ private:
     void ForEachColumn(const CellSpan& span, F&& f) const;
     // Calls f(column) for the columns whose loose colliders may overlap `box`.
     template <typename F>
-    void ForEachLooseColumn(const Aabb& box, F&& f) const;
+    void ForEachLooseColumn(const FlatBounds& box, F&& f) const;
     template <typename F>
-    static void ForEachOverlapping(const Aabb& box, const std::vector<GridEntry>& entries, uint32_t from, F&& f);
+    static void ForEachOverlapping(const FlatBounds& box, const std::vector<LooseEntry>& entries, uint32_t from, F&& f);
     template <typename F>
     void PairsOfLarge(uint32_t proxy, F&& f) const;
     template <typename F>
-    void PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const;
+    void PairsOfLooseTrigger(const LooseEntry& trigger, F&& f) const;
 
     float cellSize_;
     float inverseCellSize_;
@@ -150,7 +175,7 @@ void BroadphaseGrid::ForEachColumn(const CellSpan& span, F&& f) const {
 }
 
 template <typename F>
-void BroadphaseGrid::ForEachLooseColumn(const Aabb& box, F&& f) const {
+void BroadphaseGrid::ForEachLooseColumn(const FlatBounds& box, F&& f) const {
     ForEachColumn(LooseSpanOf(box), [&](const Column& column) {
         if (column.looseReach.Overlaps(box)) f(column);
     });
@@ -159,14 +184,14 @@ void BroadphaseGrid::ForEachLooseColumn(const Aabb& box, F&& f) const {
 // Calls f(proxy) for the entries from proxy `from` on whose bounds overlap `box`, in order. The
 // answers are hard to predict, so hits are gathered without a branch per entry.
 template <typename F>
-void BroadphaseGrid::ForEachOverlapping(const Aabb& box, const std::vector<GridEntry>& entries, uint32_t from,
+void BroadphaseGrid::ForEachOverlapping(const FlatBounds& box, const std::vector<LooseEntry>& entries, uint32_t from,
                                         F&& f) {
     constexpr size_t kBatch = 32;
     uint32_t hits[kBatch];
     size_t count = 0;
-    for (const GridEntry& e : entries) {
+    for (const LooseEntry& e : entries) {
         hits[count] = e.proxy;
-        count += (e.proxy >= from) & box.Overlaps(e.box);
+        count += (e.proxy >= from) & box.Overlaps(e.bounds);
         if (count == kBatch) {
             for (uint32_t hit : hits) f(hit);
             count = 0;
@@ -180,20 +205,21 @@ template <typename F>
 void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
     const Filing& filing = filings_[proxy];
     bool trigger = IsTrigger(filing.list);
+    FlatBounds flat = FlatBounds::Of(filing.box);
     auto pair = [&](uint32_t other) { f(proxy, other); };
-    ForEachLooseColumn(filing.box, [&](const Column& column) {
-        ForEachOverlapping(filing.box, column.lists[kLooseTrigger], 0, pair);
-        if (trigger) ForEachOverlapping(filing.box, column.lists[kLooseSolid], 0, pair);
+    ForEachLooseColumn(flat, [&](const Column& column) {
+        ForEachOverlapping(flat, column.loose[1], 0, pair);
+        if (trigger) ForEachOverlapping(flat, column.loose[0], 0, pair);
     });
 }
 
 // A loose trigger against the loose colliders near it; two loose triggers pair once.
 template <typename F>
-void BroadphaseGrid::PairsOfLooseTrigger(const GridEntry& trigger, F&& f) const {
+void BroadphaseGrid::PairsOfLooseTrigger(const LooseEntry& trigger, F&& f) const {
     auto pair = [&](uint32_t other) { f(trigger.proxy, other); };
-    ForEachLooseColumn(trigger.box, [&](const Column& column) {
-        ForEachOverlapping(trigger.box, column.lists[kLooseSolid], 0, pair);
-        ForEachOverlapping(trigger.box, column.lists[kLooseTrigger], trigger.proxy + 1, pair);
+    ForEachLooseColumn(trigger.bounds, [&](const Column& column) {
+        ForEachOverlapping(trigger.bounds, column.loose[0], 0, pair);
+        ForEachOverlapping(trigger.bounds, column.loose[1], trigger.proxy + 1, pair);
     });
 }
 
@@ -205,14 +231,14 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
         return (column.x == std::max(a.x0, b.x0)) & (column.z == std::max(a.z0, b.z0)) & a.box.Overlaps(b.box);
     };
     for (const Column& column : columns_) {
-        const auto& triggers = column.lists[kTrigger];
+        const auto& triggers = column.large[1];
         for (size_t i = 0; i < triggers.size(); ++i) {
             for (size_t j = i + 1; j < triggers.size(); ++j)
                 if (listed(column, triggers[i], triggers[j])) f(triggers[i].proxy, triggers[j].proxy);
-            for (const GridEntry& b : column.lists[kSolid])
+            for (const GridEntry& b : column.large[0])
                 if (listed(column, triggers[i], b)) f(triggers[i].proxy, b.proxy);
         }
-        for (const GridEntry& t : column.lists[kLooseTrigger]) PairsOfLooseTrigger(t, f);
+        for (const LooseEntry& t : column.loose[1]) PairsOfLooseTrigger(t, f);
     }
     for (uint32_t proxy : large_) PairsOfLarge(proxy, f);
 }
@@ -220,12 +246,12 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
 template <typename F>
 void BroadphaseGrid::ForEachNear(const Aabb& box, F&& f) const {
     ForEachColumn(SpanOf(box), [&](const Column& column) {
-        for (ListKind list : {kSolid, kTrigger})
-            for (const GridEntry& e : column.lists[list]) f(e.proxy);
+        for (const auto& list : column.large)
+            for (const GridEntry& e : list) f(e.proxy);
     });
-    ForEachLooseColumn(box, [&](const Column& column) {
-        for (ListKind list : {kLooseSolid, kLooseTrigger})
-            for (const GridEntry& e : column.lists[list]) f(e.proxy);
+    ForEachLooseColumn(FlatBounds::Of(box), [&](const Column& column) {
+        for (const auto& list : column.loose)
+            for (const LooseEntry& e : list) f(e.proxy);
     });
 }
 
@@ -271,7 +297,7 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
         // (which only changes from "go on" to "stop") is taken.
         bool go = true;
         if (const Column* column = Find(cell[0], cell[1]))
-            for (ListKind list : {kSolid, kTrigger}) go = visit(std::span<const GridEntry>(column->lists[list]), leave);
+            for (const auto& list : column->large) go = visit(std::span<const GridEntry>(list), leave);
         // Loose colliders overhang into this column from its neighbours; those the last
         // two columns' neighbourhoods held have been visited already.
         for (int x = cell[0] - 1; x <= cell[0] + 1; ++x)
@@ -280,8 +306,7 @@ void BroadphaseGrid::WalkRay(const Ray& ray, float maxDistance, F&& visit) const
                 for (int k = 0; k < seenCount; ++k) seen |= std::abs(x - seenAt[k][0]) <= 1 && std::abs(z - seenAt[k][1]) <= 1;
                 const Column* column = seen ? nullptr : Find(x, z);
                 if (!column) continue;
-                for (ListKind list : {kLooseSolid, kLooseTrigger})
-                    go = visit(std::span<const GridEntry>(column->lists[list]), leave);
+                for (const auto& list : column->loose) go = visit(std::span<const LooseEntry>(list), leave);
             }
         seenAt[1][0] = seenAt[0][0], seenAt[1][1] = seenAt[0][1];
         seenAt[0][0] = cell[0], seenAt[0][1] = cell[1];

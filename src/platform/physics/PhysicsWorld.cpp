@@ -438,9 +438,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     // Aiming at the ground layer, which only the oversized ground is on, skips the walk.
     if ((static_cast<uint32_t>(layerMask) & layersInGrid_) == 0) return Hit(bestProxy, ray, best);
     glm::vec3 inverse = 1.0f / ray.direction;
-    auto visit = [&](std::span<const GridEntry> entries, float leave) {
-        for (const GridEntry& e : entries)
-            if (RayMeetsBox(ray.origin, inverse, e.box, best.distance)) test(e.proxy);
+    auto visit = [&](auto entries, float leave) {
+        for (const auto& e : entries)
+            if (RayMeetsBox(ray.origin, inverse, boxes_[e.proxy], best.distance)) test(e.proxy);
         return !(bestProxy && best.distance <= leave);
     };
     grid_.WalkRay(ray, best.distance, visit);
