@@ -181,4 +181,34 @@ TEST(PhysicsTriggers, LayersThatIgnoreEachOtherDoNotReport) {
     EXPECT_EQ(list.entries, 1);
 }
 
+// Ranges far apart, one very far out (the grid then leaves its table for hashing), and
+// small colliders stacked above each other, which the columns file only by ground position.
+TEST(PhysicsTriggers, PairsAreFoundAnywhereOnTheFieldAndHeightStillCounts) {
+    Engine engine;
+    struct Spot {
+        glm::vec3 at;
+        float walkerHeight;
+        int entries;
+    };
+    const std::vector<Spot> spots = {{{0, 0, 0}, 0.0f, 1},      {{-300, 0, 200}, 0.0f, 1},
+                                     {{1e6f, 0, -1e6f}, 0.0f, 1}, {{40, 0, 40}, 3.0f, 0}};
+    std::vector<RangeList*> lists;
+    std::vector<GameObject*> walkers;
+    for (const Spot& spot : spots) {
+        GameObject& range = GameObject::Create("range");
+        range.transform().SetPosition(spot.at);
+        AddShape<SphereCollider>(range, 1.0f, true);
+        lists.push_back(&range.AddComponent<RangeList>());
+        GameObject& walker = GameObject::Create("walker");
+        walker.transform().SetPosition(spot.at + glm::vec3(0.5f, spot.walkerHeight, 0.0f));
+        AddShape<SphereCollider>(walker, 0.5f, false);
+        walkers.push_back(&walker);
+    }
+    engine.RunFrame(kStep);
+    for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(lists[i]->entries, spots[i].entries) << "spot " << i;
+    for (GameObject* walker : walkers) walker->transform().Translate({5.0f, 0.0f, 0.0f});
+    engine.RunFrame(kStep);
+    for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(lists[i]->exits, spots[i].entries) << "spot " << i;
+}
+
 }  // namespace

@@ -22,25 +22,41 @@ void BroadphaseGrid::GrowIndex() {
     for (uint32_t i = 0; i < columns_.size(); ++i) *Slot(Key(columns_[i].x, columns_[i].z)) = i;
 }
 
-const BroadphaseGrid::Column* BroadphaseGrid::Find(int x, int z) const {
+const BroadphaseGrid::Column* BroadphaseGrid::FindHashed(int x, int z) const {
     uint32_t slot = *Slot(Key(x, z));
     return slot == kEmpty ? nullptr : &columns_[slot];
 }
 
 uint32_t BroadphaseGrid::Obtain(int x, int z) {
+    if (const Column* found = Find(x, z)) return static_cast<uint32_t>(found - columns_.data());
     uint32_t* slot = Slot(Key(x, z));
-    if (*slot != kEmpty) return *slot;
     uint32_t column = static_cast<uint32_t>(columns_.size());
     columns_.push_back(Column{x, z, {}, {}, {}});
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
-    if (occupied_.x1 < occupied_.x0) {
-        occupied_ = {x, z, x, z};
+    CellSpan grown = occupied_.x1 < occupied_.x0 ? CellSpan{x, z, x, z}
+                                                 : CellSpan{std::min(occupied_.x0, x), std::min(occupied_.z0, z),
+                                                            std::max(occupied_.x1, x), std::max(occupied_.z1, z)};
+    if (grown == occupied_) {
+        if (denseValid_) dense_[static_cast<size_t>(x - occupied_.x0) * denseDepth_ + static_cast<size_t>(z - occupied_.z0)] = column;
     } else {
-        occupied_ = {std::min(occupied_.x0, x), std::min(occupied_.z0, z), std::max(occupied_.x1, x),
-                     std::max(occupied_.z1, z)};
+        occupied_ = grown;
+        RebuildDense();
     }
     return column;
+}
+
+// Runs when a column outside the rectangle appears: rarely, once the field is covered.
+void BroadphaseGrid::RebuildDense() {
+    denseValid_ = occupied_.columnCount() <= kMaxDenseColumns;
+    if (!denseValid_) {
+        dense_.clear();
+        return;
+    }
+    denseDepth_ = static_cast<size_t>(occupied_.z1 - occupied_.z0 + 1);
+    dense_.assign(static_cast<size_t>(occupied_.columnCount()), kEmpty);
+    for (uint32_t i = 0; i < columns_.size(); ++i)
+        dense_[static_cast<size_t>(columns_[i].x - occupied_.x0) * denseDepth_ + static_cast<size_t>(columns_[i].z - occupied_.z0)] = i;
 }
 
 void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {

@@ -139,7 +139,17 @@ private:
     const uint32_t* Slot(uint64_t key) const;
     uint32_t* Slot(uint64_t key);
     void GrowIndex();
-    const Column* Find(int x, int z) const;
+    // While the columns ever used fit in a rectangle of at most kMaxDenseColumns (a
+    // battlefield does), lookups index a table over that rectangle instead of hashing.
+    static constexpr long long kMaxDenseColumns = 1 << 16;
+    void RebuildDense();
+    const Column* Find(int x, int z) const {
+        if (!denseValid_) return FindHashed(x, z);
+        if (x < occupied_.x0 || x > occupied_.x1 || z < occupied_.z0 || z > occupied_.z1) return nullptr;
+        uint32_t c = dense_[static_cast<size_t>(x - occupied_.x0) * denseDepth_ + static_cast<size_t>(z - occupied_.z0)];
+        return c == kEmpty ? nullptr : &columns_[c];
+    }
+    const Column* FindHashed(int x, int z) const;
     uint32_t Obtain(int x, int z);
     void AddTo(uint32_t proxy, Filing& filing);
     void RemoveFrom(uint32_t proxy, Filing& filing);
@@ -165,6 +175,9 @@ private:
     std::vector<uint32_t> large_;  // filed proxies that are not loose
     float looseOverhang_ = 0.0f;   // largest half width of a loose collider ever filed
     CellSpan occupied_;            // every column ever used lies inside
+    std::vector<uint32_t> dense_;  // column index per column of occupied_, x-major; kEmpty when none
+    size_t denseDepth_ = 0;        // columns of occupied_ along z
+    bool denseValid_ = false;
 };
 
 template <typename F>
