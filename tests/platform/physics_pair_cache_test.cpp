@@ -12,10 +12,10 @@ TEST(PairCache, AgreesWithASetOverManySteps) {
     PairCache cache;
     std::set<uint64_t> expected;
     std::mt19937 rng(7);
-    std::uniform_int_distribution<uint64_t> pair(0, 3000);
+    std::uniform_int_distribution<uint32_t> pair(0, 3000);
     for (uint32_t step = 1; step <= 200; ++step) {
         std::set<uint64_t> found;
-        for (int i = 0; i < 400; ++i) found.insert(pair(rng) << 32 | pair(rng));
+        for (int i = 0; i < 400; ++i) found.insert(PairCache::Key(pair(rng), pair(rng)));
         for (uint64_t key : found) EXPECT_EQ(cache.Touch(key, step), !expected.count(key)) << key;
         std::vector<uint64_t> untouched;
         cache.CollectUntouched(step, untouched);

@@ -1,7 +1,10 @@
 // The trigger overlaps of the last physics step, kept from step to step so that a step
 // pays per pair it finds (one lookup) instead of sorting and diffing every pair: most
 // pairs, an enemy inside a turret's range, last for many steps. Open addressing with
-// linear probing; each pair carries the number of the step that last found it.
+// linear probing over one 64-bit word per pair: the two collider numbers (24 bits each)
+// and the low 16 bits of the number of the step that last found it. Every pair not found
+// in a step is erased in that step, so a remaining pair's stamp is always the last step's
+// and 16 bits tell "found in this step" apart without ambiguity.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,18 +12,26 @@
 
 class PairCache {
 public:
+    // Pair members are collider numbers below this.
+    static constexpr uint32_t kMaxMember = 1u << 24;
+    // A pair of members a < b, as the physics world numbers them.
+    static uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t)a << 24 | b; }
+    static uint32_t LowerOf(uint64_t key) { return static_cast<uint32_t>(key >> 24); }
+    static uint32_t HigherOf(uint64_t key) { return static_cast<uint32_t>(key & (kMaxMember - 1)); }
+
     PairCache();
 
     // Marks the pair as found in step `step`; true when it was not in the cache (new).
     bool Touch(uint64_t key, uint32_t step) {
+        uint64_t stamped = key << 16 | (step & 0xffff);
         for (size_t i = Home(key);; i = (i + 1) & mask_) {
-            Slot& slot = slots_[i];
-            if (slot.key == key) {
-                slot.step = step;
+            uint64_t& slot = slots_[i];
+            if (slot >> 16 == key) {
+                slot = stamped;
                 return false;
             }
-            if (slot.key != kEmpty) continue;
-            slot = {key, step};
+            if (slot != kEmpty) continue;
+            slot = stamped;
             if (++count_ * 2 > slots_.size()) Grow();  // at most half full keeps probes short
             return true;
         }
@@ -31,15 +42,11 @@ public:
     size_t size() const { return count_; }
 
 private:
-    static constexpr uint64_t kEmpty = UINT64_MAX;  // no pair key: its lower index is below its higher
-    struct Slot {
-        uint64_t key = kEmpty;
-        uint32_t step = 0;
-    };
+    static constexpr uint64_t kEmpty = UINT64_MAX;  // no pair: its lower member is below its higher
     size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
     void Grow();
 
-    std::vector<Slot> slots_;
+    std::vector<uint64_t> slots_;
     size_t mask_;
     int shift_;  // 64 - log2(slot count)
     size_t count_ = 0;

@@ -80,6 +80,10 @@ void PhysicsWorld::Add(Collider& collider) {
     if (!freeProxies_.empty()) {
         index = freeProxies_.back();
         freeProxies_.pop_back();
+    } else if (proxies_.size() >= PairCache::kMaxMember) {
+        Debug::LogError("Physics: more than " + std::to_string(PairCache::kMaxMember) + " colliders; '" +
+                        collider.gameObject().name() + "' is left out");
+        return;
     } else {
         index = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();

@@ -94,9 +94,9 @@ private:
         ContactPoint contact;  // normal towards the body
         glm::vec3 relativeVelocity;
     };
-    static uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? (uint64_t)a << 32 | b : (uint64_t)b << 32 | a; }
-    static uint32_t LowerOf(uint64_t pairKey) { return static_cast<uint32_t>(pairKey >> 32); }
-    static uint32_t HigherOf(uint64_t pairKey) { return static_cast<uint32_t>(pairKey); }
+    static uint64_t PairKey(uint32_t a, uint32_t b) { return a < b ? PairCache::Key(a, b) : PairCache::Key(b, a); }
+    static uint32_t LowerOf(uint64_t pairKey) { return PairCache::LowerOf(pairKey); }
+    static uint32_t HigherOf(uint64_t pairKey) { return PairCache::HigherOf(pairKey); }
 
     void RunFixedUpdates(float dt);
     void SyncProxies();
