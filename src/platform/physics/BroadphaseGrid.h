@@ -92,6 +92,8 @@ private:
         FlatBounds looseReach;
         std::vector<GridEntry> large[2];   // solids, triggers
         std::vector<LooseEntry> loose[2];  // solids, triggers
+        uint32_t triggerSeat;              // position in triggerColumns_, kEmpty without triggers
+        bool HasTriggers() const { return !large[1].empty() || !loose[1].empty(); }
         // Calls f(list) with the list of that kind.
         template <typename F>
         void WithList(ListKind kind, F&& f) {
@@ -153,6 +155,7 @@ private:
     uint32_t Obtain(int x, int z);
     void AddTo(uint32_t proxy, Filing& filing);
     void RemoveFrom(uint32_t proxy, Filing& filing);
+    void LeaveTriggerColumns(Column& column);
     template <typename F>
     void ForEachColumn(const CellSpan& span, F&& f) const;
     // Calls f(column) for the columns whose loose colliders may overlap `box`.
@@ -173,6 +176,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Filing> filings_;
     std::vector<uint32_t> large_;  // filed proxies that are not loose
+    std::vector<uint32_t> triggerColumns_;  // the columns holding triggers, where pairs start
     float looseOverhang_ = 0.0f;   // largest half width of a loose collider ever filed
     CellSpan occupied_;            // every column ever used lies inside
     std::vector<uint32_t> dense_;  // column index per column of occupied_, x-major; kEmpty when none
@@ -243,7 +247,8 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
         // Bitwise, not short-circuit: one hard-to-predict branch instead of several.
         return (column.x == std::max(a.x0, b.x0)) & (column.z == std::max(a.z0, b.z0)) & a.box.Overlaps(b.box);
     };
-    for (const Column& column : columns_) {
+    for (uint32_t index : triggerColumns_) {
+        const Column& column = columns_[index];
         const auto& triggers = column.large[1];
         for (size_t i = 0; i < triggers.size(); ++i) {
             for (size_t j = i + 1; j < triggers.size(); ++j)
