@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 Engine* gCurrent = nullptr;  // the engine the static services read; set by Engine's lifetime
@@ -101,7 +102,7 @@ Component* ResolveComponent(SlotId id) { return gCurrent && id ? gCurrent->Resol
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> out;
     for (GameObject* o : rootObjects_)
-        if (o->slot_.generation != 0) out.push_back(o);
+        if (o) out.push_back(o);
     return out;
 }
 
@@ -116,7 +117,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
         parent->transform_.children_.push_back(&object);
         object.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
-        rootObjects_.push_back(&object);
+        AddRoot(object);
     }
     return object;
 }
@@ -217,33 +218,41 @@ void Engine::KeepAcrossScenes(GameObject& object) {
     root->keptAcrossScenes_ = true;
 }
 
+// The batches trade places with the pending lists, so both keep their capacity from frame
+// to frame; hooks that destroy more fill the pending lists for the next round.
 void Engine::ProcessDestruction() {
     for (const ObjectRef& ref : scheduler_.TakeDueDestroys(clock_.time))
         if (GameObject* o = ref.get()) DestroyObject(*o, 0.0f);
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        std::vector<Component*> components;
-        components.swap(pendingComponentDestroy_);
-        for (Component* c : components) {
-            if (c->destroyed_) continue;
-            GameObject& owner = *c->owner_;
-            if (c->awoken_ && c->enabled_ && owner.activeInHierarchy_) c->OnDisable();
-            RetireComponent(*c);
-            auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
-                                   [c](const auto& p) { return p.get() == c; });
-            deadComponents_.push_back(std::move(*it));
-            owner.components_.erase(it);
-        }
-        std::vector<GameObject*> objects;
-        objects.swap(pendingDestroy_);
-        for (GameObject* o : objects) DestroyTree(*o);
+        componentBatch_.swap(pendingComponentDestroy_);
+        for (Component* c : componentBatch_) DestroyAlone(*c);
+        componentBatch_.clear();
+        objectBatch_.swap(pendingDestroy_);
+        for (GameObject* o : objectBatch_) DestroyTree(*o);
+        objectBatch_.clear();
     }
     if (listsNeedCompaction_) CompactLists();
+}
+
+// A component destroyed without its object.
+void Engine::DestroyAlone(Component& c) {
+    if (c.destroyed_) return;
+    GameObject& owner = *c.owner_;
+    if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
+    RetireComponent(c);
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                           [&c](const auto& p) { return p.get() == &c; });
+    deadComponents_.push_back(std::move(*it));
+    owner.components_.erase(it);
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
 void Engine::DestroyTree(GameObject& object) {
     if (object.slot_.generation == 0) return;  // already freed with its parent
-    object.transform_.DetachFromParent();
+    if (object.transform_.parent_)
+        object.transform_.DetachFromParent();
+    else
+        RemoveRoot(object);
     FreeObject(object);
 }
 
@@ -282,17 +291,57 @@ void Engine::RetireComponent(Component& c) {
     componentSlots_[c.slot_.index].component = nullptr;
     ++componentSlots_[c.slot_.index].generation;
     freeComponentSlots_.push_back(c.slot_.index);
+    listsWithDead_ |= ListsHolding(c);
     listsNeedCompaction_ = true;
 }
 
+// The component lists that may still point at `c`; the others need no sweep when it goes.
+unsigned Engine::ListsHolding(const Component& c) {
+    unsigned lists = 0;
+    if (c.hooks_ & kHookUpdate) lists |= kUpdateList;
+    if (c.hooks_ & kHookLateUpdate) lists |= kLateUpdateList;
+    if (c.hooks_ & kHookFixedUpdate) lists |= kFixedUpdateList;
+    if (!c.started_) lists |= kPendingStartList;
+    if (!c.awoken_) lists |= kPendingWakeList;
+    return lists;
+}
+
+// A removed root leaves a hole, so removing one does not shift the others and only the
+// roots after the first hole move here.
+void Engine::AddRoot(GameObject& object) {
+    object.rootIndex_ = rootObjects_.size();
+    rootObjects_.push_back(&object);
+}
+
+void Engine::RemoveRoot(GameObject& object) {
+    rootObjects_[object.rootIndex_] = nullptr;
+    firstRootHole_ = std::min(firstRootHole_, object.rootIndex_);
+    listsNeedCompaction_ = true;
+}
+
+void Engine::CloseRootHoles() {
+    if (firstRootHole_ >= rootObjects_.size()) return;
+    size_t kept = firstRootHole_;
+    for (size_t i = firstRootHole_; i < rootObjects_.size(); ++i)
+        if (GameObject* o = rootObjects_[i]) {
+            o->rootIndex_ = kept;
+            rootObjects_[kept++] = o;
+        }
+    rootObjects_.resize(kept);
+    firstRootHole_ = kNoRootHole;
+}
+
 void Engine::CompactLists() {
-    auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(updateList_, dead);
-    std::erase_if(lateUpdateList_, dead);
-    std::erase_if(fixedUpdateList_, dead);
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(pendingWake_, dead);
-    std::erase_if(rootObjects_, [](GameObject* o) { return o->slot_.generation == 0; });
+    auto sweep = [this](std::vector<Component*>& list, unsigned which) {
+        if (listsWithDead_ & which) std::erase_if(list, [](Component* c) { return c->destroyed_; });
+    };
+    sweep(updateList_, kUpdateList);
+    sweep(lateUpdateList_, kLateUpdateList);
+    sweep(fixedUpdateList_, kFixedUpdateList);
+    sweep(pendingStart_, kPendingStartList);
+    sweep(pendingWake_, kPendingWakeList);
+    listsWithDead_ = 0;
+    CloseRootHoles();
     deadComponents_.clear();
     deadObjects_.clear();
     listsNeedCompaction_ = false;
@@ -330,11 +379,11 @@ void Engine::CallFixedUpdates() {
     }
 }
 
+// The batch trades places with the pending list, as in ProcessDestruction.
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> due;
-    due.swap(pendingStart_);
-    for (Component* c : due) {
+    startBatch_.swap(pendingStart_);
+    for (Component* c : startBatch_) {
         if (c->destroyed_) continue;
         if (!c->awoken_ || !c->isActiveAndEnabled()) {
             pendingStart_.push_back(c);
@@ -343,6 +392,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    startBatch_.clear();
 }
 
 void Engine::RunUpdates() {

@@ -83,6 +83,7 @@ private:
     bool destroyPending_ = false;
     bool keptAcrossScenes_ = false;
     SlotId slot_;
+    size_t rootIndex_ = 0;  // place among the engine's roots while this is one
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };
