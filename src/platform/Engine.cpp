@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 Engine* gCurrent = nullptr;  // the engine the static services read; set by Engine's lifetime
@@ -24,6 +25,7 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
     Shutdown();
     systems_.clear();
+    DeleteLeftovers();
     gCurrent = previous_;
 }
 
@@ -55,7 +57,7 @@ void Engine::AddReportField(std::string name, std::function<std::string()> json)
 
 // ---- slots and handles ----
 
-SlotId Engine::AllocateObjectSlot(std::unique_ptr<GameObject> object) {
+SlotId Engine::AllocateObjectSlot(GameObject& object) {
     uint32_t index;
     if (!freeObjectSlots_.empty()) {
         index = freeObjectSlots_.back();
@@ -64,7 +66,7 @@ SlotId Engine::AllocateObjectSlot(std::unique_ptr<GameObject> object) {
         index = static_cast<uint32_t>(objectSlots_.size());
         objectSlots_.emplace_back();
     }
-    objectSlots_[index].object = std::move(object);
+    objectSlots_[index].object = &object;
     ++liveObjects_;
     return SlotId{index, objectSlots_[index].generation};
 }
@@ -85,7 +87,7 @@ SlotId Engine::AllocateComponentSlot(Component* component) {
 GameObject* Engine::ResolveObject(SlotId id) const {
     if (id.index >= objectSlots_.size()) return nullptr;
     const auto& slot = objectSlots_[id.index];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
+    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 Component* Engine::ResolveComponent(SlotId id) const {
@@ -109,9 +111,8 @@ std::vector<GameObject*> Engine::roots() const {
 // ---- creation ----
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
-    GameObject& object = *owned;
-    object.slot_ = AllocateObjectSlot(std::move(owned));
+    auto& object = *new (pool_.Allocate(sizeof(GameObject))) GameObject(*this, std::move(name));
+    object.slot_ = AllocateObjectSlot(object);
     if (parent) {
         object.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&object);
@@ -240,10 +241,8 @@ void Engine::DestroyAlone(Component& c) {
     GameObject& owner = *c.owner_;
     if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
     RetireComponent(c);
-    auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
-                           [&c](const auto& p) { return p.get() == &c; });
-    deadComponents_.push_back(std::move(*it));
-    owner.components_.erase(it);
+    deadComponents_.push_back(&c);
+    std::erase(owner.components_, &c);
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
@@ -257,7 +256,7 @@ void Engine::DestroyTree(GameObject& object) {
 }
 
 void Engine::FreeObject(GameObject& object) {
-    for (GameObject* child : std::vector<GameObject*>(object.transform_.children_)) {
+    for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
         child->transform_.parent_ = nullptr;
         FreeObject(*child);
     }
@@ -275,7 +274,8 @@ void Engine::FreeObject(GameObject& object) {
     freeObjectSlots_.push_back(index);
     --liveObjects_;
     // Components are deleted with the object; lists drop them in CompactLists first.
-    deadObjects_.push_back(std::move(objectSlots_[index].object));
+    deadObjects_.push_back(&object);
+    objectSlots_[index].object = nullptr;
 }
 
 // OnDestroy, then the component leaves the scheduler and the systems and its handles read
@@ -342,9 +342,30 @@ void Engine::CompactLists() {
     sweep(pendingWake_, kPendingWakeList);
     listsWithDead_ = 0;
     CloseRootHoles();
+    for (Component* c : deadComponents_) DeleteComponent(*c);
     deadComponents_.clear();
+    for (GameObject* o : deadObjects_) DeleteObject(*o);
     deadObjects_.clear();
     listsNeedCompaction_ = false;
+}
+
+void Engine::DeleteObject(GameObject& object) {
+    object.~GameObject();
+    pool_.Free(&object, sizeof(GameObject));
+}
+
+// The block starts at the most derived object, which need not be where its Component part is.
+void Engine::DeleteComponent(Component& component) {
+    void* block = dynamic_cast<void*>(&component);
+    const size_t size = component.blockSize_;
+    component.~Component();
+    pool_.Free(block, size);
+}
+
+// Objects made by OnDestroy hooks during shutdown are deleted without hooks of their own.
+void Engine::DeleteLeftovers() {
+    for (ObjectSlot& slot : objectSlots_)
+        if (slot.object) DeleteObject(*std::exchange(slot.object, nullptr));
 }
 
 // ---- frame ----

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/BlockPool.h"
 #include "platform/Debug.h"
 #include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
@@ -115,7 +116,7 @@ private:
     friend class GameObject;
     friend class Transform;
     struct ObjectSlot {
-        std::unique_ptr<GameObject> object;
+        GameObject* object = nullptr;  // owned; null while the slot is free
         uint32_t generation = 1;
     };
     struct ComponentSlot {
@@ -123,7 +124,7 @@ private:
         uint32_t generation = 1;
     };
 
-    SlotId AllocateObjectSlot(std::unique_ptr<GameObject> object);
+    SlotId AllocateObjectSlot(GameObject& object);
     SlotId AllocateComponentSlot(Component* component);
     void Register(GameObject& object, Component& component, unsigned hooks);
     void Wake(Component& component);
@@ -141,11 +142,16 @@ private:
     void CloseRootHoles();
     void ChangeSceneIfAsked();
     void CompactLists();
+    void DeleteObject(GameObject& object);
+    void DeleteComponent(Component& component);
+    void DeleteLeftovers();
     void DestroyAllExceptKept();
     void CommitStore();
     template <typename F>
     void ForEachSystem(F&& f);
 
+    // First, so it goes last: every object and component lives in its blocks.
+    BlockPool pool_;
     EngineSettings settings_;
     Engine* previous_ = nullptr;
     std::vector<ObjectSlot> objectSlots_;
@@ -178,8 +184,8 @@ private:
     unsigned listsWithDead_ = 0;
     bool listsNeedCompaction_ = false;
     // Freed objects and components, deleted after the lists drop them.
-    std::vector<std::unique_ptr<GameObject>> deadObjects_;
-    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<GameObject*> deadObjects_;
+    std::vector<Component*> deadComponents_;
     int constructionDepth_ = 0;
     std::string activeScene_;
     std::string requestedScene_;

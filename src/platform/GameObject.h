@@ -1,11 +1,12 @@
 // A scene object: name, tag, layer, active flag, transform, ordered children and
 // components. Objects are owned by the engine; keep ObjectRef handles, not pointers.
 #pragma once
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Transform.h"
@@ -52,7 +53,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const PoolVector<Component*>& components() const { return components_; }
 
     // Calls the handler named `method` on every component of this object.
     void SendMessage(MessageId method, const MessageArg& arg = {});
@@ -68,7 +69,8 @@ private:
     friend class Transform;
     friend class Component;
     GameObject(Engine& engine, std::string name);
-    Component& Attach(std::unique_ptr<Component> component, unsigned hooks);
+    BlockPool& pool() const;
+    Component& Attach(Component& component, unsigned hooks);
     void RefreshActiveInHierarchy(bool parentActive);
     bool AnyComponentScheduled() const;
     template <typename T>
@@ -85,7 +87,7 @@ private:
     SlotId slot_;
     size_t rootIndex_ = 0;  // place among the engine's roots while this is one
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    PoolVector<Component*> components_;  // owned: deleted through the engine with the object
 };
 
 template <typename T>
@@ -100,15 +102,24 @@ constexpr unsigned HooksOf() {
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), HooksOf<T>()));
+    static_assert(alignof(T) <= BlockPool::kAlignment);
+    void* memory = pool().Allocate(sizeof(T));
+    T* component;
+    try {
+        component = new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        pool().Free(memory, sizeof(T));
+        throw;
+    }
+    component->blockSize_ = sizeof(T);
+    return static_cast<T&>(Attach(*component, HooksOf<T>()));
 }
 
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(c)) return typed;
     return nullptr;
 }
 
@@ -117,7 +128,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
     return out;
 }
 
@@ -126,7 +137,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = dynamic_cast<T*>(c)) {
             out.push_back(typed);
             if (firstOnly) return;
         }
