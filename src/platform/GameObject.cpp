@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 
-GameObject::GameObject(Engine& engine, std::string name)
+GameObject::GameObject(Engine& engine, std::string&& name)
     : engine_(&engine),
       name_(std::move(name)),
       transform_(*this, engine.pool_),

@@ -68,7 +68,7 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Component;
-    GameObject(Engine& engine, std::string name);
+    GameObject(Engine& engine, std::string&& name);
     BlockPool& pool() const;
     Component& Attach(Component& component, unsigned hooks);
     void RefreshActiveInHierarchy(bool parentActive);
