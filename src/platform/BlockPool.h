@@ -1,8 +1,10 @@
 // Free-list memory for the engine's objects, components and their small lists. Blocks come
-// in size classes 16 bytes apart up to 512 and are carved from chunks kept until the pool
-// goes, so a battle that makes and destroys hundreds of projectiles a frame reuses warm
-// blocks instead of going through the general heap. Under AddressSanitizer every block is
-// a plain heap block, so a use after destruction is still reported.
+// in size classes 16 bytes apart up to 512, so a battle that makes and destroys hundreds of
+// projectiles a frame reuses warm blocks instead of going through the general heap. New
+// blocks of every class are cut one after the other from shared chunks kept until the pool
+// goes, so an object made at once with its components sits next to them in memory. Under
+// AddressSanitizer every block is a plain heap block, so a use after destruction is still
+// reported.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -44,16 +46,18 @@ private:
 
     static bool Pooled(std::size_t size) { return kPooled && size <= kLargest; }
     static std::size_t ClassOf(std::size_t size) { return (size - 1) / kAlignment; }
-    void Refill(std::size_t sizeClass);
+    void* Carve(std::size_t sizeClass);
 
     std::array<FreeBlock*, kLargest / kAlignment> free_{};
     std::vector<void*> chunks_;
+    std::byte* uncut_ = nullptr;  // the rest of the newest chunk
+    std::size_t uncutBytes_ = 0;
 };
 
 inline void* BlockPool::Allocate(std::size_t size) {
     if (!Pooled(size)) return ::operator new(size);
     FreeBlock*& head = free_[ClassOf(size)];
-    if (!head) Refill(ClassOf(size));
+    if (!head) return Carve(ClassOf(size));
     FreeBlock* block = head;
     head = block->next;
     return block;
