@@ -242,7 +242,7 @@ void Engine::DestroyAlone(Component& c) {
     if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
     RetireComponent(c);
     deadComponents_.push_back(&c);
-    std::erase(owner.components_, &c);
+    owner.components_.erase(&c);
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.

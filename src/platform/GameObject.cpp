@@ -6,7 +6,7 @@ GameObject::GameObject(Engine& engine, std::string&& name)
     : engine_(&engine),
       name_(std::move(name)),
       transform_(*this, engine.pool_),
-      components_(PoolAllocator<Component*>(engine.pool_)) {}
+      components_(engine.pool_) {}
 
 GameObject::~GameObject() {
     for (Component* c : components_) engine_->DeleteComponent(*c);

@@ -8,10 +8,14 @@
 
 #include "platform/BlockPool.h"
 #include "platform/Component.h"
+#include "platform/InlineList.h"
 #include "platform/Message.h"
 #include "platform/Transform.h"
 
 class Engine;
+
+// The components of an object, in the order they were added; owned by the object.
+using ComponentList = InlineList<Component*, 2>;
 
 class GameObject {
 public:
@@ -53,7 +57,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    const PoolVector<Component*>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // Calls the handler named `method` on every component of this object.
     void SendMessage(MessageId method, const MessageArg& arg = {});
@@ -87,7 +91,7 @@ private:
     SlotId slot_;
     size_t rootIndex_ = 0;  // place among the engine's roots while this is one
     Transform transform_;
-    PoolVector<Component*> components_;  // owned: deleted through the engine with the object
+    ComponentList components_;  // deleted through the engine with the object
 };
 
 template <typename T>

@@ -219,4 +219,31 @@ TEST(ObjectChurn, ObjectMadeAndDestroyedWithinAFrameNeverStarts) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Start", "Update"})) << "only the kept component remains";
 }
 
+// The first components of an object are kept inside it and the rest elsewhere; the order
+// must not show where they are kept, before or after some are destroyed.
+TEST(ObjectChurn, ComponentsKeepTheirOrderWhenMoreAreAddedAndSomeRemoved) {
+    Engine engine;
+    struct Tagged : Component {
+        int id = 0;
+    };
+    GameObject& o = GameObject::Create("many");
+    auto ids = [&o] {
+        std::vector<int> out;
+        for (Tagged* t : o.GetComponents<Tagged>()) out.push_back(t->id);
+        return out;
+    };
+    std::vector<Tagged*> added;
+    for (int id = 0; id < 7; ++id) {
+        added.push_back(&o.AddComponent<Tagged>());
+        added.back()->id = id;
+    }
+    EXPECT_EQ(ids(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (int id : {0, 3, 4}) Destroy(added[id]);
+    engine.RunFrame(kDt);
+    ASSERT_EQ(o.components().size(), 4u);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 5, 6}));
+    o.AddComponent<Tagged>().id = 7;
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 5, 6, 7}));
+}
+
 }  // namespace
