@@ -174,7 +174,7 @@ private:
     std::vector<GameObject*> objectBatch_;
     std::vector<Component*> componentBatch_;
     // Which component lists hold destroyed components (bits below), swept in CompactLists.
-    enum ComponentList : unsigned {
+    enum TrackedList : unsigned {
         kUpdateList = 1u << 0,
         kLateUpdateList = 1u << 1,
         kFixedUpdateList = 1u << 2,
