@@ -65,7 +65,7 @@ inline void* BlockPool::Allocate(std::size_t size) {
 
 inline void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (!Pooled(size)) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     FreeBlock*& head = free_[ClassOf(size)];
