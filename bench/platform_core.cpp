@@ -1,5 +1,5 @@
-// Engine core costs: message dispatch, broadcast, template copies, the update pass,
-// and a frame's store commit.
+// Engine core costs: message dispatch, broadcast, template copies, short-lived objects,
+// the update pass, and a frame's store commit.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,6 +64,26 @@ void BM_EmptyFrame(benchmark::State& state) {
     for (auto _ : state) engine.RunFrame(0.0f);
 }
 BENCHMARK(BM_EmptyFrame);
+
+// Short-lived objects among many live ones, as projectiles in a battle: `shots` objects
+// with one plain component each, made before a frame and destroyed at its end, among
+// 4,000 live objects. shots:0 is the reference frame.
+void BM_FrameWithShortLivedObjects(benchmark::State& state) {
+    Engine engine;
+    for (int i = 0; i < 4000; ++i) GameObject::Create("live").AddComponent<Quiet>();
+    engine.RunFrame(0.016f);
+    const int shots = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < shots; ++i) {
+            GameObject& shot = GameObject::Create("shot");
+            shot.transform().SetPosition(glm::vec3(static_cast<float>(i), 0.5f, 0.0f));
+            shot.AddComponent<Quiet>();
+            Destroy(&shot);
+        }
+        engine.RunFrame(0.016f);
+    }
+}
+BENCHMARK(BM_FrameWithShortLivedObjects)->ArgName("shots")->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdatePassTenThousandComponents(benchmark::State& state) {
     Engine engine;

@@ -6,6 +6,7 @@
 // pass; Update every frame while active and enabled; OnDisable when deactivated;
 // OnDestroy at the end of the frame of destruction.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Message.h"
@@ -97,6 +98,7 @@ private:
     // Set once the component has asked for a delayed call or a routine, so the engine
     // skips the scheduler's lists for the many components that never do.
     bool scheduled_ = false;
+    uint32_t blockSize_ = 0;  // size of the engine's memory block holding the whole component
 };
 
 template <typename T>

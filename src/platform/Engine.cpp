@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 Engine* gCurrent = nullptr;  // the engine the static services read; set by Engine's lifetime
@@ -23,6 +25,7 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
     Shutdown();
     systems_.clear();
+    DeleteLeftovers();
     gCurrent = previous_;
 }
 
@@ -54,7 +57,7 @@ void Engine::AddReportField(std::string name, std::function<std::string()> json)
 
 // ---- slots and handles ----
 
-SlotId Engine::AllocateObjectSlot(std::unique_ptr<GameObject> object) {
+SlotId Engine::AllocateObjectSlot(GameObject& object) {
     uint32_t index;
     if (!freeObjectSlots_.empty()) {
         index = freeObjectSlots_.back();
@@ -63,7 +66,7 @@ SlotId Engine::AllocateObjectSlot(std::unique_ptr<GameObject> object) {
         index = static_cast<uint32_t>(objectSlots_.size());
         objectSlots_.emplace_back();
     }
-    objectSlots_[index].object = std::move(object);
+    objectSlots_[index].object = &object;
     ++liveObjects_;
     return SlotId{index, objectSlots_[index].generation};
 }
@@ -84,7 +87,7 @@ SlotId Engine::AllocateComponentSlot(Component* component) {
 GameObject* Engine::ResolveObject(SlotId id) const {
     if (id.index >= objectSlots_.size()) return nullptr;
     const auto& slot = objectSlots_[id.index];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
+    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 Component* Engine::ResolveComponent(SlotId id) const {
@@ -101,22 +104,21 @@ Component* ResolveComponent(SlotId id) { return gCurrent && id ? gCurrent->Resol
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> out;
     for (GameObject* o : rootObjects_)
-        if (o->slot_.generation != 0) out.push_back(o);
+        if (o) out.push_back(o);
     return out;
 }
 
 // ---- creation ----
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
-    GameObject& object = *owned;
-    object.slot_ = AllocateObjectSlot(std::move(owned));
+    auto& object = *new (pool_.Allocate(sizeof(GameObject))) GameObject(*this, std::move(name));
+    object.slot_ = AllocateObjectSlot(object);
     if (parent) {
         object.transform_.parent_ = parent;
         parent->transform_.children_.push_back(&object);
         object.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
-        rootObjects_.push_back(&object);
+        AddRoot(object);
     }
     return object;
 }
@@ -217,38 +219,44 @@ void Engine::KeepAcrossScenes(GameObject& object) {
     root->keptAcrossScenes_ = true;
 }
 
+// The batches trade places with the pending lists, so both keep their capacity from frame
+// to frame; hooks that destroy more fill the pending lists for the next round.
 void Engine::ProcessDestruction() {
     for (const ObjectRef& ref : scheduler_.TakeDueDestroys(clock_.time))
         if (GameObject* o = ref.get()) DestroyObject(*o, 0.0f);
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        std::vector<Component*> components;
-        components.swap(pendingComponentDestroy_);
-        for (Component* c : components) {
-            if (c->destroyed_) continue;
-            GameObject& owner = *c->owner_;
-            if (c->awoken_ && c->enabled_ && owner.activeInHierarchy_) c->OnDisable();
-            RetireComponent(*c);
-            auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
-                                   [c](const auto& p) { return p.get() == c; });
-            deadComponents_.push_back(std::move(*it));
-            owner.components_.erase(it);
-        }
-        std::vector<GameObject*> objects;
-        objects.swap(pendingDestroy_);
-        for (GameObject* o : objects) DestroyTree(*o);
+        componentBatch_.swap(pendingComponentDestroy_);
+        for (Component* c : componentBatch_) DestroyAlone(*c);
+        componentBatch_.clear();
+        objectBatch_.swap(pendingDestroy_);
+        for (GameObject* o : objectBatch_) DestroyTree(*o);
+        objectBatch_.clear();
     }
     if (listsNeedCompaction_) CompactLists();
+}
+
+// A component destroyed without its object.
+void Engine::DestroyAlone(Component& c) {
+    if (c.destroyed_) return;
+    GameObject& owner = *c.owner_;
+    if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
+    RetireComponent(c);
+    deadComponents_.push_back(&c);
+    owner.components_.erase(&c);
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
 void Engine::DestroyTree(GameObject& object) {
     if (object.slot_.generation == 0) return;  // already freed with its parent
-    object.transform_.DetachFromParent();
+    if (object.transform_.parent_)
+        object.transform_.DetachFromParent();
+    else
+        RemoveRoot(object);
     FreeObject(object);
 }
 
 void Engine::FreeObject(GameObject& object) {
-    for (GameObject* child : std::vector<GameObject*>(object.transform_.children_)) {
+    for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
         child->transform_.parent_ = nullptr;
         FreeObject(*child);
     }
@@ -266,7 +274,8 @@ void Engine::FreeObject(GameObject& object) {
     freeObjectSlots_.push_back(index);
     --liveObjects_;
     // Components are deleted with the object; lists drop them in CompactLists first.
-    deadObjects_.push_back(std::move(objectSlots_[index].object));
+    deadObjects_.push_back(&object);
+    objectSlots_[index].object = nullptr;
 }
 
 // OnDestroy, then the component leaves the scheduler and the systems and its handles read
@@ -282,20 +291,81 @@ void Engine::RetireComponent(Component& c) {
     componentSlots_[c.slot_.index].component = nullptr;
     ++componentSlots_[c.slot_.index].generation;
     freeComponentSlots_.push_back(c.slot_.index);
+    listsWithDead_ |= ListsHolding(c);
     listsNeedCompaction_ = true;
 }
 
+// The component lists that may still point at `c`; the others need no sweep when it goes.
+unsigned Engine::ListsHolding(const Component& c) {
+    unsigned lists = 0;
+    if (c.hooks_ & kHookUpdate) lists |= kUpdateList;
+    if (c.hooks_ & kHookLateUpdate) lists |= kLateUpdateList;
+    if (c.hooks_ & kHookFixedUpdate) lists |= kFixedUpdateList;
+    if (!c.started_) lists |= kPendingStartList;
+    if (!c.awoken_) lists |= kPendingWakeList;
+    return lists;
+}
+
+// A removed root leaves a hole, so removing one does not shift the others and only the
+// roots after the first hole move here.
+void Engine::AddRoot(GameObject& object) {
+    object.rootIndex_ = rootObjects_.size();
+    rootObjects_.push_back(&object);
+}
+
+void Engine::RemoveRoot(GameObject& object) {
+    rootObjects_[object.rootIndex_] = nullptr;
+    firstRootHole_ = std::min(firstRootHole_, object.rootIndex_);
+    listsNeedCompaction_ = true;
+}
+
+void Engine::CloseRootHoles() {
+    if (firstRootHole_ >= rootObjects_.size()) return;
+    size_t kept = firstRootHole_;
+    for (size_t i = firstRootHole_; i < rootObjects_.size(); ++i)
+        if (GameObject* o = rootObjects_[i]) {
+            o->rootIndex_ = kept;
+            rootObjects_[kept++] = o;
+        }
+    rootObjects_.resize(kept);
+    firstRootHole_ = kNoRootHole;
+}
+
 void Engine::CompactLists() {
-    auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(updateList_, dead);
-    std::erase_if(lateUpdateList_, dead);
-    std::erase_if(fixedUpdateList_, dead);
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(pendingWake_, dead);
-    std::erase_if(rootObjects_, [](GameObject* o) { return o->slot_.generation == 0; });
+    auto sweep = [this](std::vector<Component*>& list, unsigned which) {
+        if (listsWithDead_ & which) std::erase_if(list, [](Component* c) { return c->destroyed_; });
+    };
+    sweep(updateList_, kUpdateList);
+    sweep(lateUpdateList_, kLateUpdateList);
+    sweep(fixedUpdateList_, kFixedUpdateList);
+    sweep(pendingStart_, kPendingStartList);
+    sweep(pendingWake_, kPendingWakeList);
+    listsWithDead_ = 0;
+    CloseRootHoles();
+    for (Component* c : deadComponents_) DeleteComponent(*c);
     deadComponents_.clear();
+    for (GameObject* o : deadObjects_) DeleteObject(*o);
     deadObjects_.clear();
     listsNeedCompaction_ = false;
+}
+
+void Engine::DeleteObject(GameObject& object) {
+    object.~GameObject();
+    pool_.Free(&object, sizeof(GameObject));
+}
+
+// The block starts at the most derived object, which need not be where its Component part is.
+void Engine::DeleteComponent(Component& component) {
+    void* block = dynamic_cast<void*>(&component);
+    const size_t size = component.blockSize_;
+    component.~Component();
+    pool_.Free(block, size);
+}
+
+// Objects made by OnDestroy hooks during shutdown are deleted without hooks of their own.
+void Engine::DeleteLeftovers() {
+    for (ObjectSlot& slot : objectSlots_)
+        if (slot.object) DeleteObject(*std::exchange(slot.object, nullptr));
 }
 
 // ---- frame ----
@@ -330,11 +400,11 @@ void Engine::CallFixedUpdates() {
     }
 }
 
+// The batch trades places with the pending list, as in ProcessDestruction.
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> due;
-    due.swap(pendingStart_);
-    for (Component* c : due) {
+    startBatch_.swap(pendingStart_);
+    for (Component* c : startBatch_) {
         if (c->destroyed_) continue;
         if (!c->awoken_ || !c->isActiveAndEnabled()) {
             pendingStart_.push_back(c);
@@ -343,6 +413,7 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    startBatch_.clear();
 }
 
 void Engine::RunUpdates() {

@@ -4,6 +4,7 @@
 // it); tests make their own, which becomes current while it lives.
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/BlockPool.h"
 #include "platform/Debug.h"
 #include "platform/EngineSystem.h"
 #include "platform/GameObject.h"
@@ -114,7 +116,7 @@ private:
     friend class GameObject;
     friend class Transform;
     struct ObjectSlot {
-        std::unique_ptr<GameObject> object;
+        GameObject* object = nullptr;  // owned; null while the slot is free
         uint32_t generation = 1;
     };
     struct ComponentSlot {
@@ -122,7 +124,7 @@ private:
         uint32_t generation = 1;
     };
 
-    SlotId AllocateObjectSlot(std::unique_ptr<GameObject> object);
+    SlotId AllocateObjectSlot(GameObject& object);
     SlotId AllocateComponentSlot(Component* component);
     void Register(GameObject& object, Component& component, unsigned hooks);
     void Wake(Component& component);
@@ -130,23 +132,36 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();
+    void DestroyAlone(Component& component);
     void DestroyTree(GameObject& object);
     void FreeObject(GameObject& object);
     void RetireComponent(Component& component);
+    static unsigned ListsHolding(const Component& component);
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void CloseRootHoles();
     void ChangeSceneIfAsked();
     void CompactLists();
+    void DeleteObject(GameObject& object);
+    void DeleteComponent(Component& component);
+    void DeleteLeftovers();
     void DestroyAllExceptKept();
     void CommitStore();
     template <typename F>
     void ForEachSystem(F&& f);
 
+    // First, so it goes last: every object and component lives in its blocks.
+    BlockPool pool_;
     EngineSettings settings_;
     Engine* previous_ = nullptr;
     std::vector<ObjectSlot> objectSlots_;
     std::vector<uint32_t> freeObjectSlots_;
     std::vector<ComponentSlot> componentSlots_;
     std::vector<uint32_t> freeComponentSlots_;
+    // Roots in order; a removed root leaves a null until CompactLists closes the holes.
     std::vector<GameObject*> rootObjects_;
+    static constexpr size_t kNoRootHole = std::numeric_limits<size_t>::max();
+    size_t firstRootHole_ = kNoRootHole;
     size_t liveObjects_ = 0;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
@@ -155,11 +170,22 @@ private:
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Component*> startBatch_;
+    std::vector<GameObject*> objectBatch_;
+    std::vector<Component*> componentBatch_;
+    // Which component lists hold destroyed components (bits below), swept in CompactLists.
+    enum TrackedList : unsigned {
+        kUpdateList = 1u << 0,
+        kLateUpdateList = 1u << 1,
+        kFixedUpdateList = 1u << 2,
+        kPendingStartList = 1u << 3,
+        kPendingWakeList = 1u << 4,
+    };
+    unsigned listsWithDead_ = 0;
     bool listsNeedCompaction_ = false;
-    std::vector<std::unique_ptr<GameObject>> deadObjects_;
-    std::vector<std::unique_ptr<Component>> deadComponents_;
-    void AddRoot(GameObject& object) { rootObjects_.push_back(&object); }
-    void RemoveRoot(GameObject& object) { std::erase(rootObjects_, &object); }  // freed objects, deleted after the lists drop them
+    // Freed objects and components, deleted after the lists drop them.
+    std::vector<GameObject*> deadObjects_;
+    std::vector<Component*> deadComponents_;
     int constructionDepth_ = 0;
     std::string activeScene_;
     std::string requestedScene_;

@@ -2,10 +2,17 @@
 
 #include "platform/Engine.h"
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Engine& engine, std::string&& name)
+    : engine_(&engine),
+      name_(std::move(name)),
+      transform_(*this, engine.pool_),
+      components_(engine.pool_) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    for (Component* c : components_) engine_->DeleteComponent(*c);
+}
+
+BlockPool& GameObject::pool() const { return engine_->pool_; }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     return Engine::Current().CreateObject(std::move(name), parent);
@@ -83,7 +90,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         activeInHierarchy_ = now;
         engine_->ActivationChanged(*this, now);
     }
-    for (GameObject* child : std::vector<GameObject*>(transform_.children_)) child->RefreshActiveInHierarchy(now);
+    for (GameObject* child : PoolVector<GameObject*>(transform_.children_)) child->RefreshActiveInHierarchy(now);
 }
 
 bool GameObject::AnyComponentScheduled() const {
@@ -92,17 +99,16 @@ bool GameObject::AnyComponentScheduled() const {
     return false;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
-    Component& ref = *component;
-    components_.push_back(std::move(component));
-    engine_->Register(*this, ref, hooks);
-    return ref;
+Component& GameObject::Attach(Component& component, unsigned hooks) {
+    components_.push_back(&component);
+    engine_->Register(*this, component, hooks);
+    return component;
 }
 
 void GameObject::SendMessage(MessageId method, const MessageArg& arg) {
     // Index loop: a handler may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
+        Component* c = components_[i];
         if (c->destroyed_) continue;
         if (const MessageHandler* h = c->messageTable().Find(method)) h->call(*c, arg, method.name);
     }

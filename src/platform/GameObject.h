@@ -1,16 +1,21 @@
 // A scene object: name, tag, layer, active flag, transform, ordered children and
 // components. Objects are owned by the engine; keep ObjectRef handles, not pointers.
 #pragma once
-#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/Component.h"
+#include "platform/InlineList.h"
 #include "platform/Message.h"
 #include "platform/Transform.h"
 
 class Engine;
+
+// The components of an object, in the order they were added; owned by the object.
+using ComponentList = InlineList<Component*, 2>;
 
 class GameObject {
 public:
@@ -52,7 +57,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* GetComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     // Calls the handler named `method` on every component of this object.
     void SendMessage(MessageId method, const MessageArg& arg = {});
@@ -67,8 +72,9 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Component;
-    GameObject(Engine& engine, std::string name);
-    Component& Attach(std::unique_ptr<Component> component, unsigned hooks);
+    GameObject(Engine& engine, std::string&& name);
+    BlockPool& pool() const;
+    Component& Attach(Component& component, unsigned hooks);
     void RefreshActiveInHierarchy(bool parentActive);
     bool AnyComponentScheduled() const;
     template <typename T>
@@ -83,8 +89,9 @@ private:
     bool destroyPending_ = false;
     bool keptAcrossScenes_ = false;
     SlotId slot_;
+    size_t rootIndex_ = 0;  // place among the engine's roots while this is one
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;  // deleted through the engine with the object
 };
 
 template <typename T>
@@ -99,15 +106,24 @@ constexpr unsigned HooksOf() {
 template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), HooksOf<T>()));
+    static_assert(alignof(T) <= BlockPool::kAlignment);
+    void* memory = pool().Allocate(sizeof(T));
+    T* component;
+    try {
+        component = new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        pool().Free(memory, sizeof(T));
+        throw;
+    }
+    component->blockSize_ = sizeof(T);
+    return static_cast<T&>(Attach(*component, HooksOf<T>()));
 }
 
 template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(c)) return typed;
     return nullptr;
 }
 
@@ -116,7 +132,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
     return out;
 }
 
@@ -125,7 +141,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
+        if (auto* typed = dynamic_cast<T*>(c)) {
             out.push_back(typed);
             if (firstOnly) return;
         }

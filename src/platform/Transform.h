@@ -8,13 +8,16 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/BlockPool.h"
+
 class GameObject;
 
 enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    // The list of children takes its memory from `pool`.
+    Transform(GameObject& owner, BlockPool& pool) : owner_(&owner), children_(PoolAllocator<GameObject*>(pool)) {}
 
     glm::vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
@@ -73,7 +76,7 @@ private:
 
     GameObject* owner_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    PoolVector<GameObject*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -1,0 +1,51 @@
+// The engine's block pool: live blocks never overlap, whatever mix of sizes is asked for
+// and freed, and every block is aligned for any component.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "platform/BlockPool.h"
+
+namespace {
+
+struct LiveBlock {
+    unsigned char* bytes;
+    size_t size;
+    unsigned char fill;
+};
+
+bool StillFilled(const LiveBlock& b) {
+    for (size_t i = 0; i < b.size; ++i)
+        if (b.bytes[i] != b.fill) return false;
+    return true;
+}
+
+TEST(BlockPool, LiveBlocksKeepTheirContentsThroughReuse) {
+    BlockPool pool;
+    std::mt19937 rng(3);
+    std::vector<LiveBlock> live;
+    auto allocate = [&] {
+        size_t size = 1 + rng() % 600;  // pooled sizes and larger ones from the heap
+        auto* bytes = static_cast<unsigned char*>(pool.Allocate(size));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % BlockPool::kAlignment, 0u) << size;
+        auto fill = static_cast<unsigned char>(rng());
+        std::memset(bytes, fill, size);
+        live.push_back({bytes, size, fill});
+    };
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 300; ++i) allocate();
+        std::shuffle(live.begin(), live.end(), rng);
+        for (size_t keep = live.size() / 2; live.size() > keep; live.pop_back()) {
+            ASSERT_TRUE(StillFilled(live.back())) << "round " << round << ", size " << live.back().size;
+            pool.Free(live.back().bytes, live.back().size);
+        }
+    }
+    for (const LiveBlock& b : live) {
+        EXPECT_TRUE(StillFilled(b)) << "size " << b.size;
+        pool.Free(b.bytes, b.size);
+    }
+}
+
+}  // namespace
