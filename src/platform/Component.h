@@ -24,6 +24,8 @@ enum ComponentHooks : unsigned {
     kHookUpdate = 1u << 0,
     kHookLateUpdate = 1u << 1,
     kHookFixedUpdate = 1u << 2,
+    kHookTrigger = 1u << 3,    // OnTriggerEnter or OnTriggerExit
+    kHookCollision = 1u << 4,  // OnCollisionEnter
 };
 
 class Component {

@@ -101,6 +101,7 @@ bool GameObject::AnyComponentScheduled() const {
 
 Component& GameObject::Attach(Component& component, unsigned hooks) {
     components_.push_back(&component);
+    componentHooks_ |= hooks;
     engine_->Register(*this, component, hooks);
     return component;
 }

@@ -67,6 +67,9 @@ public:
     SlotId slot() const { return slot_; }
     bool destroyPending() const { return destroyPending_; }
     bool keptAcrossScenes() const { return keptAcrossScenes_; }
+    // The optional hooks (kHook...) of every component ever added: an object none of
+    // whose components hears trigger reports is skipped without visiting them.
+    unsigned componentHooks() const { return componentHooks_; }
 
 private:
     friend class Engine;
@@ -88,6 +91,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool keptAcrossScenes_ = false;
+    unsigned componentHooks_ = 0;
     SlotId slot_;
     size_t rootIndex_ = 0;  // place among the engine's roots while this is one
     Transform transform_;
@@ -100,6 +104,11 @@ constexpr unsigned HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)
+        hooks |= kHookTrigger;
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(Collision&)>)
+        hooks |= kHookCollision;
     return hooks;
 }
 

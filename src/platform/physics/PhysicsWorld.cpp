@@ -397,6 +397,7 @@ void PhysicsWorld::DeliverTrigger(const PendingReport& r, bool enter) {
 }
 
 void PhysicsWorld::SendTrigger(GameObject& receiver, Collider& other, bool enter) {
+    if (!(receiver.componentHooks() & kHookTrigger)) return;
     ForEachEnabledComponent(receiver, [&](Component& c) {
         if (enter)
             c.OnTriggerEnter(other);
@@ -420,6 +421,7 @@ void PhysicsWorld::DeliverCollision(const PendingCollision& pc) {
 }
 
 void PhysicsWorld::SendCollision(GameObject& receiver, Collision& collision) {
+    if (!(receiver.componentHooks() & kHookCollision)) return;
     ForEachEnabledComponent(receiver, [&](Component& c) { c.OnCollisionEnter(collision); });
 }
 
