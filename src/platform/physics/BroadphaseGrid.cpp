@@ -31,7 +31,7 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
     if (const Column* found = Find(x, z)) return static_cast<uint32_t>(found - columns_.data());
     uint32_t* slot = Slot(Key(x, z));
     uint32_t column = static_cast<uint32_t>(columns_.size());
-    columns_.push_back(Column{x, z, {}, {}, {}, kEmpty});
+    columns_.push_back(Column{{}, {}, x, z, {}, kEmpty});
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
     CellSpan grown = occupied_.x1 < occupied_.x0 ? CellSpan{x, z, x, z}

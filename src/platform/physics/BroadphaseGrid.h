@@ -85,13 +85,14 @@ public:
 
 private:
     enum ListKind : uint8_t { kSolid, kTrigger, kLooseSolid, kLooseTrigger };
-    struct Column {
-        int x, z;
+    // What a query for small colliders reads fills the first cache line.
+    struct alignas(64) Column {
         // Holds every loose entry's bounds since the column last had none, so that
         // queries skip neighbours whose small colliders cannot reach them.
         FlatBounds looseReach;
-        std::vector<GridEntry> large[2];   // solids, triggers
         std::vector<LooseEntry> loose[2];  // solids, triggers
+        int x, z;
+        std::vector<GridEntry> large[2];   // solids, triggers
         uint32_t triggerSeat;              // position in triggerColumns_, kEmpty without triggers
         bool HasTriggers() const { return !large[1].empty() || !loose[1].empty(); }
         // Calls f(list) with the list of that kind.
