@@ -31,7 +31,7 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
     if (const Column* found = Find(x, z)) return static_cast<uint32_t>(found - columns_.data());
     uint32_t* slot = Slot(Key(x, z));
     uint32_t column = static_cast<uint32_t>(columns_.size());
-    columns_.push_back(Column{{}, {}, x, z, {}, kEmpty});
+    columns_.push_back(Column{{}, {}, x, z, {}, {kEmpty, kEmpty}});
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
     CellSpan grown = occupied_.x1 < occupied_.x0 ? CellSpan{x, z, x, z}
@@ -74,10 +74,7 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
                 list.push_back(std::decay_t<decltype(list)>::value_type::Of(filing.box, proxy, filing.span));
             });
             if (IsLoose(filing.list)) columns_[column].looseReach.Grow(filing.box);
-            if (IsTrigger(filing.list) && columns_[column].triggerSeat == kEmpty) {
-                columns_[column].triggerSeat = static_cast<uint32_t>(triggerColumns_.size());
-                triggerColumns_.push_back(column);
-            }
+            if (IsTrigger(filing.list)) JoinTriggerColumns(column, IsLoose(filing.list));
         }
     if (IsLoose(filing.list)) return;
     filing.largeIndex = static_cast<uint32_t>(large_.size());
@@ -97,7 +94,8 @@ void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
             list.pop_back();
         });
         if (column.loose[0].empty() && column.loose[1].empty()) column.looseReach = {};
-        if (IsTrigger(filing.list) && !column.HasTriggers()) LeaveTriggerColumns(column);
+        bool looseOnes = IsLoose(filing.list);
+        if (IsTrigger(filing.list) && !column.HasTriggers(looseOnes)) LeaveTriggerColumns(column, looseOnes);
         if (moved == proxy) continue;
         for (Seat& other : filings_[moved].Seats())
             if (other.column == seat.column) other.position = seat.position;
@@ -110,12 +108,21 @@ void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
     large_.pop_back();
 }
 
-void BroadphaseGrid::LeaveTriggerColumns(Column& column) {
-    uint32_t moved = triggerColumns_.back();
-    triggerColumns_[column.triggerSeat] = moved;
-    columns_[moved].triggerSeat = column.triggerSeat;
-    triggerColumns_.pop_back();
-    column.triggerSeat = kEmpty;
+void BroadphaseGrid::JoinTriggerColumns(uint32_t column, bool looseOnes) {
+    uint32_t& seat = columns_[column].triggerSeat[looseOnes];
+    if (seat != kEmpty) return;
+    seat = static_cast<uint32_t>(triggerColumns_[looseOnes].size());
+    triggerColumns_[looseOnes].push_back(column);
+}
+
+void BroadphaseGrid::LeaveTriggerColumns(Column& column, bool looseOnes) {
+    auto& list = triggerColumns_[looseOnes];
+    uint32_t& seat = column.triggerSeat[looseOnes];
+    uint32_t moved = list.back();
+    list[seat] = moved;
+    columns_[moved].triggerSeat[looseOnes] = seat;
+    list.pop_back();
+    seat = kEmpty;
 }
 
 void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {

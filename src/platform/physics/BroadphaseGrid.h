@@ -93,8 +93,10 @@ private:
         std::vector<LooseEntry> loose[2];  // solids, triggers
         int x, z;
         std::vector<GridEntry> large[2];   // solids, triggers
-        uint32_t triggerSeat;              // position in triggerColumns_, kEmpty without triggers
-        bool HasTriggers() const { return !large[1].empty() || !loose[1].empty(); }
+        // Position in triggerColumns_[0] (with large triggers) and [1] (with small ones),
+        // kEmpty when it has none of that kind.
+        uint32_t triggerSeat[2];
+        bool HasTriggers(bool looseOnes) const { return looseOnes ? !loose[1].empty() : !large[1].empty(); }
         // Calls f(list) with the list of that kind.
         template <typename F>
         void WithList(ListKind kind, F&& f) {
@@ -156,7 +158,8 @@ private:
     uint32_t Obtain(int x, int z);
     void AddTo(uint32_t proxy, Filing& filing);
     void RemoveFrom(uint32_t proxy, Filing& filing);
-    void LeaveTriggerColumns(Column& column);
+    void JoinTriggerColumns(uint32_t column, bool looseOnes);
+    void LeaveTriggerColumns(Column& column, bool looseOnes);
     template <typename F>
     void ForEachColumn(const CellSpan& span, F&& f) const;
     // Calls f(column) for the columns whose loose colliders may overlap `box`.
@@ -177,7 +180,7 @@ private:
     std::vector<Column> columns_;
     std::vector<Filing> filings_;
     std::vector<uint32_t> large_;  // filed proxies that are not loose
-    std::vector<uint32_t> triggerColumns_;  // the columns holding triggers, where pairs start
+    std::vector<uint32_t> triggerColumns_[2];  // the columns holding large / small triggers, where pairs start
     float looseOverhang_ = 0.0f;   // largest half width of a loose collider ever filed
     CellSpan occupied_;            // every column ever used lies inside
     std::vector<uint32_t> dense_;  // column index per column of occupied_, x-major; kEmpty when none
@@ -248,7 +251,7 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
         // Bitwise, not short-circuit: one hard-to-predict branch instead of several.
         return (column.x == std::max(a.x0, b.x0)) & (column.z == std::max(a.z0, b.z0)) & a.box.Overlaps(b.box);
     };
-    for (uint32_t index : triggerColumns_) {
+    for (uint32_t index : triggerColumns_[0]) {
         const Column& column = columns_[index];
         const auto& triggers = column.large[1];
         for (size_t i = 0; i < triggers.size(); ++i) {
@@ -257,8 +260,9 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
             for (const GridEntry& b : column.large[0])
                 if (listed(column, triggers[i], b)) f(triggers[i].proxy, b.proxy);
         }
-        for (const LooseEntry& t : column.loose[1]) PairsOfLooseTrigger(t, f);
     }
+    for (uint32_t index : triggerColumns_[1])
+        for (const LooseEntry& t : columns_[index].loose[1]) PairsOfLooseTrigger(t, f);
     for (uint32_t proxy : large_) PairsOfLarge(proxy, f);
 }
 
