@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <span>
 #include <vector>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/physics/Ray.h"
 #include "platform/physics/Shape.h"
@@ -48,12 +51,19 @@ struct GridEntry {
     void Rewrite(const Aabb& bounds) { box = bounds; }
 };
 
-// A small collider as filed in its one column.
+// A small collider as filed in its one column. Its bounds are kept as (minX, minZ, -maxX,
+// -maxZ), so that overlapping a query is four "less or equal" tests of the same
+// direction, one vector comparison.
 struct LooseEntry {
-    FlatBounds bounds;
+    float lowAndNegatedHigh[4];
     uint32_t proxy;
-    static LooseEntry Of(const Aabb& box, uint32_t proxy, const CellSpan&) { return {FlatBounds::Of(box), proxy}; }
-    void Rewrite(const Aabb& box) { bounds = FlatBounds::Of(box); }
+    static LooseEntry Of(const Aabb& box, uint32_t proxy, const CellSpan&) {
+        return {{box.min.x, box.min.z, -box.max.x, -box.max.z}, proxy};
+    }
+    void Rewrite(const Aabb& box) { *this = Of(box, proxy, {}); }
+    FlatBounds bounds() const {
+        return {lowAndNegatedHigh[0], lowAndNegatedHigh[1], -lowAndNegatedHigh[2], -lowAndNegatedHigh[3]};
+    }
 };
 
 class BroadphaseGrid {
@@ -210,9 +220,22 @@ void BroadphaseGrid::ForEachOverlapping(const FlatBounds& box, const std::vector
     constexpr size_t kBatch = 32;
     uint32_t hits[kBatch];
     size_t count = 0;
+    // An entry overlaps when each of its four numbers is at most the query's.
+#if defined(__SSE__)
+    const __m128 query = _mm_setr_ps(box.maxX, box.maxZ, -box.minX, -box.minZ);
+    auto overlaps = [query](const LooseEntry& e) {
+        return _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(e.lowAndNegatedHigh), query)) == 0xf;
+    };
+#else
+    const float q0 = box.maxX, q1 = box.maxZ, q2 = -box.minX, q3 = -box.minZ;
+    auto overlaps = [=](const LooseEntry& e) {
+        const float* v = e.lowAndNegatedHigh;
+        return (v[0] <= q0) & (v[1] <= q1) & (v[2] <= q2) & (v[3] <= q3);
+    };
+#endif
     for (const LooseEntry& e : entries) {
         hits[count] = e.proxy;
-        count += (e.proxy >= from) & box.Overlaps(e.bounds);
+        count += (e.proxy >= from) & overlaps(e);
         if (count == kBatch) {
             for (uint32_t hit : hits) f(hit);
             count = 0;
@@ -238,9 +261,10 @@ void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
 template <typename F>
 void BroadphaseGrid::PairsOfLooseTrigger(const LooseEntry& trigger, F&& f) const {
     auto pair = [&](uint32_t other) { f(trigger.proxy, other); };
-    ForEachLooseColumn(trigger.bounds, [&](const Column& column) {
-        ForEachOverlapping(trigger.bounds, column.loose[0], 0, pair);
-        ForEachOverlapping(trigger.bounds, column.loose[1], trigger.proxy + 1, pair);
+    FlatBounds bounds = trigger.bounds();
+    ForEachLooseColumn(bounds, [&](const Column& column) {
+        ForEachOverlapping(bounds, column.loose[0], 0, pair);
+        ForEachOverlapping(bounds, column.loose[1], trigger.proxy + 1, pair);
     });
 }
 
