@@ -255,8 +255,6 @@ bool OverlapWithin(const WorldShape& a, const WorldShape& b, float margin) {
     return glm::dot(d, d) <= reach * reach;
 }
 
-bool Overlap(const WorldShape& a, const WorldShape& b) { return OverlapWithin(a, b, 0.0f); }
-
 std::optional<RayShapeHit> RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance) {
     std::optional<RayShapeHit> hit;
     switch (shape.kind) {

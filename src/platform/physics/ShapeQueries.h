@@ -8,9 +8,15 @@
 #include "platform/physics/Shape.h"
 
 Aabb BoundsOf(const WorldShape& shape);
-bool Overlap(const WorldShape& a, const WorldShape& b);
 // Overlap with both shapes grown by `margin` (contacts that still touch).
 bool OverlapWithin(const WorldShape& a, const WorldShape& b, float margin);
+// Two spheres, by far the most common pair in a battle, are tested here in line.
+inline bool Overlap(const WorldShape& a, const WorldShape& b) {
+    if (a.kind != ShapeKind::Sphere || b.kind != ShapeKind::Sphere) return OverlapWithin(a, b, 0.0f);
+    glm::vec3 d = a.center - b.center;
+    float reach = a.radius + b.radius;
+    return glm::dot(d, d) <= reach * reach;
+}
 
 struct RayShapeHit {
     float distance;
