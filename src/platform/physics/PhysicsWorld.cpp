@@ -88,13 +88,9 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
         boxes_.emplace_back();
-        departed_.push_back(0);
     }
-    uint32_t epoch = proxies_[index].epoch;
-    proxies_[index] = Proxy{};
-    proxies_[index].collider = &collider;
-    proxies_[index].object = &collider.gameObject();
-    proxies_[index].epoch = epoch;
+    Proxy& p = proxies_[index];
+    p = Proxy{.object = &collider.gameObject(), .departed = p.departed, .collider = &collider, .epoch = p.epoch};
     collider.proxy_ = index;
 }
 
@@ -137,13 +133,13 @@ void PhysicsWorld::LeaveGrid(uint32_t index) {
 
 // Its pairs of the last step are dropped, without reports, when the next step diffs them.
 void PhysicsWorld::MarkDeparted(uint32_t index) {
-    if (departed_[index]) return;
-    departed_[index] = 1;
+    if (proxies_[index].departed) return;
+    proxies_[index].departed = true;
     departedList_.push_back(index);
 }
 
 bool PhysicsWorld::Stale(uint64_t key) const {
-    return departed_[LowerOf(key)] | departed_[HigherOf(key)];
+    return proxies_[LowerOf(key)].departed | proxies_[HigherOf(key)].departed;
 }
 
 // Contacts are dropped before the bodies move; trigger pairs when they are diffed.
@@ -153,7 +149,7 @@ void PhysicsWorld::ForgetDepartedContacts() {
 }
 
 void PhysicsWorld::ClearDepartures() {
-    for (uint32_t index : departedList_) departed_[index] = 0;
+    for (uint32_t index : departedList_) proxies_[index].departed = false;
     departedList_.clear();
 }
 
@@ -332,7 +328,7 @@ void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pb = proxies_[b];
     if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) || !Overlap(pa.shape, pb.shape)) return;
     uint64_t key = PairKey(a, b);
-    if (pairs_.Touch(key, pairStep_) || (!departedList_.empty() && Stale(key))) entryKeys_.push_back(key);
+    if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entryKeys_.push_back(key);
 }
 
 void PhysicsWorld::ListTriggerPairs() {

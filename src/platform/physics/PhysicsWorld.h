@@ -76,6 +76,9 @@ private:
     struct Proxy {
         GameObject* object = nullptr;
         int layer = 0;
+        // Left the world since the last step; kept when the slot goes to a new collider
+        // meanwhile, so that the new one's overlaps count as entries.
+        bool departed = false;
         WorldShape shape;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
@@ -138,8 +141,7 @@ private:
     long stepCount_ = 0;
     std::vector<Proxy> proxies_;
     std::vector<Aabb> boxes_;  // per proxy, apart from the rest for the pair loops
-    std::vector<uint8_t> departed_;  // per proxy: left the world since the last step
-    std::vector<uint32_t> departedList_;
+    std::vector<uint32_t> departedList_;  // the proxies marked departed
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> oversized_;       // active proxies too large for the grid
     uint32_t layersInGrid_ = 0;             // layers of the proxies in the grid, as of the last step
