@@ -2,6 +2,8 @@
 // turret ranges, projectiles made and destroyed every frame, and aiming ray casts.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -108,23 +110,19 @@ void BM_StepWithReports(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithReports)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// Whole frames among 4,000 walkers, with or without 200 projectiles made before each
-// frame and destroyed at its end (each is tested in that frame's step). With colliders=0
-// the projectiles carry a plain component instead of a trigger sphere: that is the
-// engine's share of making and destroying them. Their positions are drawn beforehand.
-void BM_FrameWithProjectiles(benchmark::State& state) {
-    const int projectiles = static_cast<int>(state.range(0));
-    const bool colliders = state.range(1) != 0;
-    Battlefield field(4000);
-    std::uniform_real_distribution<float> coord(-kFieldRadius, kFieldRadius);
-    std::vector<glm::vec3> spots(4096);
-    for (glm::vec3& spot : spots) spot = {coord(field.rng()), 0.5f, coord(field.rng())};
-    size_t next = 0;
-    for (auto _ : state) {
-        field.Walk();
-        for (int i = 0; i < projectiles; ++i) {
+// Projectiles at spots drawn beforehand, made before a frame and destroyed at its end
+// (each is tested in that frame's step). Without colliders they carry a plain component
+// instead of a trigger sphere: that is the engine's share of making and destroying them.
+class Volley {
+public:
+    explicit Volley(std::mt19937& rng) : spots_(4096) {
+        std::uniform_real_distribution<float> coord(-kFieldRadius, kFieldRadius);
+        for (glm::vec3& spot : spots_) spot = {coord(rng), 0.5f, coord(rng)};
+    }
+    void Fire(int count, bool colliders) {
+        for (int i = 0; i < count; ++i) {
             GameObject& shot = GameObject::Create("shot");
-            shot.transform().SetPosition(spots[next++ & 4095]);
+            shot.transform().SetPosition(spots_[next_++ & 4095]);
             if (colliders) {
                 auto& blast = shot.AddComponent<SphereCollider>();
                 blast.SetRadius(0.3f);
@@ -134,6 +132,20 @@ void BM_FrameWithProjectiles(benchmark::State& state) {
             }
             Destroy(&shot);
         }
+    }
+
+private:
+    std::vector<glm::vec3> spots_;
+    size_t next_ = 0;
+};
+
+// Whole frames among 4,000 walkers, with or without 200 projectiles in every frame.
+void BM_FrameWithProjectiles(benchmark::State& state) {
+    Battlefield field(4000);
+    Volley volley(field.rng());
+    for (auto _ : state) {
+        field.Walk();
+        volley.Fire(static_cast<int>(state.range(0)), state.range(1) != 0);
         field.engine().RunFrame(kStep);
     }
     ReportCounts(state, field);
@@ -144,6 +156,31 @@ BENCHMARK(BM_FrameWithProjectiles)
     ->Args({200, 0})
     ->Args({200, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// What 200 trigger-sphere projectiles add to a frame among 4,000 walkers, measured
+// directly: each iteration times two plain frames and then a frame with projectiles plus
+// the plain frame after it (which forgets their pairs), back to back, and reports the
+// difference. The shared machine's swings then hit both sides alike.
+void BM_ProjectilesAddedToAFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Battlefield field(4000);
+    Volley volley(field.rng());
+    auto frames = [&](int projectiles) {
+        Clock::time_point start = Clock::now();
+        for (int frame = 0; frame < 2; ++frame) {
+            field.Walk();
+            volley.Fire(frame == 0 ? projectiles : 0, true);
+            field.engine().RunFrame(kStep);
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        double plain = frames(0);
+        double withProjectiles = frames(static_cast<int>(state.range(0)));
+        state.SetIterationTime(std::max(0.0, withProjectiles - plain));
+    }
+}
+BENCHMARK(BM_ProjectilesAddedToAFrame)->ArgName("projectiles")->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Aiming: a ray from above the field to a point of the ground, against the ground layer
 // (range 0) or against every layer (range 1: the walk through the grid's columns).
