@@ -59,33 +59,35 @@ void BroadphaseGrid::RebuildDense() {
         dense_[static_cast<size_t>(columns_[i].x - occupied_.x0) * denseDepth_ + static_cast<size_t>(columns_[i].z - occupied_.z0)] = i;
 }
 
-void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing) {
-    filing.seats.clear();
-    bool single = filing.span.columnCount() == 1;
+void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing, const Aabb& box) {
+    const bool loose = IsLoose(filing.list);
+    if (!loose) {
+        filing.largeIndex = static_cast<uint32_t>(large_.size());
+        large_.push_back(proxy);
+        largeSeats_.emplace_back();
+        largeBoxes_.push_back(box);
+    }
     for (int x = filing.span.x0; x <= filing.span.x1; ++x)
         for (int z = filing.span.z0; z <= filing.span.z1; ++z) {
             uint32_t column = Obtain(x, z);
             columns_[column].WithList(filing.list, [&](auto& list) {
                 Seat seat{column, static_cast<uint32_t>(list.size())};
-                if (single)
+                if (loose)
                     filing.seat = seat;
                 else
-                    filing.seats.push_back(seat);
-                list.push_back(std::decay_t<decltype(list)>::value_type::Of(filing.box, proxy, filing.span));
+                    largeSeats_[filing.largeIndex].push_back(seat);
+                list.push_back(std::decay_t<decltype(list)>::value_type::Of(box, proxy, filing.span));
             });
-            if (IsLoose(filing.list)) columns_[column].looseReach.Grow(filing.box);
-            if (IsTrigger(filing.list)) JoinTriggerColumns(column, IsLoose(filing.list));
+            if (loose) columns_[column].looseReach.Grow(box);
+            if (IsTrigger(filing.list)) JoinTriggerColumns(column, loose);
         }
-    if (IsLoose(filing.list)) return;
-    filing.largeIndex = static_cast<uint32_t>(large_.size());
-    large_.push_back(proxy);
 }
 
 // The last proxy of each list takes the leaving one's place; its seat is updated.
 // An emptied column stays (its storage is reused when something comes back); the field
 // is bounded, so the columns are too.
 void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
-    for (const Seat& seat : filing.Seats()) {
+    for (const Seat& seat : SeatsOf(filing)) {
         Column& column = columns_[seat.column];
         uint32_t moved = 0;
         column.WithList(filing.list, [&](auto& list) {
@@ -97,15 +99,19 @@ void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
         bool looseOnes = IsLoose(filing.list);
         if (IsTrigger(filing.list) && !column.HasTriggers(looseOnes)) LeaveTriggerColumns(column, looseOnes);
         if (moved == proxy) continue;
-        for (Seat& other : filings_[moved].Seats())
+        for (Seat& other : SeatsOf(filings_[moved]))
             if (other.column == seat.column) other.position = seat.position;
     }
-    filing.seats.clear();
     if (IsLoose(filing.list)) return;
-    uint32_t moved = large_.back();
-    large_[filing.largeIndex] = moved;
-    filings_[moved].largeIndex = filing.largeIndex;
+    const uint32_t at = filing.largeIndex;
+    const uint32_t moved = large_.back();
+    large_[at] = moved;
+    largeSeats_[at] = std::move(largeSeats_.back());
+    largeBoxes_[at] = largeBoxes_.back();
+    filings_[moved].largeIndex = at;
     large_.pop_back();
+    largeSeats_.pop_back();
+    largeBoxes_.pop_back();
 }
 
 void BroadphaseGrid::JoinTriggerColumns(uint32_t column, bool looseOnes) {
@@ -133,10 +139,10 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     ListKind list = static_cast<ListKind>((loose ? kLooseSolid : kSolid) + (trigger ? 1 : 0));
     glm::vec3 centre = 0.5f * (box.min + box.max);
     CellSpan span = loose ? SpanOf(Aabb{centre, centre}) : SpanOf(box);
-    filing.box = box;
     if (loose) looseOverhang_ = std::max(looseOverhang_, 0.5f * std::max(extent.x, extent.z));
     if (filing.filed && filing.span == span && filing.list == list) {
-        for (const Seat& seat : filing.Seats()) {
+        if (!loose) largeBoxes_[filing.largeIndex] = box;
+        for (const Seat& seat : SeatsOf(filing)) {
             Column& column = columns_[seat.column];
             column.WithList(list, [&](auto& entries) { entries[seat.position].Rewrite(box); });
             if (loose) column.looseReach.Grow(box);
@@ -147,7 +153,7 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     filing.span = span;
     filing.list = list;
     filing.filed = true;
-    AddTo(proxy, filing);
+    AddTo(proxy, filing, box);
 }
 
 void BroadphaseGrid::Unfile(uint32_t proxy) {

@@ -122,18 +122,19 @@ private:
         uint32_t column;
         uint32_t position;
     };
+    // Kept small (32 bytes): every moving collider's filing is read each step. A small
+    // collider's one seat is here; a large one's seats and bounds sit with large_.
     struct Filing {
         CellSpan span;
-        Aabb box;
+        Seat seat{};
+        uint32_t largeIndex = 0;  // position in large_ when not loose
         ListKind list = kSolid;
         bool filed = false;
-        uint32_t largeIndex = 0;  // position in large_ when not loose
-        // A collider in one column (every small one) keeps its seat here, saving a
-        // heap block per refiling; one spanning more columns keeps them in `seats`.
-        Seat seat{};
-        std::vector<Seat> seats;
-        std::span<Seat> Seats() { return seats.empty() ? std::span<Seat>(&seat, filed ? 1 : 0) : std::span<Seat>(seats); }
     };
+    std::span<Seat> SeatsOf(Filing& filing) {
+        if (!IsLoose(filing.list)) return largeSeats_[filing.largeIndex];
+        return std::span<Seat>(&filing.seat, filing.filed ? 1 : 0);
+    }
     static constexpr uint32_t kEmpty = UINT32_MAX;
     static bool IsLoose(ListKind list) { return list >= kLooseSolid; }
     static bool IsTrigger(ListKind list) { return list == kTrigger || list == kLooseTrigger; }
@@ -166,7 +167,7 @@ private:
     }
     const Column* FindHashed(int x, int z) const;
     uint32_t Obtain(int x, int z);
-    void AddTo(uint32_t proxy, Filing& filing);
+    void AddTo(uint32_t proxy, Filing& filing, const Aabb& box);
     void RemoveFrom(uint32_t proxy, Filing& filing);
     void JoinTriggerColumns(uint32_t column, bool looseOnes);
     void LeaveTriggerColumns(Column& column, bool looseOnes);
@@ -178,7 +179,7 @@ private:
     template <typename F>
     static void ForEachOverlapping(const FlatBounds& box, const std::vector<LooseEntry>& entries, uint32_t from, F&& f);
     template <typename F>
-    void PairsOfLarge(uint32_t proxy, F&& f) const;
+    void PairsOfLarge(size_t largeIndex, F&& f) const;
     template <typename F>
     void PairsOfLooseTrigger(const LooseEntry& trigger, F&& f) const;
 
@@ -190,6 +191,8 @@ private:
     std::vector<Column> columns_;
     std::vector<Filing> filings_;
     std::vector<uint32_t> large_;  // filed proxies that are not loose
+    std::vector<std::vector<Seat>> largeSeats_;  // per entry of large_
+    std::vector<Aabb> largeBoxes_;               // per entry of large_: bounds as of the last filing
     std::vector<uint32_t> triggerColumns_[2];  // the columns holding large / small triggers, where pairs start
     float looseOverhang_ = 0.0f;   // largest half width of a loose collider ever filed
     CellSpan occupied_;            // every column ever used lies inside
@@ -246,10 +249,10 @@ void BroadphaseGrid::ForEachOverlapping(const FlatBounds& box, const std::vector
 
 // A large collider against the loose ones near it (solids only when it is a trigger).
 template <typename F>
-void BroadphaseGrid::PairsOfLarge(uint32_t proxy, F&& f) const {
-    const Filing& filing = filings_[proxy];
-    bool trigger = IsTrigger(filing.list);
-    FlatBounds flat = FlatBounds::Of(filing.box);
+void BroadphaseGrid::PairsOfLarge(size_t largeIndex, F&& f) const {
+    const uint32_t proxy = large_[largeIndex];
+    bool trigger = IsTrigger(filings_[proxy].list);
+    FlatBounds flat = FlatBounds::Of(largeBoxes_[largeIndex]);
     auto pair = [&](uint32_t other) { f(proxy, other); };
     ForEachLooseColumn(flat, [&](const Column& column) {
         ForEachOverlapping(flat, column.loose[1], 0, pair);
@@ -287,7 +290,7 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
     }
     for (uint32_t index : triggerColumns_[1])
         for (const LooseEntry& t : columns_[index].loose[1]) PairsOfLooseTrigger(t, f);
-    for (uint32_t proxy : large_) PairsOfLarge(proxy, f);
+    for (size_t i = 0; i < large_.size(); ++i) PairsOfLarge(i, f);
 }
 
 template <typename F>
