@@ -111,25 +111,27 @@ TEST(PhysicsTriggers, DeactivationAndDestructionReportNoExitAndReactivationEnter
 
 TEST(PhysicsTriggers, DeactivationInsideAReportSilencesThatObjectsPendingReports) {
     Engine engine;
-    // Two ranges overlap the enemy; the first to hear it deactivates it, so the second
-    // must not hear of an object that has left the world.
+    // Two ranges overlap the enemy; whichever hears it first deactivates it, so the other
+    // must not hear of an object that has left the world (reports come in no promised
+    // order between pairs).
     struct DeactivateOnEntry : Component {
+        int* heard = nullptr;
         void OnTriggerEnter(Collider& other) override {
-            if (other.gameObject().name() == "enemy") other.gameObject().SetActive(false);
+            ++*heard;
+            other.gameObject().SetActive(false);
         }
     };
-    GameObject& first = GameObject::Create("first");
-    first.transform().SetPosition({-2.2f, 0.0f, 0.0f});
-    AddShape<SphereCollider>(first, 2.0f, true);
-    first.AddComponent<DeactivateOnEntry>();
-    GameObject& second = GameObject::Create("second");
-    second.transform().SetPosition({2.2f, 0.0f, 0.0f});
-    AddShape<SphereCollider>(second, 2.0f, true);
-    auto& list = second.AddComponent<RangeList>();
+    int heard = 0;
+    for (float x : {-2.2f, 2.2f}) {
+        GameObject& range = GameObject::Create("range");
+        range.transform().SetPosition({x, 0.0f, 0.0f});
+        AddShape<SphereCollider>(range, 2.0f, true);
+        range.AddComponent<DeactivateOnEntry>().heard = &heard;
+    }
     GameObject& enemy = GameObject::Create("enemy");
     AddShape<SphereCollider>(enemy, 0.5f, false);
     engine.RunFrame(kStep);
-    EXPECT_EQ(list.entries, 0);
+    EXPECT_EQ(heard, 1);
     EXPECT_FALSE(enemy.activeSelf());
 }
 
