@@ -248,10 +248,7 @@ void Engine::DestroyAlone(Component& c) {
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
 void Engine::DestroyTree(GameObject& object) {
     if (object.slot_.generation == 0) return;  // already freed with its parent
-    if (object.transform_.parent_)
-        object.transform_.DetachFromParent();
-    else
-        RemoveRoot(object);
+    object.transform_.Detach();
     FreeObject(object);
 }
 

@@ -117,8 +117,11 @@ void Transform::Rotate(glm::vec3 axis, float degrees, Space space) {
         SetRotation(delta * rotation());
 }
 
-void Transform::DetachFromParent() {
-    if (!parent_) return;
+void Transform::Detach() {
+    if (!parent_) {
+        owner_->engine_->RemoveRoot(*owner_);
+        return;
+    }
     std::erase(parent_->transform().children_, owner_);
     parent_ = nullptr;
 }
@@ -131,16 +134,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     glm::vec3 worldPos = position();
     glm::quat worldRot = rotation();
     glm::vec3 worldScale = lossyScale();
-    Engine& engine = *owner_->engine_;
-    if (parent_)
-        DetachFromParent();
-    else
-        engine.RemoveRoot(*owner_);
+    Detach();
     parent_ = target;
     if (target)
         target->transform().children_.push_back(owner_);
     else
-        engine.AddRoot(*owner_);
+        owner_->engine_->AddRoot(*owner_);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

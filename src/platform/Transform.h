@@ -72,7 +72,8 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    void DetachFromParent();
+    // Leaves the parent's children, or the engine's roots for a root.
+    void Detach();
 
     GameObject* owner_;
     GameObject* parent_ = nullptr;
