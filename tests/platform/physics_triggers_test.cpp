@@ -213,4 +213,23 @@ TEST(PhysicsTriggers, PairsAreFoundAnywhereOnTheFieldAndHeightStillCounts) {
     for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(lists[i]->exits, spots[i].entries) << "spot " << i;
 }
 
+// Nothing hears a pair while neither object listens; a listener added during the overlap
+// hears the entry at the next step, and later the matching exit.
+TEST(PhysicsTriggers, ListenerAddedDuringAnOverlapHearsItsEntryThenItsExit) {
+    Engine engine;
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    GameObject& enemy = GameObject::Create("enemy");
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    engine.RunFrame(kStep);
+    engine.RunFrame(kStep);
+    auto& list = range.AddComponent<RangeList>();
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 1);
+    enemy.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 1);
+    EXPECT_TRUE(list.inside.empty());
+}
+
 }  // namespace

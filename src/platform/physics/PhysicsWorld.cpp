@@ -211,6 +211,7 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
     p.shape = p.collider->ComputeWorldShape();
     Aabb box = ::BoundsOf(p.shape);
     p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
+    p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
     bool same = p.filed && trigger == p.trigger && last.min == box.min && last.max == box.max;
@@ -326,7 +327,9 @@ void PhysicsWorld::KeepTouchingContacts() {
 void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
-    if (pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) || !Overlap(pa.shape, pb.shape)) return;
+    if (!(pa.listens | pb.listens) || pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) ||
+        !Overlap(pa.shape, pb.shape))
+        return;
     uint64_t key = PairKey(a, b);
     if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entryKeys_.push_back(key);
 }

@@ -8,7 +8,11 @@
 //   4. the overlap pairs with a trigger are found and matched with the last step's;
 //   5. reports: trigger exits, trigger entries, then collision entries, each in a fixed
 //      order, to the enabled components of both objects.
-// A report whose collider left the world earlier in the same delivery is dropped.
+// A report whose collider left the world earlier in the same delivery is dropped. A pair
+// neither of whose objects has a component with a trigger handler is not tracked at all
+// (projectiles against enemies that do not listen): nobody could hear it. A handler added
+// while two colliders overlap hears their entry at the next step, so entries and exits
+// always come in pairs.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -79,6 +83,7 @@ private:
         // Left the world since the last step; kept when the slot goes to a new collider
         // meanwhile, so that the new one's overlaps count as entries.
         bool departed = false;
+        bool listens = false;  // a component of its object has a trigger handler, as of the last sync
         WorldShape shape;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
