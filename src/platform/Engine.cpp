@@ -252,9 +252,13 @@ void Engine::DestroyTree(GameObject& object) {
     FreeObject(object);
 }
 
+// A child moved away by an earlier child's hook still goes, but first leaves its new place.
 void Engine::FreeObject(GameObject& object) {
     for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
-        child->transform_.parent_ = nullptr;
+        if (child->transform_.parent_ == &object)
+            child->transform_.parent_ = nullptr;
+        else
+            child->transform_.Detach();
         FreeObject(*child);
     }
     object.transform_.children_.clear();
