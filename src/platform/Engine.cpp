@@ -252,13 +252,10 @@ void Engine::DestroyTree(GameObject& object) {
     FreeObject(object);
 }
 
-// A child moved away by an earlier child's hook still goes, but first leaves its new place.
+// A child moved away by a hook still goes with the tree, after leaving its new place.
 void Engine::FreeObject(GameObject& object) {
     for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
-        if (child->transform_.parent_ == &object)
-            child->transform_.parent_ = nullptr;
-        else
-            child->transform_.Detach();
+        if (child->transform_.parent_ == &object) child->transform_.parent_ = nullptr;
         FreeObject(*child);
     }
     object.transform_.children_.clear();
@@ -268,6 +265,7 @@ void Engine::FreeObject(GameObject& object) {
     }
     for (auto& c : object.components_)
         if (!c->destroyed_) RetireComponent(*c);
+    object.transform_.Detach();
     listsNeedCompaction_ = true;
     uint32_t index = object.slot_.index;
     object.slot_.generation = 0;
@@ -314,7 +312,9 @@ void Engine::AddRoot(GameObject& object) {
     rootObjects_.push_back(&object);
 }
 
+// A parentless object on its way out is no longer among the roots, whatever its old place.
 void Engine::RemoveRoot(GameObject& object) {
+    if (object.rootIndex_ >= rootObjects_.size() || rootObjects_[object.rootIndex_] != &object) return;
     rootObjects_[object.rootIndex_] = nullptr;
     firstRootHole_ = std::min(firstRootHole_, object.rootIndex_);
     listsNeedCompaction_ = true;

@@ -246,32 +246,34 @@ TEST(ObjectChurn, ComponentsKeepTheirOrderWhenMoreAreAddedAndSomeRemoved) {
     EXPECT_EQ(ids(), (std::vector<int>{1, 2, 5, 6, 7}));
 }
 
-// A child's hook may move a sibling out from under their dying parent; the sibling still
-// goes with the parent and must not stay listed where it was moved to.
-TEST(ObjectChurn, SiblingMovedAwayWhileItsParentGoesIsDestroyedAndUnlisted) {
+// A child's hook may move itself or a sibling out from under their dying parent; the
+// moved child still goes with the parent and must not stay listed where it was moved to.
+TEST(ObjectChurn, ChildMovedAwayWhileItsParentGoesIsDestroyedAndUnlisted) {
     Engine engine;
-    struct MovesSiblingOnDisable : Component {
-        ObjectRef sibling;
+    struct MovesOnDisable : Component {
+        ObjectRef moved;
         Transform* to = nullptr;
-        void OnDisable() override { sibling->transform().SetParent(to, true); }
+        void OnDisable() override { moved->transform().SetParent(to, true); }
     };
     GameObject& keep = GameObject::Create("keep");
-    for (Transform* to : {static_cast<Transform*>(nullptr), &keep.transform()}) {
-        GameObject& parent = GameObject::Create("parent");
-        GameObject& first = GameObject::Create("first", &parent);
-        GameObject& second = GameObject::Create("second", &parent);
-        auto& mover = first.AddComponent<MovesSiblingOnDisable>();
-        mover.sibling = &second;
-        mover.to = to;
-        ObjectRef secondRef(&second);
-        Destroy(&parent);
-        engine.RunFrame(kDt);
-        EXPECT_FALSE(secondRef);
-        ASSERT_EQ(engine.roots().size(), 1u);
-        EXPECT_EQ(engine.roots()[0]->name(), "keep");
-        EXPECT_EQ(keep.transform().childCount(), 0);
-        EXPECT_EQ(engine.objectCount(), 1u);
-    }
+    for (bool movesItself : {false, true})
+        for (Transform* to : {static_cast<Transform*>(nullptr), &keep.transform()}) {
+            GameObject& parent = GameObject::Create("parent");
+            GameObject& first = GameObject::Create("first", &parent);
+            GameObject& second = GameObject::Create("second", &parent);
+            auto& mover = first.AddComponent<MovesOnDisable>();
+            mover.moved = movesItself ? &first : &second;
+            mover.to = to;
+            ObjectRef movedRef = mover.moved;
+            Destroy(&parent);
+            engine.RunFrame(kDt);
+            SCOPED_TRACE(std::string(movesItself ? "itself" : "sibling") + (to ? " under keep" : " to the roots"));
+            EXPECT_FALSE(movedRef);
+            ASSERT_EQ(engine.roots().size(), 1u);
+            EXPECT_EQ(engine.roots()[0]->name(), "keep");
+            EXPECT_EQ(keep.transform().childCount(), 0);
+            EXPECT_EQ(engine.objectCount(), 1u);
+        }
 }
 
 }  // namespace
