@@ -1,7 +1,6 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
