@@ -39,7 +39,6 @@ struct FlatBounds {
     bool Overlaps(const FlatBounds& o) const {
         return (minX <= o.maxX) & (o.minX <= maxX) & (minZ <= o.maxZ) & (o.minZ <= maxZ);
     }
-    bool Overlaps(const Aabb& box) const { return Overlaps(Of(box)); }
 };
 
 // A large collider as filed in each column it covers.
