@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
+#include "scenes/BarFill.h"
 #include "scenes/MeshPart.h"
 #include "sound/AudioListener.h"
 #include "ui/AndroidTouch.h"
@@ -110,13 +110,7 @@ void HealthBar(GameObject& castle) {
     GameObject& bar = GameObject::Create("HpSlider", &holder);
     RectTransform::Of(bar).StretchToFillParent();
     bar.AddComponent<Image>().color = glm::vec4(0.15f, 0.05f, 0.05f, 1.0f);
-    GameObject& fill = GameObject::Create("Fill", &bar);
-    RectTransform& fillRect = RectTransform::Of(fill);
-    fillRect.StretchToFillParent();
-    fill.AddComponent<Image>().color = glm::vec4(0.2f, 0.85f, 0.3f, 1.0f);
-    Slider& slider = bar.AddComponent<Slider>();
-    slider.fillRect = &fillRect;
-    slider.SetValue(1.0f);
+    AddBarFill(bar, glm::vec4(0.2f, 0.85f, 0.3f, 1.0f));
 }
 
 }  // namespace

@@ -35,8 +35,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/BarFill.h"
 #include "scenes/MeshPart.h"
 
 namespace {
@@ -361,13 +361,7 @@ void AddHealthBar(GameObject& root) {
     GameObject& back = GameObject::Create("Background", &bar);
     RectTransform::Of(back).StretchToFillParent();
     back.AddComponent<Image>().color = glm::vec4(0.1f, 0.1f, 0.1f, 0.8f);
-    GameObject& fill = GameObject::Create("Fill", &bar);
-    RectTransform& fillRect = RectTransform::Of(fill);
-    fillRect.StretchToFillParent();
-    fill.AddComponent<Image>().color = glm::vec4(0.85f, 0.1f, 0.1f, 1.0f);
-    auto& slider = bar.AddComponent<Slider>();
-    slider.fillRect = &fillRect;
-    slider.SetValue(1.0f);
+    AddBarFill(bar, glm::vec4(0.85f, 0.1f, 0.1f, 1.0f));
 }
 
 // Children 5 to 20 of a fire caster: a ring of embers at its waist; child 21 holds the
