@@ -331,11 +331,11 @@ void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
         !Overlap(pa.shape, pb.shape))
         return;
     uint64_t key = PairKey(a, b);
-    if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entryKeys_.push_back(key);
+    if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entries_.push_back(ReportOf(key));
 }
 
 void PhysicsWorld::ListTriggerPairs() {
-    entryKeys_.clear();
+    entries_.clear();
     pairStep_ = static_cast<uint32_t>(stepCount_) + 1;
     grid_.ForEachTriggerPair([this](uint32_t a, uint32_t b) { TestCandidate(a, b); });
     TestOversizedPairs();
@@ -365,14 +365,13 @@ void PhysicsWorld::DiffPairs() {
     pairs_.CollectUntouched(pairStep_, exitKeys_);
     for (uint64_t key : exitKeys_) pairs_.Erase(key);
     if (!departedList_.empty()) std::erase_if(exitKeys_, [this](uint64_t key) { return Stale(key); });
-    auto report = [this](uint64_t key) {
-        uint32_t a = LowerOf(key), b = HigherOf(key);
-        return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
-    };
     exits_.clear();
-    entries_.clear();
-    for (uint64_t key : exitKeys_) exits_.push_back(report(key));
-    for (uint64_t key : entryKeys_) entries_.push_back(report(key));
+    for (uint64_t key : exitKeys_) exits_.push_back(ReportOf(key));
+}
+
+PhysicsWorld::PendingReport PhysicsWorld::ReportOf(uint64_t key) const {
+    uint32_t a = LowerOf(key), b = HigherOf(key);
+    return PendingReport{a, b, proxies_[a].epoch, proxies_[b].epoch};
 }
 
 // ---- reports ----

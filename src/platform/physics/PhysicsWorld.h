@@ -129,6 +129,7 @@ private:
     void ListTriggerPairs();
     void TestCandidate(uint32_t a, uint32_t b);
     void DiffPairs();
+    PendingReport ReportOf(uint64_t pairKey) const;
     void DeliverReports();
     void DeliverTrigger(const PendingReport& report, bool enter);
     void DeliverCollision(const PendingCollision& collision);
@@ -153,7 +154,6 @@ private:
     std::vector<Rigidbody*> bodies_;
     PairCache pairs_;                       // trigger overlaps as of the last step
     uint32_t pairStep_ = 0;                 // the step number the pair cache is marked with
-    std::vector<uint64_t> entryKeys_;
     std::vector<uint64_t> exitKeys_;
     std::vector<uint64_t> contacts_;        // body contacts of the last step, sorted
     std::vector<uint64_t> newContacts_;
