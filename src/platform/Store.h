@@ -1,7 +1,8 @@
 // The stored-settings store: integers and texts by key, kept in an SQLite database
 // (table prefs(key TEXT PRIMARY KEY, value), WAL mode). Reads come from an in-memory
 // copy; writes change the copy at once and are committed once per frame, only for keys
-// whose value changed. A file that cannot be opened is an error and is never touched.
+// whose value changed. A file that cannot be used is an error and keeps its bytes. Another
+// program's lock on the database never stalls a frame: the changes wait for a later commit.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -40,8 +41,11 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the changed keys in one transaction. Called by the engine at the end of a frame.
-    void Commit();
+    // Writes the changed keys in one transaction; called by the engine at the end of a frame.
+    // False when they could not be written yet: they stay pending for the next call. The
+    // first failure of a kind is reported (a lock as a warning in the log, anything else as
+    // a thrown StoreError); the same failure on the following calls is quiet.
+    bool Commit();
     bool persistent() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
     size_t size() const { return values_.size(); }
@@ -51,17 +55,26 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    void Open();
-    void Load();
+    struct Db;
+    void CheckAndLoad();
+    void Load(const Db& db);
+    void OpenForWriting(bool existed);
+    bool WritePending();
+    int WriteChanges();
+    int WriteKey(const std::string& key);
+    void OnWriteFailed(const std::string& message, bool locked);
+    void ForgetPending();
     void Write(std::string_view key, Value value);
     const Value* Lookup(std::string_view key) const;
+    void ReportUnreadable(std::string_view key, const Value& value, const char* wanted) const;
 
     std::string path_;
-    struct Db;
     std::unique_ptr<Db> db_;
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
     bool wipeAll_ = false;
+    std::string failure_;  // the failure the pending changes wait on, already reported
+    mutable std::unordered_set<std::string, Hash, std::equal_to<>> reportedUnreadable_;
 };
 
 // The game's view of the store of the current engine.
