@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
 #include "bridge/IosData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,15 @@ void UIManager::ShowMessage(std::string_view message) {
     Transform& box = panel->transform();
     if (box.childCount() == 0 || box.GetChild(0).childCount() == 0) return;
     if (auto* line = box.GetChild(0).GetChild(0).gameObject().GetComponent<Text>()) line->text = std::string(message);
+}
+
+void UIManager::ShowBuyTaUI(GameObject& ga) {
+    const char* debugText = nullptr;
+    if (ga.CompareTag("UCell")) debugText = "买塔";
+    else if (ga.CompareTag("Depot")) debugText = "仓库买塔";
+    if (!debugText) return GameManager::DebugLog(ga.CompareTag("Lock") ? "锁着呢" : ga.tag());
+    GameManager::DebugLog(debugText);
+    if (GameObject* panel = Purchase.get()) panel->SetActive(true);
 }
 
 void UIManager::OverBtn() {

@@ -1,0 +1,378 @@
+#include "ui/UPickup.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "battle/GameManager.h"
+#include "config/DataCtrl.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefKeys.h"
+#include "sound/Audioman.h"
+#include "ui/UDragMove.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr const char* kCellTag = "UCell";
+constexpr const char* kDepotTag = "Depot";
+constexpr const char* kCardInWarehouseTag = "TaStore";
+constexpr float kButtonSoundDistance = 80.0f;
+
+void PlayButtonSound() {
+    if (Audioman* sound = Audioman::Instance()) sound->OnPlay("Btn", kButtonSoundDistance);
+}
+
+bool IsFree(const GameObject& slot) { return slot.transform().childCount() == 0; }
+
+Text* TextOf(GameObject& object) { return object.GetComponent<Text>(); }
+
+void SetText(GameObject* object, const std::string& text) {
+    if (!object) return;
+    if (Text* label = TextOf(*object)) label->text = text;
+}
+
+// The card's level text, its second child.
+void SetCardLevel(GameObject& card, int level) {
+    if (card.transform().childCount() > 1) SetText(&card.transform().GetChild(1).gameObject(), "lv" + std::to_string(level));
+}
+
+}  // namespace
+
+void UPickup::Awake() { _Instance = this; }
+
+void UPickup::Start() { TurretNum(); }
+
+// ---------------------------------------------------------------------------------
+// Cell slots
+
+void UPickup::TurretNum() {
+    int unlocked = prefs::TurretNums.Get();
+    for (int i = 0; i < unlocked; ++i) {
+        GameObject* slot = SlotAt(cells, i);
+        if (!slot) continue;
+        if (Image* picture = slot->GetComponent<Image>()) picture->sprite = TurretNumImage;
+        slot->SetTag(kCellTag);
+    }
+}
+
+void UPickup::TurretNum(int unm) {
+    UIManager* ui = UIManager::_Instance.get();
+    if (prefs::Coin.Get() < unm) {
+        GameManager::DebugLog("金币不足");
+        if (ui) ui->ShowMessage("Short Coins");
+        return;
+    }
+    prefs::TurretNums.Set(prefs::TurretNums.Get() + 1);
+    TurretNum();
+    prefs::Coin.Set(prefs::Coin.Get() - unm);
+    if (ui) ui->PTLV = prefs::TurretNums.Get() - 3;
+}
+
+// ---------------------------------------------------------------------------------
+// Placement
+
+GameObject* UPickup::SlotAt(const std::vector<ObjectRef>& places, int index) const {
+    if (index < 0 || index >= static_cast<int>(places.size())) return nullptr;
+    GameObject* place = places[static_cast<size_t>(index)].get();
+    if (!place || place->transform().childCount() == 0) return nullptr;
+    return &place->transform().GetChild(0).gameObject();
+}
+
+GameObject* UPickup::FreeWarehouseSlot() const {
+    for (int i = 0; i < kWarehouseSlots; ++i)
+        if (GameObject* slot = SlotAt(warehouse, i); slot && IsFree(*slot)) return slot;
+    return nullptr;
+}
+
+GameObject* UPickup::FreeCellSlot() const {
+    int unlocked = prefs::TurretNums.Get();
+    for (int i = 0; i < unlocked; ++i)
+        if (GameObject* slot = SlotAt(cells, i); slot && IsFree(*slot)) return slot;
+    return nullptr;
+}
+
+GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& slot) {
+    // New cards appear at the spawn point, UPickup's first child, then move to the slot.
+    Transform& own = transform();
+    GameObject* spawn = own.childCount() > 0 ? &own.GetChild(0).gameObject() : &gameObject();
+    GameObject& card = Instantiate(instantiate, spawn->transform().position(), spawn->transform().rotation(), spawn);
+    card.SetName(std::to_string(ta + 1));
+    if (Image* picture = card.GetComponent<Image>();
+        picture && taimage >= 0 && taimage < static_cast<int>(_Sprite.size()))
+        picture->sprite = _Sprite[static_cast<size_t>(taimage)];
+    SetCardLevel(card, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
+    card.BroadcastMessage("SetTa", ObjectRef(&ga));
+    BindCardButton(card, ga, taimage);
+    RectTransform& rect = RectTransform::Of(card);
+    rect.SetParent(slot, false);
+    rect.StretchToFillParent();
+    MountTurret(card);
+    return card;
+}
+
+void UPickup::BindCardButton(GameObject& card, GameObject& ga, int taimage) {
+    if (card.transform().childCount() == 0) return;
+    Button* button = card.transform().GetChild(0).gameObject().GetComponent<Button>();
+    if (!button) return;
+    Ref<UPickup> self(this);
+    ObjectRef turret(&ga);
+    ObjectRef cardRef(&card);
+    button->onClick.AddListener([self, turret, taimage, cardRef] {
+        if (self && turret && cardRef) self->OnClick(*turret, taimage, *cardRef);
+        PlayButtonSound();
+    });
+}
+
+void UPickup::PickupWarehouse(GameObject& ga, int ta, int taimage) {
+    GameObject* slot = FreeWarehouseSlot();
+    if (!slot) return;
+    ga.SetActive(false);
+    MakeCard(ga, ta, taimage, *slot).SetTag(kCardInWarehouseTag);
+}
+
+void UPickup::NOPickupWarehouse(GameObject& ga, int ta, int taimage) {
+    GameObject* slot = FreeCellSlot();
+    if (!slot) return;
+    MakeCard(ga, ta, taimage, *slot);
+    ++TempTurretNum;
+}
+
+void UPickup::Pickup(GameObject& ga, int ta, int taimage) {
+    bool stored = false;
+    if (TempTurretNumbool && FreeWarehouseSlot()) {
+        PickupWarehouse(ga, ta, taimage);
+        stored = true;
+    }
+    if (!stored) NOPickupWarehouse(ga, ta, taimage);
+    if (TempTurretNum == prefs::TurretNums.Get()) TempTurretNumbool = true;
+}
+
+void UPickup::Pickup(GameObject& ui, GameObject& ga, int ta, int taimage) {
+    GameObject& card = MakeCard(ga, ta, taimage, ui);
+    if (ui.tag().find(kDepotTag) != std::string::npos) card.SetTag(kCardInWarehouseTag);
+}
+
+// ---------------------------------------------------------------------------------
+// Mount points
+
+int UPickup::CellIndexOf(const GameObject& slot) const {
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+        if (SlotAt(cells, i) == &slot) return i;
+    return -1;
+}
+
+GameObject* UPickup::TurretOf(const GameObject& card) {
+    UDragMove* drag = card.GetComponent<UDragMove>();
+    return drag ? drag->Ta.get() : nullptr;
+}
+
+void UPickup::MountTurret(GameObject& card) {
+    Transform* slot = card.transform().parent();
+    if (!slot) return;
+    int cell = CellIndexOf(slot->gameObject());
+    if (cell < 0 || cell >= static_cast<int>(mounts.size())) return;
+    GameObject* mount = mounts[static_cast<size_t>(cell)].get();
+    GameObject* turret = TurretOf(card);
+    if (mount && turret) turret->transform().SetPosition(mount->transform().position());
+}
+
+// ---------------------------------------------------------------------------------
+// Queries
+
+std::string UPickup::SlotOf(const GameObject& turret) const {
+    auto search = [&](const std::vector<ObjectRef>& places, int count, const char* word) -> std::string {
+        for (int i = 0; i < count; ++i) {
+            GameObject* slot = SlotAt(places, i);
+            if (!slot || IsFree(*slot)) continue;
+            if (TurretOf(slot->transform().GetChild(0).gameObject()) == &turret) return word + std::to_string(i);
+        }
+        return "";
+    };
+    std::string cell = search(cells, static_cast<int>(cells.size()), "cell ");
+    return cell.empty() ? search(warehouse, kWarehouseSlots, "depot ") : cell;
+}
+
+std::string UPickup::OpenPanel() {
+    UIManager* ui = UIManager::_Instance.get();
+    if (!ui) return "";
+    for (const ObjectRef& panel : {ui->NoCoin, ui->Over, ui->Purchase, ui->Reinforce})
+        if (panel && panel->activeInHierarchy()) return panel->name();
+    return "";
+}
+
+// ---------------------------------------------------------------------------------
+// Information panel
+
+namespace {
+
+// The statistics of one level as the panel shows them.
+struct PanelRow {
+    int LV = 0;
+    float Attack = 0.0f;
+    float AttackSpeed = 0.0f;
+    int Gold = 0;
+    std::string Describe;
+};
+
+template <typename Record>
+std::optional<PanelRow> RowFrom(const std::shared_ptr<const Record>& record) {
+    if (!record) return std::nullopt;
+    return PanelRow{record->LV, record->Attack, record->AttackSpeed, record->Gold, record->Describe};
+}
+
+// The record of turret kind 1..6 at `level`, from the kind's statistics table.
+std::optional<PanelRow> RowOf(int kind, int level) {
+    const DataCtrl& data = DataCtrl::Instance();
+    switch (kind) {
+        case 1: return RowFrom(data.LoadTowerID(level));
+        case 2: return RowFrom(data.LoadTTurretID(level));
+        case 3: return RowFrom(data.LoadTTurretSpeedID(level));
+        case 4: return RowFrom(data.LoadTTurretDownID(level));
+        case 5: return RowFrom(data.LoadThunderboltID(level));
+        case 6: return RowFrom(data.LoadBounceID(level));
+        default: return std::nullopt;
+    }
+}
+
+// The kind digit of a turret name "T1".."T6" followed by anything, else 0.
+int KindOf(const std::string& turretName) {
+    if (turretName.size() < 2 || turretName[0] != 'T' || turretName[1] < '1' || turretName[1] > '6') return 0;
+    return turretName[1] - '0';
+}
+
+// Shortest text that reads back as the same number ("12.5", "10").
+std::string PlainNumber(float value) {
+    std::array<char, 32> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+GameObject* PanelPart(const ObjectRef& panel, std::string_view path) {
+    if (!panel) return nullptr;
+    Transform* part = panel->transform().Find(path);
+    return part ? &part->gameObject() : nullptr;
+}
+
+// Removes every handler of the button at `path` and binds `handler`.
+void Rebind(const ObjectRef& panel, std::string_view path, std::function<void()> handler) {
+    GameObject* part = PanelPart(panel, path);
+    Button* button = part ? part->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(handler));
+}
+
+ObjectRef Reinforce() {
+    UIManager* ui = UIManager::_Instance.get();
+    return ui ? ui->Reinforce : ObjectRef();
+}
+
+// Sum of the upgrade prices paid up to `level`, 60 % of it back, truncated.
+int SaleValue(int kind, int level) {
+    int64_t paid = 0;
+    for (int l = 1; l <= level; ++l)
+        if (std::optional<PanelRow> row = RowOf(kind, l)) {
+            GameManager::DebugLogWarning(std::to_string(row->Gold));
+            paid += row->Gold;
+        }
+    return static_cast<int>(static_cast<double>(paid) * 0.6);
+}
+
+}  // namespace
+
+void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
+    ObjectRef panel = Reinforce();
+    if (!panel) return;
+    panel->SetActive(true);
+    if (GameObject* picture = PanelPart(panel, "Info/Content/Picture"))
+        if (Image* shown = picture->GetComponent<Image>(); shown && image >= 0 && image < static_cast<int>(_Sprite.size()))
+            shown->sprite = _Sprite[static_cast<size_t>(image)];
+    Ref<UPickup> self(this);
+    ObjectRef turret(&sender);
+    ObjectRef card(&ui);
+    Rebind(panel, "Info/Close", [self] {
+        if (self) self->CloseInfo();
+    });
+    Rebind(panel, "Info/Content/Upgrade", [self, turret, card] {
+        if (self) self->Upgrade(turret, card);
+    });
+    Rebind(panel, "Info/Content/Sell", [self, turret, card] {
+        if (self) self->Sell(turret, card);
+    });
+    Select(&sender);
+    SwitchTa(sender, ui);
+}
+
+void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
+    int kind = KindOf(ga.name());
+    if (kind == 0) return GameManager::DebugLog(ga.name());
+    std::optional<PanelRow> row = RowOf(kind, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
+    if (!row) return GameManager::DebugLog(ga.name());
+    ObjectRef panel = Reinforce();
+    SetText(PanelPart(panel, "Info/Content/Describe"), row->Describe);
+    SetText(PanelPart(panel, "Info/Content/Picture/Level"), "Lv " + std::to_string(row->LV));
+    SetText(PanelPart(panel, "Info/Content/Attack"), PlainNumber(row->Attack));
+    SetText(PanelPart(panel, "Info/Content/AttackSpeed"), PlainNumber(row->AttackSpeed));
+    SetText(PanelPart(panel, "Info/Content/Upgrade/Price"), std::to_string(row->Gold));
+    SellCoin = SaleValue(kind, row->LV);
+    SetCardLevel(ui, row->LV);
+    GameManager::DebugLog("塔" + std::to_string(kind));
+}
+
+void UPickup::CloseInfo() {
+    if (prefs::InitClose.Get() == 0) prefs::InitClose.Set(1);
+    // The tutorial's first-close hint joins here once the tutorial exists.
+    if (GameObject* panel = Reinforce().get()) panel->SetActive(false);
+    Select(nullptr);
+    PlayButtonSound();
+}
+
+void UPickup::Upgrade(const ObjectRef& sender, const ObjectRef& ui) {
+    GameObject* turret = sender.get();
+    if (!turret) return;
+    if (turret->activeSelf()) {
+        turret->BroadcastMessage("Upgrades");
+    } else {
+        // A stored turret is inactive and would not hear the message.
+        turret->SetActive(true);
+        turret->BroadcastMessage("Upgrades");
+        turret->SetActive(false);
+    }
+    if (GameObject* card = ui.get()) SwitchTa(*turret, *card);
+    PlayButtonSound();
+}
+
+void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
+    ObjectRef panel = Reinforce();
+    if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(true);
+    SetText(PanelPart(panel, "SellConfirm/Text"), "Sell " + std::to_string(SellCoin) + "Coin");
+    Ref<UPickup> self(this);
+    Rebind(panel, "SellConfirm/Confirm", [self, sender, ui] {
+        if (self) self->ConfirmSale(sender, ui);
+    });
+    Rebind(panel, "SellConfirm/Cancel", [self] {
+        if (self) self->CancelSale();
+    });
+    PlayButtonSound();
+}
+
+void UPickup::CancelSale() {
+    if (GameObject* confirm = PanelPart(Reinforce(), "SellConfirm")) confirm->SetActive(false);
+    PlayButtonSound();
+}
+
+void UPickup::ConfirmSale(const ObjectRef&, const ObjectRef&) {
+    PlayButtonSound();
+}
+
+void UPickup::Select(GameObject*) {}
