@@ -1,12 +1,16 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are
 # installed. As root it installs missing ones with apt-get; otherwise it prints the
-# exact command and stops.
+# exact command and stops. Everything it says goes to standard error, so the game's
+# own output (a headless report) stays alone on standard output.
 
 GATEHOLD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsqlite3-dev sqlite3 libglm-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev \
 libpng-dev fonts-wqy-microhei libgl1-mesa-dri"
 # Only the test command needs these: screenshots under Xvfb and the fuzzers.
 GATEHOLD_TEST_PACKAGES="xvfb xauth clang libclang-rt-14-dev"
+# On a fresh machine another package manager (unattended upgrades, cloud set-up) may
+# hold apt's locks for a while: wait for it this many seconds at most.
+GATEHOLD_APT_LOCK_WAIT=${GATEHOLD_APT_LOCK_WAIT:-600}
 
 gatehold_missing_packages() {
     local missing="" pkg
@@ -18,18 +22,40 @@ gatehold_missing_packages() {
     echo "$missing"
 }
 
+# apt-get update gives up at once when the package lists are locked (the lock timeout
+# below covers only dpkg's lock), so it is tried again while that is the reason.
+gatehold_apt_update() {
+    local log waited=0 status
+    log=$(mktemp)
+    while :; do
+        status=0
+        LC_ALL=C apt-get update -q >"$log" 2>&1 || status=$?
+        if [ "$status" -eq 0 ] || ! grep -q "Could not get lock" "$log" || [ "$waited" -ge "$GATEHOLD_APT_LOCK_WAIT" ]; then
+            cat "$log" >&2
+            rm -f "$log"
+            return "$status"
+        fi
+        [ "$waited" -eq 0 ] && echo "Another package manager holds apt's lock; waiting (at most ${GATEHOLD_APT_LOCK_WAIT} s)" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+}
+
 gatehold_ensure_packages() {
     local missing
     missing=$(gatehold_missing_packages "$@")
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing missing packages:$missing"
+        echo "Installing missing packages:$missing" >&2
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q && apt-get install -y -q --no-install-recommends $missing
+        gatehold_apt_update &&
+            apt-get -o DPkg::Lock::Timeout="$GATEHOLD_APT_LOCK_WAIT" install -y -q --no-install-recommends $missing >&2
     else
-        echo "Missing Debian packages:$missing"
-        echo "Install them with:"
-        echo "  sudo apt-get install -y$missing"
+        {
+            echo "Missing Debian packages:$missing"
+            echo "Install them with:"
+            echo "  sudo apt-get install -y$missing"
+        } >&2
         exit 1
     fi
 }

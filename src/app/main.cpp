@@ -1,8 +1,6 @@
 // Entry point: parses the command line and runs the headless or the desktop front end.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 #include "bridge/DesktopHost.h"
 #include "platform/ClipCatalog.h"
@@ -10,6 +8,7 @@
 #include "platform/Json.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/RunReport.h"
 #include "scenes/GameContent.h"
 #if GATEHOLD_HAS_DESKTOP
 #include "platform/desktop/DesktopApp.h"
@@ -62,23 +61,14 @@ void AddRecordingReports(Engine& engine) {
     });
 }
 
-bool WriteReport(const std::string& target, const std::string& json) {
-    if (target.empty() || target == "-") {
-        std::cout << json;
-        return true;
-    }
-    std::ofstream out(target);
-    out << json;
-    return static_cast<bool>(out);
-}
-
+// A failed script command is logged by the runner (standard error and the report's
+// "errors"), so it is not printed again here.
 int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script) {
     HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script};
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);
-    if (!ok) std::fprintf(stderr, "gatehold: %s: %s\n", cl.script.c_str(), error.c_str());
-    bool written = WriteReport(cl.report, runner.ReportJson());
+    bool written = WriteRunReport(cl.report, runner.ReportJson());
     engine.Shutdown();
     if (!written) {
         std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", cl.report.c_str());

@@ -1,51 +1,74 @@
 // The gatehold binary's handling of bad input: exit codes, messages, untouched files.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "GameProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the built game binary; returns its exit code.
-int RunGame(const std::string& args, const std::string& output) {
-    std::string cmd = std::string(GATEHOLD_BINARY) + " " + args + " > '" + output + "' 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+class GameBinary : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(dir_); }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string File(const std::string& name, const std::string& text) const {
+        std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+    fs::path dir_ = fs::temp_directory_path() / ("gatehold-cli-" + std::to_string(::getpid()));
+};
 
-TEST(GameBinary, BadInputExitsWithClearMessages) {
-    fs::path dir = fs::temp_directory_path() / ("gatehold-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::string out = (dir / "out.txt").string();
-
+TEST_F(GameBinary, BadInputExitsWithClearMessages) {
+    std::string out = Path("out.txt");
     EXPECT_EQ(RunGame("--headless --memory-store --scene Nope", out), 2);
     EXPECT_NE(Slurp(out).find("unknown scene 'Nope'; known scenes: Loading"), std::string::npos) << Slurp(out);
 
-    std::string script = (dir / "bad.txt").string();
-    std::ofstream(script) << "at 1 key A\nat 2 explode\n";
+    std::string script = File("bad.txt", "at 1 key A\nat 2 explode\n");
     EXPECT_EQ(RunGame("--headless --memory-store --script " + script, out), 2);
     EXPECT_NE(Slurp(out).find("bad.txt:2: unknown command 'explode'"), std::string::npos) << Slurp(out);
 
     EXPECT_EQ(RunGame("--headless --frobnicate", out), 2);
     EXPECT_NE(Slurp(out).find("usage:"), std::string::npos);
 
-    std::string notDb = (dir / "notes.db").string();
-    std::ofstream(notDb) << "plain text";
+    std::string notDb = File("notes.db", "plain text");
     EXPECT_EQ(RunGame("--headless --seconds 0.1 --store " + notDb, out), 1);
     EXPECT_NE(Slurp(out).find("notes.db"), std::string::npos);
     EXPECT_EQ(Slurp(notDb), "plain text");
-    fs::remove_all(dir);
+}
+
+// The report alone is on standard output, so it can be piped into a JSON reader.
+TEST_F(GameBinary, HeadlessReportIsAllOfStandardOutput) {
+    std::string out = Path("out.json"), err = Path("err.txt");
+    ASSERT_EQ(RunGame("--headless --memory-store --seconds 0.5", out, err), 0) << Slurp(err);
+    std::string report = Slurp(out);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.front(), '{') << report;
+    EXPECT_EQ(report.substr(report.size() - 2), "}\n") << report;
+    EXPECT_NE(report.find("\"frames\": 30,"), std::string::npos) << report;
+}
+
+TEST_F(GameBinary, ScriptErrorsReadFileLineReasonAndAFailedClickIsInTheReport) {
+    std::string out = Path("out.json"), err = Path("err.txt");
+    std::string clicks = File("clicks.txt", "at 0.1 key A\nat 0.2 click /Canvasui/Nowhere\n");
+    const std::string expected = "clicks.txt:2: click: no active widget at '/Canvasui/Nowhere'";
+    EXPECT_EQ(RunGame("--headless --memory-store --seconds 1 --script " + clicks, out, err), 2);
+    EXPECT_NE(Slurp(err).find(expected), std::string::npos) << Slurp(err);
+    std::string report = Slurp(out);
+    EXPECT_NE(report.find("\"errors\": [\"" + Path(expected)), std::string::npos) << report;
+
+    // A host callback without its text is refused before any frame runs: no report.
+    std::string host = File("host.txt", "at 1 host IosData Call\n");
+    EXPECT_EQ(RunGame("--headless --memory-store --script " + host, out, err), 2);
+    EXPECT_NE(Slurp(err).find("host.txt:1: missing text argument"), std::string::npos) << Slurp(err);
+    EXPECT_EQ(Slurp(out), "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// Scenario scripts played by the desktop loop in real time.
+// Scenario scripts played as their times come, as the window plays them in real time.
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "platform/desktop/ScriptPlayer.h"
+#include "platform/headless/ScriptPlayer.h"
 
 namespace {
 
@@ -26,15 +26,15 @@ TEST(ScriptPlayerTest, AppliesEachCommandOnceItsTimeHasCome) {
     EXPECT_TRUE(engine.input().mouseUp[0]);
 }
 
-TEST(ScriptPlayerTest, AClickOnAMissingWidgetFailsWithItsLine) {
+TEST(ScriptPlayerTest, AClickOnAMissingWidgetFailsAsFileLineReasonAndIsLogged) {
     Engine engine;
-    ScenarioScript script = ScenarioScript::Parse("# nothing here\nat 0.2 click /Canvasui/Nowhere\n", "test");
+    ScenarioScript script = ScenarioScript::Parse("# nothing here\nat 0.2 click /Canvasui/Nowhere\n", "play.txt");
     ScriptPlayer player(script);
     std::string error;
     EXPECT_TRUE(player.Play(engine, 0.1, error));
     EXPECT_FALSE(player.Play(engine, 0.3, error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_NE(error.find("/Canvasui/Nowhere"), std::string::npos) << error;
+    EXPECT_EQ(error, "play.txt:2: click: no active widget at '/Canvasui/Nowhere'");
+    EXPECT_EQ(engine.log().errors(), std::vector<std::string>{error});
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Json.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngFile.h"
 #include "platform/desktop/Renderer.h"
-#include "platform/desktop/ScriptPlayer.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/audio/SdlAudio.h"
+#include "platform/headless/RunReport.h"
+#include "platform/headless/ScriptPlayer.h"
 
 namespace {
 
@@ -20,17 +23,42 @@ constexpr float kMaxFrameSeconds = 0.1f;
 
 enum class Exit { Running, Quit, ScriptFailed };
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the frames of a window run cost, for its report and the screenshot's summary.
+struct FrameCosts {
+    long frames = 0;
+    double totalMs = 0.0;
+    double worstMs = 0.0;
+    double gameMs = 0.0;  // the engine's share, the rest is drawing and waiting for the display
+    int mostDrawCalls = 0;
+
+    void Add(double frameMs, double engineMs, int drawCalls) {
+        ++frames;
+        totalMs += frameMs;
+        worstMs = std::max(worstMs, frameMs);
+        gameMs += engineMs;
+        mostDrawCalls = std::max(mostDrawCalls, drawCalls);
+    }
+    double PerFrame(double total) const { return frames > 0 ? total / static_cast<double>(frames) : 0.0; }
+};
+
 class DesktopLoop {
 public:
-    DesktopLoop(Engine& engine, DesktopWindow& window, const ScenarioScript& script)
-        : engine_(engine), window_(window), script_(script) {}
+    DesktopLoop(Engine& engine, DesktopWindow& window, const ScenarioScript& script, const std::string& report)
+        : engine_(engine), window_(window), script_(script), report_(report) {}
 
     int RunInteractive(std::optional<double> seconds);
     int RunScreenshot(double seconds, double dt, const std::string& path);
 
 private:
     Exit PollEvents();
-    Exit StepFrame(double scriptSeconds, float dt);
+    // One frame: input, the script, the engine, the drawing, and the buffer swap unless
+    // the frame's picture is to be read back.
+    Exit Frame(double scriptSeconds, float dt, bool swap);
+    std::string ReportJson() const;
     int Finish(Exit exit);
 
     Engine& engine_;
@@ -38,8 +66,9 @@ private:
     Renderer renderer_;
     SdlInput input_;
     ScriptPlayer script_;
+    std::string report_;
     std::string error_;
-    double gameMs_ = 0.0;  // time spent in the engine's frames, the rest is drawing
+    FrameCosts costs_;
 };
 
 Exit DesktopLoop::PollEvents() {
@@ -53,26 +82,44 @@ Exit DesktopLoop::PollEvents() {
     return exit;
 }
 
-Exit DesktopLoop::StepFrame(double scriptSeconds, float dt) {
+Exit DesktopLoop::Frame(double scriptSeconds, float dt, bool swap) {
+    auto start = std::chrono::steady_clock::now();
     input_.BeginFrame(engine_.input());
     Exit exit = PollEvents();
     if (!script_.Play(engine_, scriptSeconds, error_)) return Exit::ScriptFailed;
-    auto start = std::chrono::steady_clock::now();
+    auto engineStart = std::chrono::steady_clock::now();
     engine_.RunFrame(dt);
-    gameMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double engineMs = MillisecondsSince(engineStart);
     // The host application may end the game (its "QuitGame"), as closing the window does.
     if (engine_.host() && engine_.host()->quitRequested()) exit = Exit::Quit;
     glm::ivec2 size = window_.drawableSize();
     engine_.SetScreenSize(size.x, size.y);
     renderer_.Render(engine_, size);
+    if (swap) window_.SwapBuffers();
+    costs_.Add(MillisecondsSince(start), engineMs, renderer_.stats().drawCalls);
     return exit;
 }
 
+std::string DesktopLoop::ReportJson() const {
+    return RunReportJson(engine_, {
+                                      {"frames", JsonNumber(static_cast<double>(costs_.frames))},
+                                      {"wall_ms", JsonNumber(costs_.totalMs)},
+                                      {"mean_frame_ms", JsonNumber(costs_.PerFrame(costs_.totalMs))},
+                                      {"worst_frame_ms", JsonNumber(costs_.worstMs)},
+                                      {"mean_game_ms", JsonNumber(costs_.PerFrame(costs_.gameMs))},
+                                      {"draw_calls", JsonNumber(costs_.mostDrawCalls)},
+                                  });
+}
+
+// The report is read before the engine shuts down: the game's fields read live objects.
 int DesktopLoop::Finish(Exit exit) {
+    bool reported = report_.empty() || WriteRunReport(report_, ReportJson());
     engine_.Shutdown();
-    if (exit != Exit::ScriptFailed) return 0;
-    std::fprintf(stderr, "gatehold: script: %s\n", error_.c_str());
-    return 2;
+    if (!reported) {
+        std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", report_.c_str());
+        return 1;
+    }
+    return exit == Exit::ScriptFailed ? 2 : 0;
 }
 
 int DesktopLoop::RunInteractive(std::optional<double> seconds) {
@@ -85,38 +132,33 @@ int DesktopLoop::RunInteractive(std::optional<double> seconds) {
         double elapsed = std::chrono::duration<double>(now - start).count();
         last = now;
         if (seconds && elapsed >= *seconds) break;
-        exit = StepFrame(elapsed, dt);
-        window_.SwapBuffers();
+        exit = Frame(elapsed, dt, true);
     }
     return Finish(exit);
 }
 
-// Fixed steps make the picture the same on every run; frame times are reported so
-// the renderer's cost can be followed.
+// Fixed steps make the picture the same on every run; frame times are printed so the
+// renderer's cost can be followed.
 int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& path) {
     long frames = std::max(1L, static_cast<long>(std::llround(seconds / dt)));
-    auto start = std::chrono::steady_clock::now();
     Exit exit = Exit::Running;
-    for (long frame = 0; frame < frames && exit == Exit::Running; ++frame) {
-        exit = StepFrame(static_cast<double>(frame) * dt, static_cast<float>(dt));
-        if (frame + 1 < frames) window_.SwapBuffers();
-    }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    for (long frame = 0; frame < frames && exit == Exit::Running; ++frame)
+        exit = Frame(static_cast<double>(frame) * dt, static_cast<float>(dt), frame + 1 < frames);
     if (exit == Exit::ScriptFailed) return Finish(exit);
     if (exit == Exit::Quit) {
         Finish(exit);
         std::fprintf(stderr, "gatehold: the run ended before the screenshot was due\n");
-        return 1;
+        return kWindowFailedExit;
     }
     RgbaImage image = renderer_.ReadPixels(window_.drawableSize());
     bool written = WritePng(path, image, error_);
-    auto perFrame = [frames](double total) { return total / static_cast<double>(frames); };
     std::fprintf(stderr, "gatehold: %ld frames, %.2f ms a frame (game %.2f, drawing %.2f), %d draw calls in the last frame\n",
-                 frames, perFrame(ms), perFrame(gameMs_), perFrame(ms - gameMs_), renderer_.stats().drawCalls);
+                 costs_.frames, costs_.PerFrame(costs_.totalMs), costs_.PerFrame(costs_.gameMs),
+                 costs_.PerFrame(costs_.totalMs - costs_.gameMs), renderer_.stats().drawCalls);
     int code = Finish(exit);
     if (written) return code;
     std::fprintf(stderr, "gatehold: %s\n", error_.c_str());
-    return 1;
+    return kWindowFailedExit;
 }
 
 }  // namespace
@@ -128,12 +170,12 @@ int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& scri
         glm::ivec2 size = window.drawableSize();
         engine.SetScreenSize(size.x, size.y);
         engine.SetAudio(CreateSdlAudio(engine.resources().root()));
-        DesktopLoop loop(engine, window, script);
+        DesktopLoop loop(engine, window, script, cl.report);
         engine.LoadSceneNow(firstScene);
         if (screenshot) return loop.RunScreenshot(cl.seconds.value_or(10.0), cl.dt, cl.screenshot);
         return loop.RunInteractive(cl.seconds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gatehold: %s\n", e.what());
-        return 1;
+        return kWindowFailedExit;
     }
 }

@@ -7,7 +7,12 @@
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/ScenarioScript.h"
 
-// Loads `firstScene` and runs until the window closes (or the screenshot is written).
-// Returns the process exit code: 0 done, 1 the window or the screenshot failed,
-// 2 the script named a widget that does not exist.
+// Exit code of a window run that failed: no display, no OpenGL 3.3 context, the
+// drawing could not start, or the screenshot was not written.
+inline constexpr int kWindowFailedExit = 3;
+
+// Loads `firstScene` and runs until the window closes (or the screenshot is written);
+// with --report, writes the run's JSON report (frames, frame times, draw calls) at the
+// end. Returns the process exit code: 0 done, 1 the report cannot be written, 2 the
+// script named a widget that does not exist, kWindowFailedExit the window failed.
 int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& script, const std::string& firstScene);

@@ -3,7 +3,29 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 namespace {
+
+constexpr const char* kNoDisplay = "no display: use --headless, or run under a display";
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// A game nobody can see must not run. Without X11 or Wayland, SDL would fall back to
+// drivers that draw nowhere (and libwayland complains on the way there); a driver named
+// in SDL_VIDEODRIVER is the player's choice (KMSDRM on a console, offscreen on purpose).
+bool DisplayAnnounced() { return Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+
+// SDL also falls back when the announced display does not answer (a stale DISPLAY).
+bool ShowsOnScreen(const char* driver) {
+    std::string name = driver ? driver : "";
+    bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked && name == asked);
+}
 
 void RequestCoreContext(bool multisample) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -26,8 +48,13 @@ bool SoftwareRenderer() {
 }  // namespace
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+    if (!DisplayAnnounced()) throw WindowError(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw WindowError(kNoDisplay);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     // Multisampling smooths the edges of the low-poly shapes; fall back without it.
     for (bool multisample : {true, false}) {

@@ -22,8 +22,8 @@ struct WindowSettings {
 
 class DesktopWindow {
 public:
-    // Opens the window and makes its context current; throws WindowError when SDL or
-    // the driver cannot give an OpenGL 3.3 core context.
+    // Opens the window and makes its context current; throws WindowError when there is
+    // no display to show it on, or SDL or the driver cannot give an OpenGL 3.3 core context.
     explicit DesktopWindow(const WindowSettings& settings);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;

@@ -38,7 +38,8 @@ const char* CommandLine::Usage() {
            "  --memory-store      keep settings in memory only\n"
            "  --data DIR          data folder (default: data/ next to the executable)\n"
            "  --script FILE       scenario script (timed input and host callbacks)\n"
-           "  --report FILE|-     where the JSON report goes (headless; default: standard output)\n"
+           "  --report FILE|-     where the JSON report goes (headless default: standard output;\n"
+           "                      a window run writes one only when asked)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds, then exit\n"
            "  --no-host           run without a host application\n"
            "  --help              this text\n";

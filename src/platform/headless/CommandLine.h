@@ -16,7 +16,7 @@ struct CommandLine {
     std::string store;          // empty: the default path in the user's data folder
     std::string data;           // empty: next to the executable
     std::string script;
-    std::string report;         // empty: no report; "-": standard output
+    std::string report;         // "-": standard output; empty: standard output headless, none in a window
     std::string screenshot;     // desktop: write a PNG after `seconds`
     bool noHost = false;        // run without a host application
     bool memoryStore = false;   // keep settings in memory only

@@ -1,7 +1,6 @@
 // Runs the engine without a window: fixed frame time, input from a scenario script,
 // host callbacks from the script, and a JSON report at the end.
 #pragma once
-#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -16,15 +15,12 @@ struct HeadlessOptions {
 class HeadlessRunner {
 public:
     explicit HeadlessRunner(Engine& engine) : engine_(engine) {}
-    // Runs the frames; returns false with `error` set when the script names a widget
-    // that does not exist (the run stops there).
+    // Runs the frames; returns false with `error` set ("file:line: reason", also logged
+    // as an error of the run) when the script names a widget that does not exist: the
+    // run stops there.
     bool Run(const HeadlessOptions& options, std::string& error);
     std::string ReportJson() const;
     long frames() const { return frames_; }
-
-    // Applies one script command to the engine's input (or the host); shared with the
-    // desktop front end's scripted runs.
-    static bool Apply(Engine& engine, const ScriptCommand& command, bool& releaseNextFrame, std::string& error);
 
 private:
     Engine& engine_;

@@ -23,7 +23,7 @@ public:
         : words_(std::move(words)), file_(file), line_(line) {}
 
     [[noreturn]] void Fail(const std::string& reason) const {
-        throw ScriptError(std::string(file_) + ":" + std::to_string(line_) + ": " + reason);
+        throw ScriptError(ScriptErrorText(file_, line_, reason));
     }
     bool AtEnd() const { return pos_ >= words_.size(); }
     const std::string& Word(const char* what) {
@@ -74,7 +74,8 @@ public:
             c.kind = ScriptCommand::Kind::Host;
             c.path = Word("object name");
             c.method = Word("method");
-            c.text = Rest();
+            c.text = Word("text argument");  // every callback of the host carries one
+            if (!AtEnd()) c.text += " " + Rest();
         } else {
             Fail("unknown command '" + verb + "'");
         }
@@ -122,8 +123,13 @@ void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vec
 
 }  // namespace
 
+std::string ScriptErrorText(std::string_view fileName, int line, std::string_view reason) {
+    return std::string(fileName) + ":" + std::to_string(line) + ": " + std::string(reason);
+}
+
 ScenarioScript ScenarioScript::Parse(std::string_view text, std::string_view fileName) {
     ScenarioScript script;
+    script.fileName_ = fileName;
     int lineNo = 0;
     while (!text.empty()) {
         size_t eol = text.find('\n');

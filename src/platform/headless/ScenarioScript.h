@@ -25,6 +25,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Every error about a script line reads "file:line: reason", whether the line does not
+// parse or its command fails while the run plays it.
+std::string ScriptErrorText(std::string_view fileName, int line, std::string_view reason);
+
 class ScenarioScript {
 public:
     // Parses a whole script; throws ScriptError("file:line: reason") on the first bad line.
@@ -32,7 +36,9 @@ public:
     static ScenarioScript Load(const std::string& path);
     // Commands sorted by time (stable: same-time commands keep their order).
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    const std::string& fileName() const { return fileName_; }
 
 private:
     std::vector<ScriptCommand> commands_;
+    std::string fileName_;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/Engine.h"
+#include "platform/desktop/audio/AudioOutputProbe.h"
 
 namespace {
 
@@ -140,8 +141,10 @@ bool SdlAudio::musicPlaying() const { return Mix_PlayingMusic() != 0; }
 std::unique_ptr<AudioBackend> CreateSdlAudio(const std::string& dataDir) {
     ClipCatalog catalog = ClipCatalog::Read(dataDir);
     for (const std::string& problem : catalog.problems()) Report(problem);
-    std::string error;
-    if (auto audio = SdlAudio::Open(catalog, error)) return audio;
+    std::string error = MissingAudioOutput(AudioPlaces::FromEnvironment());
+    if (error.empty()) {
+        if (auto audio = SdlAudio::Open(catalog, error)) return audio;
+    }
     Report("No audio device (" + error + "): the game runs without sound");
     return std::make_unique<SilentAudio>(std::move(catalog));
 }

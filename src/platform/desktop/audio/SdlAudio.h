@@ -71,5 +71,6 @@ private:
 };
 
 // The desktop front end's audio: the SDL2_mixer back end over the clips of
-// `<dataDir>/Sounds`, or a silent one when no device opens. Problems go to the log.
+// `<dataDir>/Sounds`, or a silent one when no device is found or opens. Problems go to
+// the log.
 std::unique_ptr<AudioBackend> CreateSdlAudio(const std::string& dataDir);

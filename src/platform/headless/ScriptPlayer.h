@@ -1,0 +1,25 @@
+// Feeds a scenario script's commands to the engine as their times come. Both front ends
+// play scripts through it: the headless runner at its fixed steps, the window in real time.
+#pragma once
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/headless/ScenarioScript.h"
+
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(const ScenarioScript& script) : script_(script) {}
+    // After the frame's input began: releases a click made last frame, then applies
+    // every command due at `seconds`. False when a command fails (a click on a widget
+    // that does not exist): `error` reads "file:line: reason" and is logged as an error
+    // of the run, so the report lists it.
+    bool Play(Engine& engine, double seconds, std::string& error);
+
+private:
+    // Applies one command to the engine's input (or the host); false with `reason` set.
+    bool Apply(Engine& engine, const ScriptCommand& command, std::string& reason);
+
+    const ScenarioScript& script_;
+    size_t next_ = 0;
+    bool releasePending_ = false;
+};
