@@ -83,6 +83,7 @@ float GroundHeight(const RenderRegistry& registry) {
 void SceneCollector::Collect(const RenderRegistry& registry, int screenHeight, SceneFrame& frame) {
     frame.Clear();
     blobs_.clear();
+    blobIndex_.clear();
     ++frame_;
     Camera* camera = Camera::main();
     if (!camera) return;
@@ -113,7 +114,9 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
     Detail detail = pixels < kCoarseBelowPixels ? Detail::Coarse : Detail::Fine;
     frame.batches[static_cast<int>(PassOf(material))][MeshSlot(ShapeIndex(renderer.shape()), detail)].push_back(instance);
     if (const GameObject* root = MovingRoot(object, size)) {
-        Blob& blob = blobs_[root];
+        auto [entry, added] = blobIndex_.try_emplace(root, blobs_.size());
+        if (added) blobs_.emplace_back();
+        Blob& blob = blobs_[entry->second];
         blob.centre = root->transform().position();
         glm::vec2 offset(t.position().x - blob.centre.x, t.position().z - blob.centre.z);
         blob.radius = std::max(blob.radius, glm::length(offset) + size * 0.5f);
@@ -141,7 +144,7 @@ const GameObject* SceneCollector::MovingRoot(const GameObject& object, float siz
 }
 
 void SceneCollector::AddShadows(SceneFrame& frame) {
-    for (const auto& [object, blob] : blobs_) {
+    for (const Blob& blob : blobs_) {
         float height = blob.centre.y - frame.groundHeight;
         if (height < -0.5f) continue;
         float fade = std::clamp(1.0f - height / kShadowFadeHeight, 0.0f, 1.0f);

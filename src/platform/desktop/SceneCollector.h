@@ -76,7 +76,11 @@ private:
     void ForgetUnseen();
 
     std::unordered_map<uint32_t, Tracked> tracked_;  // by object slot index
-    std::unordered_map<const GameObject*, Blob> blobs_;
+    // Blobs in the order their objects were first met (the registry's creation order):
+    // overlapping shadows blend in a fixed order, so the picture does not depend on
+    // where the objects happen to lie in memory.
+    std::vector<Blob> blobs_;
+    std::unordered_map<const GameObject*, size_t> blobIndex_;
     long frame_ = 0;
 };
 
