@@ -1,14 +1,54 @@
 #include "battle/GameManager.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "config/ConfigError.h"
 #include "config/DataCtrl.h"
 #include "platform/Debug.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
+#include "ui/UIManager.h"
+#include "ui/UPickup.h"
+
+namespace {
+
+// The message a purchase without enough coins shows (and logs).
+constexpr std::string_view kShortCoins = "金币不足";
+// Where the starter turret stands.
+constexpr glm::vec3 kStarterSpot{0.0f, 2.0f, 0.0f};
+
+// Where a new turret is created: x in [0, 1], y = 2, z in [0, 2].
+glm::vec3 RandomSpot() {
+    float x = Random::Range(0.0f, 1.0f);
+    float z = Random::Range(0.0f, 2.0f);
+    return {x, 2.0f, z};
+}
+
+// The kind's list as stored; a text that is no list of ids is reported and read as
+// `unreadable` (nothing is written back for it).
+std::vector<int32_t> ReadList(int kind, bool* unreadable = nullptr) {
+    std::string key = prefs::TurretKeys::Of(kind, 0).list;
+    try {
+        return KavrelPlayerprefs::GetIntArray(key);
+    } catch (const PrefsFormatError& error) {
+        Debug::LogWarning("the turret list \"" + key + "\" cannot be read: " + error.what());
+        if (unreadable) *unreadable = true;
+        return {};
+    }
+}
+
+// The kind's index as UPickup knows it (card kind and picture), 0 for "T1".
+int CardKind(int kind) { return kind - 1; }
+
+}  // namespace
+
+// ---- shared helpers ----
 
 bool GameManager::DebugOn() {
     GameManager* manager = _Instance.get();
@@ -31,16 +71,197 @@ float GameManager::DamageFactor(int bigCB, int multiplying) {
     return static_cast<float>(bigCB) / 100.0f + 1.0f + static_cast<float>(multiplying) / 100.0f;
 }
 
+std::vector<int32_t>& GameManager::ArrayOf(int kind) {
+    std::array<std::vector<int32_t>*, prefs::kTurretKinds> arrays = {&T1Array, &T2Array, &T3Array,
+                                                                      &T4Array, &T5Array, &T6Array};
+    return *arrays[kind - 1];
+}
+
+std::map<int, int32_t>& GameManager::DicOf(int kind) {
+    std::array<std::map<int, int32_t>*, prefs::kTurretKinds> dics = {&T1Dic, &T2Dic, &T3Dic,
+                                                                      &T4Dic, &T5Dic, &T6Dic};
+    return *dics[kind - 1];
+}
+
+const TemplateRef& GameManager::TemplateOf(int kind) const {
+    std::array<const TemplateRef*, prefs::kTurretKinds> templates = {&T1, &T2, &T3, &T4, &T5, &T6};
+    return *templates[kind - 1];
+}
+
+// ---- creation ----
+
 void GameManager::Awake() {
     _Instance = this;
-    // A table that cannot be read stops the bootstrap here. The battle scene still
-    // opens (the spawner reports that it has no levels) rather than the game dying.
+    if (!LoadTables()) return;
+    ReadInventory();
+    if (!RunFirstRunStates()) return;
+    PlaceOwnedTurrets();
+}
+
+// The message panel may wake after the bootstrap; by the first Start every component
+// of the scene is awake.
+void GameManager::Start() {
+    if (tableError_.empty()) return;
+    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(tableError_);
+}
+
+// A table that cannot be read stops the bootstrap: no turret is placed. The battle
+// scene still opens (the spawner reports that it has no levels) rather than the game
+// dying, and the player is told which file and cell are at fault.
+bool GameManager::LoadTables() {
     try {
         DataCtrl::Instance().LoadAllCfg();
+        return true;
     } catch (const ConfigError& error) {
-        Debug::LogError(std::string("the configuration tables could not be loaded: ") + error.what());
+        tableError_ = error.what();
+        Debug::LogError("the configuration tables could not be loaded: " + tableError_);
+        return false;
     }
 }
+
+void GameManager::ReadInventory() {
+    for (int kind = 1; kind <= prefs::kTurretKinds; ++kind) {
+        ArrayOf(kind) = ReadList(kind);
+        RebuildDic(kind);
+    }
+}
+
+void GameManager::RebuildDic(int kind) {
+    std::map<int, int32_t>& dic = DicOf(kind);
+    dic.clear();
+    const std::vector<int32_t>& ids = ArrayOf(kind);
+    for (size_t position = 0; position < ids.size(); ++position) dic[static_cast<int>(position)] = ids[position];
+}
+
+// State 0 stocks the tutorial's showcase battle, state 1 (the first battle after it)
+// wipes that stock and starts the real game with a starter turret; only state 2 goes
+// on to place the inventory.
+bool GameManager::RunFirstRunStates() {
+    int state = prefs::Init.Get();
+    if (state == prefs::kInitNeverStarted) {
+        for (auto [key, value] : prefs::kFirstRunValues) key.Set(value);
+        Novice();
+        return false;
+    }
+    if (state == prefs::kInitTutorial) {
+        PlayerPrefs::DeleteAll();
+        prefs::Init.Set(prefs::kInitNormal);
+        prefs::greenhand.Set(1);
+        // The arrays mirror the store, which is empty now. Keeping the ids read before
+        // the wipe would carry turrets bought in the tutorial into the new game, under
+        // ids the wiped counters issue again ("T11" twice): the new game starts clean.
+        ReadInventory();
+        InsT1();
+        return false;
+    }
+    return true;
+}
+
+void GameManager::PlaceOwnedTurrets() {
+    for (int kind = 1; kind <= prefs::kTurretKinds; ++kind) {
+        // A copy: placing a turret never changes the lists, but the loop must not care.
+        std::vector<int32_t> ids = ArrayOf(kind);
+        for (size_t index = 0; index < ids.size(); ++index) PlaceStoredTurret(kind, static_cast<int>(index), ids[index]);
+    }
+}
+
+void GameManager::PlaceStoredTurret(int kind, int index, int32_t id) {
+    if (kind == 1 && index < static_cast<int>(T1Array.size()))
+        DebugLog("T1Array==" + std::to_string(index) + std::to_string(T1Array[static_cast<size_t>(index)]));
+    GameObject* turret = CreateTurret(kind, id, RandomSpot());
+    UPickup* pickup = UPickup::_Instance.get();
+    if (!turret || !pickup) return;
+    if (PlayerPrefs::GetInt(prefs::TurretKeys::PlaceKeyFor(turret->name())) == prefs::kPlaceWarehouse)
+        pickup->PickupWarehouse(*turret, CardKind(kind), CardKind(kind));
+    else
+        pickup->NOPickupWarehouse(*turret, CardKind(kind), CardKind(kind));
+}
+
+GameObject* GameManager::CreateTurret(int kind, int32_t id, glm::vec3 position) {
+    const TemplateRef& tmpl = TemplateOf(kind);
+    if (!tmpl) {
+        Debug::LogError("the battle scene has no template for turrets of kind " + std::to_string(kind));
+        return nullptr;
+    }
+    GameObject& turret = Instantiate(tmpl, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Gun.get());
+    turret.SetName(prefs::TurretKeys::Of(kind, id).level);
+    turret.BroadcastMessage("SetName", std::to_string(id));
+    return &turret;
+}
+
+GameObject* GameManager::CreateNewTurret(int kind, glm::vec3 position) {
+    prefs::TurretKeys kindKeys = prefs::TurretKeys::Of(kind, 0);
+    int32_t id = PlayerPrefs::GetInt(kindKeys.counter) + 1;
+    GameObject* turret = CreateTurret(kind, id, position);
+    if (!turret) return nullptr;
+    PlayerPrefs::SetInt(kindKeys.counter, id);
+    ArrayOf(kind).push_back(id);
+    KavrelPlayerprefs::SetIntArray(kindKeys.list, ArrayOf(kind));
+    return turret;
+}
+
+// ---- inventory operations ----
+
+void GameManager::BuyInsT1(int price) { Buy(1, price); }
+void GameManager::BuyInsT2(int price) { Buy(2, price); }
+void GameManager::BuyInsT3(int price) { Buy(3, price); }
+void GameManager::BuyInsT4(int price) { Buy(4, price); }
+void GameManager::BuyInsT5(int price) { Buy(5, price); }
+void GameManager::BuyInsT6(int price) { Buy(6, price); }
+
+void GameManager::Buy(int kind, int price) {
+    if (prefs::Coin.Get() < price) {
+        DebugLog(kShortCoins);
+        if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(kShortCoins);
+        return;
+    }
+    GameObject* turret = CreateNewTurret(kind, RandomSpot());
+    if (!turret) return;
+    GameObject* slot = UIitem.get();
+    if (slot && slot->tag().find("Depot") != std::string::npos) turret->SetActive(false);
+    if (UPickup* pickup = UPickup::_Instance.get()) {
+        if (slot)
+            pickup->Pickup(*slot, *turret, CardKind(kind), CardKind(kind));
+        else
+            pickup->Pickup(*turret, CardKind(kind), CardKind(kind));
+    }
+    prefs::Coin.Set(prefs::Coin.Get() - price);
+}
+
+void GameManager::InsT1() {
+    GameObject* turret = CreateNewTurret(1, kStarterSpot);
+    UPickup* pickup = UPickup::_Instance.get();
+    if (turret && pickup) pickup->Pickup(*turret, CardKind(1), CardKind(1));
+}
+
+void GameManager::Novice() {
+    for (prefs::TurretId turret : prefs::kTutorialTurrets)
+        PlayerPrefs::SetInt(prefs::TurretKeys::Of(turret.kind, turret.id).level, prefs::kTutorialTurretLevel);
+    for (prefs::TurretId turret : prefs::kTutorialTurrets) PlaceStoredTurret(turret.kind, turret.id, turret.id);
+}
+
+bool GameManager::RemoveT(GameObject& ga) {
+    std::optional<prefs::TurretId> named = prefs::ParseTurretName(ga.name());
+    if (!named) {
+        DebugLog(ga.name());
+        return false;
+    }
+    bool unreadable = false;
+    ArrayOf(named->kind) = ReadList(named->kind, &unreadable);
+    RebuildDic(named->kind);
+    if (unreadable) return false;
+    std::map<int, int32_t>& dic = DicOf(named->kind);
+    auto sold = std::find_if(dic.begin(), dic.end(), [&](const auto& entry) { return entry.second == named->id; });
+    if (sold != dic.end()) dic.erase(sold);
+    std::vector<int32_t>& ids = ArrayOf(named->kind);
+    ids.clear();
+    for (const auto& entry : dic) ids.push_back(entry.second);
+    KavrelPlayerprefs::SetIntArray(prefs::TurretKeys::Of(named->kind, 0).list, ids);
+    DebugLog("出售");
+    return true;
+}
+
+// ---- every frame ----
 
 void GameManager::Update() {
     ShowCoins();
@@ -67,10 +288,6 @@ void GameManager::RecomputeDamageMultipler() {
 
 void GameManager::LogFirstT2OnW() {
     if (!DebugOn() || !Input::GetKeyDown(KeyCode::W)) return;
-    try {
-        std::vector<int32_t> ids = KavrelPlayerprefs::GetIntArray("T2");
-        if (!ids.empty()) Debug::Log("T2" + std::to_string(ids.front()));
-    } catch (const PrefsFormatError& error) {
-        Debug::LogWarning(error.what());
-    }
+    std::vector<int32_t> ids = ReadList(2);
+    if (!ids.empty()) Debug::Log("T2" + std::to_string(ids.front()));
 }

@@ -4,6 +4,8 @@
 // needed and written at the moment they change.
 #pragma once
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -104,6 +106,24 @@ struct TurretKeys {
     // The place key of a turret named by its level key ("T43" -> "WarehouseT43").
     static std::string PlaceKeyFor(std::string_view levelKey);
 };
+
+// The kind (1..6) a turret's name begins with ("T1".."T6"), 0 for any other name.
+inline int TurretKindOf(std::string_view name) {
+    if (name.size() < 2 || name[0] != 'T' || name[1] < '1' || name[1] > '0' + kTurretKinds) return 0;
+    return name[1] - '0';
+}
+
+// Kind and id of a turret named "T" + kind + id ("T43" -> 4, 3); empty when the name
+// has no such prefix or goes on with anything but a decimal number.
+inline std::optional<TurretId> ParseTurretName(std::string_view name) {
+    int kind = TurretKindOf(name);
+    if (kind == 0) return std::nullopt;
+    std::string_view digits = name.substr(2);
+    int id = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return TurretId{kind, id};
+}
 
 inline std::string TurretKeys::PlaceKeyFor(std::string_view levelKey) {
     return "Warehouse" + std::string(levelKey);

@@ -1,0 +1,136 @@
+// A battle scene reduced to what the bootstrap meets: the message panel, the card
+// shop (cells, warehouse, card template), the turret container and the bootstrap,
+// built in one construction scope as a scene is, on the engine's real store.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle_fixture.h"
+#include "platform/GameObject.h"
+#include "platform/Message.h"
+#include "platform/ui/Text.h"
+#include "progress/KavrelPlayerprefs.h"
+#include "ui/UIManager.h"
+#include "ui/UPickup.h"
+
+namespace battle_test {
+
+// Stands in for a turret: records the id its "SetName" brought.
+class NamedTurret : public Component {
+public:
+    std::string id;
+    void SetName(std::string text) { id = std::move(text); }
+    MESSAGE_HANDLERS(ON_MESSAGE(NamedTurret, SetName))
+};
+
+// Stands in for a card's drag component: records the turret the card stands for.
+class CardOf : public Component {
+public:
+    ObjectRef turret;
+    void SetTa(ObjectRef ga) { turret = ga; }
+    MESSAGE_HANDLERS(ON_MESSAGE(CardOf, SetTa))
+};
+
+inline TemplateRef TurretTemplate(int kind) {
+    return TemplateRef::Make("T" + std::to_string(kind), [](GameObject& root) { root.AddComponent<NamedTurret>(); });
+}
+
+class BootstrapTest : public BattleTest {
+protected:
+    static constexpr int kCells = 16;
+    static constexpr int kDepots = 4;
+
+    GameManager* bootstrap = nullptr;
+    GameObject* gun = nullptr;
+    GameObject* message = nullptr;  // the message panel
+    std::vector<GameObject*> cellSlots;
+    std::vector<GameObject*> depotSlots;
+    bool debugSwitch = false;
+
+    // Builds the scene from the store as it stands; the bootstrap acts as the scene's
+    // construction ends, before any frame runs.
+    void Open() {
+        engine.BeginConstruction();
+        MessagePanel();
+        Shop();
+        gun = &GameObject::Create("Gun");
+        bootstrap = &GameObject::Create("GameManager").AddComponent<GameManager>();
+        bootstrap->Gun = gun;
+        bootstrap->DebugSwitch = debugSwitch;
+        bootstrap->T1 = TurretTemplate(1);
+        bootstrap->T2 = TurretTemplate(2);
+        bootstrap->T3 = TurretTemplate(3);
+        bootstrap->T4 = TurretTemplate(4);
+        bootstrap->T5 = TurretTemplate(5);
+        bootstrap->T6 = TurretTemplate(6);
+        engine.EndConstruction();
+    }
+
+    std::vector<GameObject*> Turrets() const {
+        std::vector<GameObject*> out;
+        for (int n = 0; n < gun->transform().childCount(); ++n) out.push_back(&gun->transform().GetChild(n).gameObject());
+        return out;
+    }
+    std::vector<std::string> TurretNames() const {
+        std::vector<std::string> names;
+        for (GameObject* turret : Turrets()) names.push_back(turret->name());
+        return names;
+    }
+    GameObject* Turret(const std::string& name) const {
+        for (GameObject* turret : Turrets())
+            if (turret->name() == name) return turret;
+        return nullptr;
+    }
+    // The slot whose card stands for `turret`, or null when it has none.
+    GameObject* SlotOf(const GameObject& turret) const {
+        for (const auto* slots : {&cellSlots, &depotSlots})
+            for (GameObject* slot : *slots)
+                for (int n = 0; n < slot->transform().childCount(); ++n)
+                    if (slot->transform().GetChild(n).gameObject().GetComponent<CardOf>()->turret.get() == &turret)
+                        return slot;
+        return nullptr;
+    }
+    static int CardsIn(const std::vector<GameObject*>& slots) {
+        int cards = 0;
+        for (GameObject* slot : slots) cards += slot->transform().childCount();
+        return cards;
+    }
+    std::string MessageText() const {
+        return message->transform().GetChild(0).GetChild(0).gameObject().GetComponent<Text>()->text;
+    }
+    static std::string List(const std::string& key) { return PlayerPrefs::GetString(key); }
+
+private:
+    void MessagePanel() {
+        GameObject& canvas = GameObject::Create("Canvasui");
+        UIManager& ui = canvas.AddComponent<UIManager>();
+        message = &GameObject::Create("NoCoin", &canvas);
+        GameObject::Create("Text", &GameObject::Create("Box", message)).AddComponent<Text>();
+        message->SetActive(false);
+        ui.NoCoin = message;
+    }
+
+    void Shop() {
+        UPickup& pickup = GameObject::Create("UPickup").AddComponent<UPickup>();
+        pickup.instantiate = TemplateRef::Make("Card", [](GameObject& card) { card.AddComponent<CardOf>(); });
+        for (int n = 0; n < kCells; ++n) {
+            GameObject& place = GameObject::Create("Cell" + std::to_string(n));
+            GameObject& slot = GameObject::Create("Slot", &place);
+            slot.SetTag("Lock");
+            cellSlots.push_back(&slot);
+            pickup.cells.push_back(&place);
+        }
+        for (int n = 0; n < kDepots; ++n) {
+            GameObject& place = GameObject::Create("Depot" + std::to_string(n));
+            GameObject& slot = GameObject::Create("Slot", &place);
+            slot.SetTag("Depot");
+            depotSlots.push_back(&slot);
+            pickup.warehouse.push_back(&place);
+        }
+    }
+};
+
+}  // namespace battle_test
