@@ -9,6 +9,7 @@
 #include "platform/ui/PictureSet.h"
 #include "progress/PrefKeys.h"
 #include "scenes/BattleScene.h"
+#include "scenes/InventoryReport.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Pictures.h"
 #include "ui/UIManager.h"
@@ -64,4 +65,5 @@ void RegisterGameContent(Engine& engine) {
     engine.scenes().Register("GreenHand", BuildBattleScene);
     engine.scenes().Register("Game", BuildBattleScene);
     AddBattleReport(engine);
+    AddInventoryReport(engine);
 }
