@@ -27,10 +27,10 @@ TEST_F(BootstrapTest, OwnedTurretsComeBackOnCellsAndInTheWarehouse) {
     ASSERT_TRUE(onCell && stored);
     EXPECT_EQ(onCell->GetComponent<NamedTurret>()->id, "2");
     EXPECT_EQ(stored->GetComponent<NamedTurret>()->id, "3");
-    EXPECT_EQ(SlotOf(*Turret("T14")), cellSlots[0]);
-    EXPECT_EQ(SlotOf(*onCell), cellSlots[1]);
+    EXPECT_EQ(SlotOf("T14"), "cell 0");
+    EXPECT_EQ(SlotOf("T52"), "cell 1");
     EXPECT_TRUE(onCell->activeSelf());
-    EXPECT_EQ(SlotOf(*stored), depotSlots[0]);
+    EXPECT_EQ(SlotOf("T53"), "depot 0");
     EXPECT_FALSE(stored->activeSelf());
     EXPECT_EQ(depotSlots[0]->transform().GetChild(0).gameObject().tag(), "TaStore");
     for (GameObject* turret : Turrets()) {
@@ -51,7 +51,7 @@ TEST_F(BootstrapTest, AFifthWarehouseTurretHasNoCardAndStaysOnTheField) {
     EXPECT_EQ(CardsIn(cellSlots), 0);
     GameObject* fifth = Turret("T25");
     ASSERT_NE(fifth, nullptr);
-    EXPECT_EQ(SlotOf(*fifth), nullptr);
+    EXPECT_EQ(SlotOf("T25"), "");
     EXPECT_TRUE(fifth->activeSelf());
     EXPECT_FALSE(Turret("T24")->activeSelf());
 }
@@ -61,7 +61,7 @@ TEST_F(BootstrapTest, MoreCellTurretsThanUnlockedCellsLeaveTheRestWithoutCards) 
     PlayerPrefs::SetString("T3", "1|2|3|4|5");
     Open();
     EXPECT_EQ(CardsIn(cellSlots), 4) << "four cells are unlocked by default";
-    EXPECT_EQ(SlotOf(*Turret("T35")), nullptr);
+    EXPECT_EQ(SlotOf("T35"), "");
     EXPECT_EQ(CardsIn(depotSlots), 0);
 }
 
@@ -157,14 +157,14 @@ TEST_F(FirstRunTest, AnEmptyStoreGoesThroughTheTutorialIntoTheGame) {
     EXPECT_FALSE(PlayerPrefs::HasKey("T10")) << "the tutorial's levels are wiped";
     EXPECT_EQ(TurretNames(), (std::vector<std::string>{"T11"}));
     EXPECT_EQ(Turret("T11")->transform().position(), glm::vec3(0, 2, 0));
-    EXPECT_EQ(SlotOf(*Turret("T11")), cellSlots[0]);
+    EXPECT_EQ(SlotOf("T11"), "cell 0");
     EXPECT_EQ(List("T1"), "1");
     EXPECT_EQ(PlayerPrefs::GetInt("T1Name"), 1);
 
     Run();
     EXPECT_EQ(PlayerPrefs::GetInt("Init"), 2);
     EXPECT_EQ(TurretNames(), (std::vector<std::string>{"T11"})) << "the starter turret comes back, no second one";
-    EXPECT_EQ(SlotOf(*Turret("T11")), cellSlots[0]);
+    EXPECT_EQ(SlotOf("T11"), "cell 0");
     EXPECT_EQ(PlayerPrefs::GetInt("T11", 1), 1) << "the starter has the default level, not the tutorial's 30";
 }
 

@@ -32,6 +32,8 @@ TEST_F(InventoryReportTest, ListsEveryTurretWithItsSlot) {
               "{\"name\": \"T56\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 3\"}, "
               "{\"name\": \"T57\", \"kind\": 5, \"level\": 1, \"active\": true, \"slot\": null}]");
     EXPECT_EQ(Field("panel"), "null");
+    bootstrap->BuyInsT1(1);  // no coins
+    EXPECT_EQ(Field("panel"), "\"NoCoin\"");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(InventoryTest, APurchaseAtThePriceTakesEveryCoin) {
     GameObject* turret = Turret("T21");
     EXPECT_EQ(turret->GetComponent<NamedTurret>()->id, "1");
     EXPECT_TRUE(turret->activeSelf());
-    EXPECT_EQ(SlotOf(*turret), cellSlots[2]) << "the card goes onto the slot the player chose";
+    EXPECT_EQ(SlotOf("T21"), "cell 2") << "the card goes onto the slot the player chose";
     EXPECT_EQ(List("T2"), "1");
     EXPECT_EQ(PlayerPrefs::GetInt("T2Name"), 1);
     EXPECT_FALSE(message->activeSelf());
@@ -61,7 +61,7 @@ TEST_F(InventoryTest, ATurretBoughtIntoTheWarehouseIsStoredAway) {
     GameObject* turret = Turret("T61");
     ASSERT_NE(turret, nullptr);
     EXPECT_FALSE(turret->activeSelf());
-    EXPECT_EQ(SlotOf(*turret), depotSlots[3]);
+    EXPECT_EQ(SlotOf("T61"), "depot 3");
     EXPECT_EQ(depotSlots[3]->transform().GetChild(0).gameObject().tag(), "TaStore");
     EXPECT_EQ(prefs::Coin.Get(), 200);
 }

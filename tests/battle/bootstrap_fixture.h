@@ -11,8 +11,10 @@
 #include "battle_fixture.h"
 #include "platform/GameObject.h"
 #include "platform/Message.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
+#include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"
 
@@ -24,14 +26,6 @@ public:
     std::string id;
     void SetName(std::string text) { id = std::move(text); }
     MESSAGE_HANDLERS(ON_MESSAGE(NamedTurret, SetName))
-};
-
-// Stands in for a card's drag component: records the turret the card stands for.
-class CardOf : public Component {
-public:
-    ObjectRef turret;
-    void SetTa(ObjectRef ga) { turret = ga; }
-    MESSAGE_HANDLERS(ON_MESSAGE(CardOf, SetTa))
 };
 
 inline TemplateRef TurretTemplate(int kind) {
@@ -84,14 +78,10 @@ protected:
             if (turret->name() == name) return turret;
         return nullptr;
     }
-    // The slot whose card stands for `turret`, or null when it has none.
-    GameObject* SlotOf(const GameObject& turret) const {
-        for (const auto* slots : {&cellSlots, &depotSlots})
-            for (GameObject* slot : *slots)
-                for (int n = 0; n < slot->transform().childCount(); ++n)
-                    if (slot->transform().GetChild(n).gameObject().GetComponent<CardOf>()->turret.get() == &turret)
-                        return slot;
-        return nullptr;
+    // Where the card of the named turret lies ("cell 2", "depot 0"), "" without one.
+    std::string SlotOf(const std::string& turret) const {
+        GameObject* object = Turret(turret);
+        return object ? UPickup::_Instance->SlotOf(*object) : "<no turret " + turret + ">";
     }
     static int CardsIn(const std::vector<GameObject*>& slots) {
         int cards = 0;
@@ -115,7 +105,12 @@ private:
 
     void Shop() {
         UPickup& pickup = GameObject::Create("UPickup").AddComponent<UPickup>();
-        pickup.instantiate = TemplateRef::Make("Card", [](GameObject& card) { card.AddComponent<CardOf>(); });
+        pickup.instantiate = TemplateRef::Make("Card", [](GameObject& card) {
+            card.SetTag("UItem");
+            card.AddComponent<UDragMove>();
+            GameObject::Create("Button", &card).AddComponent<Button>();
+            GameObject::Create("Level", &card).AddComponent<Text>();
+        });
         for (int n = 0; n < kCells; ++n) {
             GameObject& place = GameObject::Create("Cell" + std::to_string(n));
             GameObject& slot = GameObject::Create("Slot", &place);
