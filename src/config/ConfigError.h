@@ -1,7 +1,8 @@
 // The one error raised for bad configuration data: a missing resource text, a line
 // with too few fields, a table without "Index", a cell that is not a number. The
 // message names the resource, the line (1 = first line of the file) and the column,
-// so whoever edits the tables can go straight to the faulty cell.
+// so whoever edits the tables can go straight to the faulty cell. In the message
+// (what()) control bytes read as \xNN; the parts keep the text as it was.
 #pragma once
 #include <stdexcept>
 #include <string>

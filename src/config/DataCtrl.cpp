@@ -142,9 +142,9 @@ std::string DataCtrl::ReadDate(std::string_view keyWord, int id, const RawTable&
     std::string rowKey = std::to_string(id);
     std::optional<RowMap> column = theDic.Column(keyWord);
     if (!column) throw ConfigError(theDic.resource, 0, std::string(keyWord), "the table has no such column");
-    const std::string* cell = column->Find(rowKey);
+    std::optional<std::string_view> cell = column->Find(rowKey);
     if (!cell) throw ConfigError(theDic.resource, 0, std::string(keyWord), "the table has no row " + rowKey);
-    return *cell;
+    return std::string(*cell);
 }
 
 int DataCtrl::GetInfotCount(const RawTable& theDic) const {

@@ -7,25 +7,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "config/CellColumn.h"
 #include "config/OrderedMap.h"
+#include "config/RowIndex.h"
 
-using ColumnTable = OrderedMap<std::string, std::vector<std::string>>;
+using ColumnTable = OrderedMap<std::string, CellColumn>;
 
 // One column of a raw table: row key -> cell, in row order. A view: it reads the
 // table it came from, which must outlive it.
 class RowMap {
 public:
     struct Entry {
-        const std::string& key;
-        const std::string& cell;
+        std::string_view key;
+        std::string_view cell;
     };
     class Iterator {
     public:
-        Iterator(const OrderedMap<std::string, int>* keys, const std::vector<std::string>* cells, size_t row)
-            : keys_(keys), cells_(cells), row_(row) {}
-        Entry operator*() const { return {keys_->at(row_).first, (*cells_)[row_]}; }
+        Iterator(const RowIndex* rows, const CellColumn* cells, size_t row) : rows_(rows), cells_(cells), row_(row) {}
+        Entry operator*() const { return {rows_->KeyAt(row_), (*cells_)[row_]}; }
         Iterator& operator++() {
             ++row_;
             return *this;
@@ -33,43 +33,45 @@ public:
         bool operator!=(const Iterator& other) const { return row_ != other.row_; }
 
     private:
-        const OrderedMap<std::string, int>* keys_;
-        const std::vector<std::string>* cells_;
+        const RowIndex* rows_;
+        const CellColumn* cells_;
         size_t row_;
     };
 
-    RowMap(const OrderedMap<std::string, int>& keys, const std::vector<std::string>& cells)
-        : keys_(&keys), cells_(&cells) {}
-    const std::string* Find(std::string_view rowKey) const {
-        size_t row = keys_->IndexOf(rowKey);
-        return row < cells_->size() ? &(*cells_)[row] : nullptr;
+    RowMap(const RowIndex& rows, const CellColumn& cells) : rows_(&rows), cells_(&cells) {}
+    std::optional<std::string_view> Find(std::string_view rowKey) const {
+        size_t row = rows_->IndexOf(rowKey);
+        return row < cells_->size() ? std::optional<std::string_view>((*cells_)[row]) : std::nullopt;
     }
     size_t size() const { return cells_->size(); }
-    Iterator begin() const { return Iterator(keys_, cells_, 0); }
-    Iterator end() const { return Iterator(keys_, cells_, cells_->size()); }
+    Iterator begin() const { return Iterator(rows_, cells_, 0); }
+    Iterator end() const { return Iterator(rows_, cells_, cells_->size()); }
 
 private:
-    const OrderedMap<std::string, int>* keys_;
-    const std::vector<std::string>* cells_;
+    const RowIndex* rows_;
+    const CellColumn* cells_;
 };
 
 struct RawTable {
     // Where the table came from ("Cfg/Tower"), so that later faults can name it.
     std::string resource;
-    // Row keys in the order they first appeared, each with the line of the file
-    // (1 = first line) whose cells the row holds: with duplicate "Index" texts, the last.
-    OrderedMap<std::string, int> rows;
+    // Row keys in the order they first appeared, each with the data row (0 = the first,
+    // line 3 of the file) whose cells it holds: with duplicate "Index" texts, the last.
+    RowIndex rows;
     // Column name -> the cell of every row, in the order of `rows`.
-    OrderedMap<std::string, std::vector<std::string>> columns;
+    OrderedMap<std::string, CellColumn> columns;
 
     // The column as a row map, or none.
     std::optional<RowMap> Column(std::string_view name) const {
         const auto* cells = columns.Find(name);
         return cells ? std::optional<RowMap>(RowMap(rows, *cells)) : std::nullopt;
     }
-    // Line of the row, 0 when the row is unknown.
+    // Line of the file (1 = first line) whose cells the row holds, 0 when the row is unknown.
     int LineOf(std::string_view rowKey) const {
-        const int* line = rows.Find(rowKey);
-        return line ? *line : 0;
+        size_t row = rows.IndexOf(rowKey);
+        return row < rows.size() ? static_cast<int>(rows.SourceOf(row) + kFirstDataLine + 1) : 0;
     }
+
+    // Line 0 holds the captions, line 1 the column names.
+    static constexpr size_t kFirstDataLine = 2;
 };

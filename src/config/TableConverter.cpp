@@ -33,7 +33,10 @@ void ThrowMissingColumn(const RawTable& table, std::string_view column) {
 std::vector<int32_t> RowIds(const RawTable& table) {
     std::vector<int32_t> ids;
     ids.reserve(table.rows.size());
-    for (const auto& [key, line] : table.rows) ids.push_back(CellInt(table, key, "Index", key));
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        std::string_view key = table.rows.KeyAt(row);
+        ids.push_back(CellInt(table, key, "Index", key));
+    }
     return ids;
 }
 

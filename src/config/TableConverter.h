@@ -40,10 +40,9 @@ float CellFloat(const RawTable& table, std::string_view rowKey, std::string_view
 std::vector<int32_t> RowIds(const RawTable& table);
 
 template <typename R, typename Layout>
-void ParseColumn(const RawTable& table, const CsvField<Layout>& field, const std::vector<std::string>& cells,
-                 std::vector<R>& rows) {
+void ParseColumn(const RawTable& table, const CsvField<Layout>& field, const CellColumn& cells, std::vector<R>& rows) {
     for (size_t row = 0; row < cells.size(); ++row) {
-        const std::string& key = table.rows.at(row).first;
+        std::string_view key = table.rows.KeyAt(row);
         std::visit(
             [&](auto member) {
                 using Field = std::remove_reference_t<decltype(rows[row].*member)>;

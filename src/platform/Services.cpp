@@ -52,7 +52,9 @@ void Debug::LogWarning(std::string_view text) { E().log().Write(LogLevel::Warnin
 void Debug::LogError(std::string_view text) { E().log().Write(LogLevel::Error, std::string(text)); }
 
 // ---- Resources and scenes ----
-std::optional<std::string> Resources::LoadText(std::string_view path) { return E().resources().LoadText(path); }
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string* problem) {
+    return E().resources().LoadText(path, problem);
+}
 void SceneManager::LoadScene(std::string_view name) { E().RequestScene(name); }
 std::string SceneManager::activeSceneName() { return E().activeScene(); }
 

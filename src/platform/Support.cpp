@@ -1,10 +1,8 @@
-// Small engine services: random generator, input state, log, resources, scene registry,
+// Small engine services: random generator, input state, log, scene registry,
 // recording audio.
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Engine.h"
 
@@ -120,30 +118,6 @@ std::vector<std::string> LogSink::errors() const {
     for (const auto& line : lines_)
         if (line.level == LogLevel::Error) out.push_back(line.text);
     return out;
-}
-
-// ---- ResourceFolder ----
-
-std::optional<std::string> ResourceFolder::LoadText(std::string_view path) const {
-    for (const auto& [key, text] : overrides_)
-        if (key == path) return text;
-    if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return std::nullopt;
-    std::string file = root_ + "/" + std::string(path);
-    if (path.find('.') == std::string_view::npos) file += ".csv";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void ResourceFolder::SetText(std::string path, std::string text) {
-    for (auto& [key, value] : overrides_)
-        if (key == path) {
-            value = std::move(text);
-            return;
-        }
-    overrides_.emplace_back(std::move(path), std::move(text));
 }
 
 // ---- SceneRegistry ----

@@ -1,10 +1,14 @@
 // The CSV reader: splitting, trimming, the lost last line, duplicates and the faults.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "config/ConfigError.h"
 #include "config/ExcelData.h"
+#include "config/GameTool.h"
+#include "ScratchFolder.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -18,7 +22,7 @@ std::string Dump(const RawTable& table) {
         bool first = true;
         RowMap rows = *table.Column(name);
         for (const auto& [key, cell] : rows) {
-            out += (first ? "" : ",") + key + "=" + cell;
+            out += std::string(first ? "" : ",") + std::string(key) + "=" + std::string(cell);
             first = false;
         }
         out += "}";
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExplainStringFaultTest,
                          testing::Values(FaultCase{"ShortDataLine", "a,b,c\nIndex,Name,Count\n1,a\n", 3, "Count"},
                                          FaultCase{"EmptyLineInTheMiddle", "a,b\nIndex,V\n1,x\n\n2,y\n", 4, "V"},
                                          FaultCase{"ShortNamesLine", "a,b\nIndex\n", 2, "#2"},
-                                         FaultCase{"RowsWithoutIndexColumn", "a,b\nId,V\n1,x\n", 2, "Index"}),
+                                         FaultCase{"RowsWithoutIndexColumn", "a,b\nId,V\n1,x\n", 2, "Index"},
+                                         FaultCase{"MoreColumnsThanATableHas", std::string(1024, ',') + "\n", 1, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExplainStringTest, KeepsColumnTableInFileOrder) {
@@ -104,7 +109,7 @@ TEST(ExplainStringTest, KeepsColumnTableInFileOrder) {
     ExcelData::ExplainString(kThreeColumns, content, table);
     ASSERT_EQ(content.size(), 3u);
     EXPECT_EQ(content.at(1).first, "Name");
-    EXPECT_EQ(content.at(1).second, (std::vector<std::string>{"a", "0"}));
+    EXPECT_EQ(content.at(1).second, (CellColumn{"a", "0"}));
 }
 
 TEST(ExplainStringTest, FailedIndexLookupLeavesFreshEmptyTable) {
@@ -143,6 +148,91 @@ TEST(LoadExcelFormCsvTest, MissingResourceNamesItAndKeepsTable) {
         EXPECT_NE(std::string(error.what()).find("Cfg/Absent"), std::string::npos);
     }
     EXPECT_EQ(table.resource, "Cfg/Small");
+}
+
+// A resource that is not a text table: the load names it and says why, and the table
+// held before stays as it was (it used to read as an empty table).
+struct BadResourceCase {
+    const char* name;
+    std::string content;  // written to Cfg/Bad.csv; none: Cfg/Bad.csv is a folder
+    std::string reason;
+};
+
+class BadResourceTest : public testing::TestWithParam<BadResourceCase> {
+protected:
+    ScratchFolder dir;
+};
+
+TEST_P(BadResourceTest, NamesTheResourceAndKeepsTheTable) {
+    const BadResourceCase& bad = GetParam();
+    std::filesystem::path file = dir.Table("Bad");
+    if (bad.content.empty())
+        std::filesystem::create_directory(file);
+    else
+        std::ofstream(file, std::ios::binary) << bad.content;
+    Engine engine;
+    engine.resources().SetRoot(dir.path().string());
+    engine.resources().SetText("Cfg/Small", kThreeColumns);
+    RawTable table;
+    ExcelData::LoadExcelFormCSV("Small", table);
+    try {
+        ExcelData::LoadExcelFormCSV("Bad", table);
+        FAIL() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_EQ(error.resource(), "Cfg/Bad");
+        std::string message = error.what();
+        EXPECT_EQ(message.rfind("Cfg/Bad: ", 0), 0u) << message;
+        EXPECT_NE(message.find(bad.reason), std::string::npos) << message;
+    }
+    EXPECT_EQ(Dump(table), "Index{1=1,2=2} Name{1=a,2=0} Count{1=3,2=x}");
+}
+
+// "a,b\nIndex,V\n1,x\n" as UTF-16, little end first.
+std::string Utf16(bool withMark) {
+    std::string text = withMark ? "\xFF\xFE" : "";
+    for (char c : std::string("a,b\nIndex,V\n1,x\n")) text += std::string{c, '\0'};
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadResourceTest,
+    testing::Values(BadResourceCase{"Folder", "", "Cfg/Bad.csv is a folder"},
+                    BadResourceCase{"Utf16", Utf16(true), "UTF-16"},
+                    BadResourceCase{"Utf16WithoutMark", Utf16(false), "NUL byte on line 1"},
+                    BadResourceCase{"NulByte", std::string("a,b\nIndex,V\n1,x\0y\n", 17), "NUL byte on line 3"},
+                    BadResourceCase{"Latin1", "a,b\nIndex,V\n1,caf\xE9\n", "byte 0xE9 on line 3"},
+                    BadResourceCase{"CutShortAtTheEnd", "a,b\nIndex,V\n1,\xE2\x82", "byte 0xE2 on line 3"},
+                    BadResourceCase{"Overlong", "a,b\nIndex,V\n1,\xC0\xAF\n", "byte 0xC0"},
+                    BadResourceCase{"Surrogate", "a,b\nIndex,V\n1,\xED\xA0\x80\n", "byte 0xED"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadExcelFormCsvTest, ReadsUtf8WithAByteOrderMark) {
+    Engine engine;
+    // A mark before the captions, and a cell of two Chinese characters and a euro sign.
+    const std::string mark = "\xEF\xBB\xBF";
+    engine.resources().SetText("Cfg/Names", mark + "a,b\nIndex,V\n1,\xE9\x87\x91\xE5\xB8\x81 \xE2\x82\xAC\n");
+    RawTable table;
+    ExcelData::LoadExcelFormCSV("Names", table);
+    EXPECT_EQ(Dump(table), "Index{1=1} V{1=\xE9\x87\x91\xE5\xB8\x81 \xE2\x82\xAC}");
+}
+
+// A NUL byte used to end the message wherever it was printed as a C string.
+TEST(ConfigErrorTest, ControlBytesReadEscapedInTheMessage) {
+    const std::string nul(1, '\0');
+    try {
+        GameTool::IntNum("1" + nul + "x\t");
+        FAIL() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(), "configuration: \"1\\x00x\\x09\" is not a whole number");
+        EXPECT_EQ(error.problem(), "\"1" + nul + "x\t\" is not a whole number");
+    }
+    try {
+        Parse("a,b\nIndex,V" + nul + "W\n1\n");
+        FAIL() << "no error";
+    } catch (const ConfigError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Cfg/Test, line 3, column \"V\\x00W\": the line has 1 fields, the table has 2 columns");
+    }
 }
 
 }  // namespace
