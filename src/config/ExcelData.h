@@ -1,7 +1,8 @@
 // Reads the CSV resource texts under "Cfg/" into raw tables. The format is fixed:
 // lines end at line feeds, fields are split at every comma (no quoting), line 0 holds
 // one caption per column, line 1 the column names, the other lines are data rows;
-// the text after the last line feed is never read. See docs/data.md.
+// the text after the last line feed is never read; a table has at most 1024 columns.
+// Reading takes a few bytes of memory per byte of text whatever its shape. See docs/data.md.
 #pragma once
 #include <string_view>
 
