@@ -18,6 +18,5 @@ public:
     static void ExplainString(std::string_view strLine, ColumnTable& content, RawTable& DicContent,
                               std::string_view resource = "");
     // Builds the raw table, keyed by the "Index" column; later duplicate rows win.
-    static void ExplainDictionary(const ColumnTable& content, RawTable& DicContent,
-                                  std::string_view resource = "");
+    static void ExplainDictionary(const ColumnTable& content, RawTable& DicContent, std::string_view resource = "");
 };
