@@ -9,7 +9,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/HideAfter.h"
 #include "scenes/Pictures.h"
+#include "scenes/PurchasePanel.h"
+#include "scenes/ReinforcePanel.h"
+#include "scenes/ShopBar.h"
 #include "scenes/UiKit.h"
 #include "ui/UIManager.h"
 
@@ -98,6 +102,9 @@ GameObject& GameOverPanel(GameObject& canvas, UIManager& manager) {
     return panel;
 }
 
+// Seconds a message stays up unless a press closes it first.
+constexpr float kMessageSeconds = 2.0f;
+
 // A press anywhere closes it; the message is the text of its first grandchild.
 GameObject& MessagePanel(GameObject& canvas) {
     GameObject& panel = ui_kit::Fill("NoCoin", canvas);
@@ -108,6 +115,7 @@ GameObject& MessagePanel(GameObject& canvas) {
     });
     GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, {420, 110}}, pictures::kPanel).gameObject();
     ui_kit::Label("Message", box, {kCentre, {0, 0}, {380, 80}}, "", 34);
+    panel.AddComponent<HideAfter>().seconds = kMessageSeconds;
     panel.SetActive(false);
     return panel;
 }
@@ -126,7 +134,7 @@ GameObject& BossBanner(GameObject& canvas) {
 
 }  // namespace
 
-BattleCanvas BuildBattleCanvas() {
+BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     GameObject& canvas = GameObject::Create("Canvasui");
     canvas.AddComponent<Canvas>();
     UIManager& manager = canvas.AddComponent<UIManager>();
@@ -137,6 +145,9 @@ BattleCanvas BuildBattleCanvas() {
     built.coinCounter = &Counter("CoinText", canvas, -12, pictures::kCoin);
     built.energyCounter = &Counter("EnergyText", canvas, -64, pictures::kEnergy);
     EnergyVideoButton(canvas, manager);
+    built.pickup = &BuildShopBar(canvas, manager, mounts);
+    manager.Reinforce = &BuildReinforcePanel(canvas);
+    manager.Purchase = &BuildPurchasePanel(canvas);
     manager.BoosAnima = &BossBanner(canvas);
     built.winPanel = &WinPanel(canvas);
     manager.Over = &GameOverPanel(canvas, manager);

@@ -1,10 +1,16 @@
 // The battle's interface canvas "Canvasui": the level label with its boss image, the
-// coin and energy counters, the win panel, the game-over panel with its countdown, the
-// message panel and the boss banner. UIManager sits on the canvas and owns the panels.
+// coin and energy counters, the shop bar with UPickup, the turret information and
+// purchase panels, the win panel, the game-over panel with its countdown, the message
+// panel (it hides itself after 2 s or on a click) and the boss banner. UIManager sits
+// on the canvas and owns the panels.
 #pragma once
+#include <vector>
+
+#include "platform/Ref.h"
 
 class GameObject;
 class Text;
+class UPickup;
 
 // What the battle's managers are wired to.
 struct BattleCanvas {
@@ -13,6 +19,8 @@ struct BattleCanvas {
     Text* coinCounter = nullptr;
     Text* energyCounter = nullptr;
     GameObject* winPanel = nullptr;
+    UPickup* pickup = nullptr;
 };
 
-BattleCanvas BuildBattleCanvas();
+// `mounts`: where the turret of a card on cell i stands.
+BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts);

@@ -1,5 +1,7 @@
 #include "scenes/BattleScene.h"
 
+#include <vector>
+
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "bridge/BridgeObjects.h"
@@ -8,6 +10,8 @@
 #include "scenes/BattleCanvas.h"
 #include "scenes/Battlefield.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/ShopBar.h"
+#include "scenes/TurretMounts.h"
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
@@ -30,18 +34,21 @@ EnemyManager& Spawner() {
 }  // namespace
 
 void BuildBattleScene() {
-    // The bootstrap comes first: it loads the tables, and its debug switch is read by
-    // every component made after it.
-    GameManager& bootstrap = GameObject::Create("GameManager").AddComponent<GameManager>();
     SoundObjects();
     CreateBridgeObjects();
     BuildBattlefield();
-    BuildCastle();
+    std::vector<ObjectRef> mounts = BuildTurretMounts(BuildCastle());
     BuildCameraRig();
     // The canvas before the spawner: every enemy looks "Canvasui" up by name on its
-    // start, and a search by name walks the scene in creation order.
-    BattleCanvas canvas = BuildBattleCanvas();
+    // start, and a search by name walks the scene in creation order. It holds UPickup,
+    // which must register before the bootstrap places the owned turrets' cards.
+    BattleCanvas canvas = BuildBattleCanvas(mounts);
+    BuildDragLayer();
     EnemyManager& spawner = Spawner();
+    // The bootstrap acts in its Awake, once the whole scene is built: it loads the
+    // tables and creates the turrets under Gun.
+    GameManager& bootstrap = GameObject::Create("GameManager").AddComponent<GameManager>();
+    bootstrap.Gun = &GameObject::Create("Gun");
     bootstrap.CoinText = canvas.coinCounter;
     bootstrap.EnergyText = canvas.energyCounter;
     spawner.EnemyText = canvas.levelLabel;

@@ -1,6 +1,7 @@
 #include "scenes/Pictures.h"
 
 #include "platform/ui/PictureSet.h"
+#include "scenes/TurretPictures.h"
 
 namespace pictures {
 namespace {
@@ -71,6 +72,7 @@ Picture Crest() {
 void RegisterBattlePictures(PictureSet& set) {
     for (Picture picture : {Panel(), ButtonFace(), Coin(), Energy(), BossSkull(), Clock(), Banner(), Crest()})
         set.Add(std::move(picture));
+    RegisterTurretPictures(set);
 }
 
 }  // namespace pictures

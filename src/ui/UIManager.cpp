@@ -32,6 +32,7 @@ void UIManager::ShowBuyTaUI(GameObject& ga) {
     if (!debugText) return GameManager::DebugLog(ga.CompareTag("Lock") ? "锁着呢" : ga.tag());
     GameManager::DebugLog(debugText);
     if (GameObject* panel = Purchase.get()) panel->SetActive(true);
+    if (GameManager* bootstrap = GameManager::_Instance.get()) bootstrap->UIitem = &ga;
 }
 
 void UIManager::OverBtn() {

@@ -371,8 +371,47 @@ void UPickup::CancelSale() {
     PlayButtonSound();
 }
 
-void UPickup::ConfirmSale(const ObjectRef&, const ObjectRef&) {
+// The sale is refused in the tutorial run and for the last turret under Gun, which in
+// our scene holds nothing but turrets.
+bool UPickup::SaleAllowed(GameObject& sender) const {
+    if (prefs::Init.Get() == prefs::kInitTutorial) return false;
+    Transform* container = sender.transform().parent();
+    GameManager* bootstrap = GameManager::_Instance.get();
+    bool underGun = bootstrap && bootstrap->Gun && container == &bootstrap->Gun->transform();
+    if (underGun && container->childCount() <= 1) {
+        GameManager::DebugLog("最后一个塔不能出售");
+        return false;
+    }
+    return true;
+}
+
+// Coins are paid only once the inventory has let the turret go, so a name it cannot
+// read refuses the sale instead of paying for a turret that stays owned.
+void UPickup::ConfirmSale(const ObjectRef& sender, const ObjectRef& ui) {
+    GameObject* turret = sender.get();
+    GameManager* bootstrap = GameManager::_Instance.get();
+    bool sold = turret && bootstrap && SaleAllowed(*turret) && bootstrap->RemoveT(*turret);
+    if (!sold) {
+        if (UIManager* manager = UIManager::_Instance.get()) manager->ShowMessage("Can't sell");
+        return PlayButtonSound();
+    }
+    prefs::Coin.Set(prefs::Coin.Get() + SellCoin);
+    Destroy(turret);
+    Destroy(ui.get());
+    ObjectRef panel = Reinforce();
+    if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(false);
+    if (panel) panel->SetActive(false);
+    Select(nullptr);
     PlayButtonSound();
 }
 
-void UPickup::Select(GameObject*) {}
+// The ring is the turret's child "RangeRing", hidden while the turret is not selected.
+void UPickup::Select(GameObject* turret) {
+    auto showRing = [](GameObject* owner, bool shown) {
+        if (!owner) return;
+        if (Transform* ring = owner->transform().Find("RangeRing")) ring->gameObject().SetActive(shown);
+    };
+    showRing(selected_.get(), false);
+    selected_ = turret;
+    showRing(turret, true);
+}

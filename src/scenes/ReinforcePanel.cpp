@@ -1,0 +1,85 @@
+#include "scenes/ReinforcePanel.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/Pictures.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/UiKit.h"
+
+using ui_kit::Spot;
+
+namespace {
+
+constexpr glm::vec2 kPanelSize{400, 360};
+constexpr glm::vec2 kTopLeft{0, 1};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr glm::vec4 kMuted{0.35f, 0.30f, 0.25f, 1.0f};
+
+// A button without a handler: UPickup binds it whenever the panel shows a turret.
+GameObject& PlainButton(const char* name, GameObject& parent, Spot spot) {
+    GameObject& button = ui_kit::Picture(name, parent, spot, pictures::kButton).gameObject();
+    button.AddComponent<Button>();
+    return button;
+}
+
+void CaptionButton(const char* name, GameObject& parent, Spot spot, const char* caption) {
+    ui_kit::Label("Caption", PlainButton(name, parent, spot), {kCentre, {0, 0}, spot.size}, caption, 22);
+}
+
+void StatRow(GameObject& content, const char* label, const char* value, float y) {
+    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {24, y}, {150, 30}}, label, 20, kMuted,
+                  TextAnchor::MiddleLeft);
+    ui_kit::Label(value, content, {kTopLeft, {180, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
+}
+
+void UpgradeButton(GameObject& content) {
+    GameObject& button = PlainButton("Upgrade", content, {{0, 0}, {24, 24}, {210, 56}});
+    ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, "Upgrade", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
+    ui_kit::Label("Price", button, {{0, 0.5f}, {148, 0}, {58, 40}}, "", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
+}
+
+void Content(GameObject& info) {
+    GameObject& content = ui_kit::Fill("Content", info);
+    Image& picture = ui_kit::Picture("Picture", content, {kTopLeft, {24, -24}, {104, 104}}, pictures::kTurrets[0]);
+    picture.raycastTarget = false;
+    // On the picture's dark strip, as on a card.
+    ui_kit::Label("Level", picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
+    ui_kit::Label("Describe", content, {kTopLeft, {142, -24}, {234, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
+    StatRow(content, "Damage", "Attack", -150);
+    StatRow(content, "Fire rate", "AttackSpeed", -190);
+    UpgradeButton(content);
+    CaptionButton("Sell", content, {{1, 0}, {-24, 24}, {120, 56}}, "Sell");
+}
+
+GameObject& Info(GameObject& panel) {
+    GameObject& info = ui_kit::Fill("Info", panel);
+    info.AddComponent<Image>().sprite = pictures::kPanel;
+    ui_kit::Picture("Close", info, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge).gameObject().AddComponent<Button>();
+    Content(info);
+    return info;
+}
+
+// Over the info, so its buttons cannot be pressed while the sale waits for an answer.
+void SellConfirm(GameObject& panel) {
+    GameObject& shade = ui_kit::Fill("SellConfirm", panel);
+    shade.AddComponent<Image>().color = kShade;
+    GameObject& box = ui_kit::Picture("Box", shade, {kCentre, {0, 0}, {330, 170}}, pictures::kPanel).gameObject();
+    box.GetComponent<Image>()->raycastTarget = false;
+    ui_kit::Label("Text", shade, {kCentre, {0, 35}, {300, 50}}, "", 26);
+    CaptionButton("Confirm", shade, {kCentre, {-75, -35}, {130, 52}}, "Sell");
+    CaptionButton("Cancel", shade, {kCentre, {75, -35}, {130, 52}}, "Keep");
+    shade.SetActive(false);
+}
+
+}  // namespace
+
+GameObject& BuildReinforcePanel(GameObject& canvas) {
+    GameObject& panel = ui_kit::Rect("Reinforce", canvas, {{1, 0.5f}, {-12, 70}, kPanelSize});
+    Info(panel);
+    SellConfirm(panel);
+    panel.SetActive(false);
+    return panel;
+}

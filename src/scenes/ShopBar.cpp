@@ -1,0 +1,106 @@
+#include "scenes/ShopBar.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/TurretCards.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/UiKit.h"
+#include "ui/UIManager.h"
+#include "ui/UPickup.h"
+
+namespace {
+
+constexpr float kSlot = 60.0f;
+constexpr float kGap = 6.0f;
+constexpr float kPadding = 8.0f;
+constexpr float kHeader = 20.0f;
+constexpr int kCellColumns = 8;
+constexpr int kDepotColumns = 2;
+constexpr glm::vec4 kBarShade{0.08f, 0.07f, 0.06f, 0.72f};
+constexpr glm::vec4 kDepotShade{0.20f, 0.13f, 0.07f, 0.80f};
+// The drag layer is drawn over the battle canvas.
+constexpr int kDragLayerOrder = 10;
+
+float BlockWidth(int columns) { return kPadding * 2 + columns * kSlot + (columns - 1) * kGap; }
+float BlockHeight(int rows) { return kPadding * 2 + kHeader + rows * kSlot + (rows - 1) * kGap; }
+
+// A place at row r, column c of a block, holding its slot as first child.
+GameObject& Place(const std::string& name, GameObject& block, int row, int column) {
+    glm::vec2 offset{kPadding + column * (kSlot + kGap), -(kPadding + kHeader + row * (kSlot + kGap))};
+    return ui_kit::Rect(name, block, {{0, 1}, offset, {kSlot, kSlot}});
+}
+
+void Slot(GameObject& place, const char* tag, const char* picture, UIManager& manager) {
+    GameObject& slot = ui_kit::Fill("Slot", place);
+    slot.SetTag(tag);
+    slot.AddComponent<Image>().sprite = picture;
+    Ref<UIManager> ui(&manager);
+    ObjectRef self(&slot);
+    slot.AddComponent<Button>().onClick.AddListener([ui, self] {
+        if (ui && self) ui->ShowBuyTaUI(*self);
+    });
+}
+
+GameObject& Block(const char* name, GameObject& bar, glm::vec2 offset, glm::vec2 size, glm::vec4 shade,
+                  const char* title) {
+    GameObject& block = ui_kit::Rect(name, bar, {{0, 0}, offset, size});
+    block.AddComponent<Image>().color = shade;
+    ui_kit::Label("Title", block, {{0, 1}, {kPadding, -4}, {size.x - 2 * kPadding, kHeader}}, title, 15, ui_kit::kPaper,
+                  TextAnchor::MiddleLeft);
+    return block;
+}
+
+std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
+    int rows = kCellPlaces / kCellColumns;
+    GameObject& block = Block("Cells", bar, {0, 0}, {BlockWidth(kCellColumns), BlockHeight(rows)}, kBarShade,
+                              "Turret cells");
+    std::vector<ObjectRef> places;
+    for (int i = 0; i < kCellPlaces; ++i) {
+        GameObject& place = Place("Cell" + std::to_string(i), block, i / kCellColumns, i % kCellColumns);
+        Slot(place, "Lock", pictures::kCellLocked, manager);
+        places.emplace_back(&place);
+    }
+    return places;
+}
+
+std::vector<ObjectRef> Warehouse(GameObject& bar, UIManager& manager) {
+    int rows = UPickup::kWarehouseSlots / kDepotColumns;
+    GameObject& block = Block("Warehouse", bar, {BlockWidth(kCellColumns) + kGap, 0},
+                              {BlockWidth(kDepotColumns), BlockHeight(rows)}, kDepotShade, "Warehouse");
+    std::vector<ObjectRef> places;
+    for (int i = 0; i < UPickup::kWarehouseSlots; ++i) {
+        GameObject& place = Place("Depot" + std::to_string(i), block, i / kDepotColumns, i % kDepotColumns);
+        Slot(place, "Depot", pictures::kDepotSlot, manager);
+        places.emplace_back(&place);
+    }
+    return places;
+}
+
+}  // namespace
+
+UPickup& BuildShopBar(GameObject& canvas, UIManager& manager, const std::vector<ObjectRef>& mounts) {
+    int rows = kCellPlaces / kCellColumns;
+    glm::vec2 size{BlockWidth(kCellColumns) + kGap + BlockWidth(kDepotColumns), BlockHeight(rows)};
+    GameObject& bar = ui_kit::Rect("ShopBar", canvas, {{0, 0}, {10, 10}, size});
+    UPickup& pickup = bar.AddComponent<UPickup>();
+    // New cards appear at the middle of the bar, before they move to their slot.
+    ui_kit::Rect("NewCard", bar, {{0.5f, 0.5f}, {0, 0}, {kSlot, kSlot}});
+    pickup.cells = Cells(bar, manager);
+    pickup.warehouse = Warehouse(bar, manager);
+    pickup.mounts = mounts;
+    pickup.instantiate = MakeTurretCardTemplate();
+    pickup._Sprite.assign(pictures::kTurrets.begin(), pictures::kTurrets.end());
+    pickup.TurretNumImage = pictures::kCellOpen;
+    return pickup;
+}
+
+void BuildDragLayer() {
+    GameObject& main = GameObject::Create("Main");
+    main.AddComponent<Canvas>().sortingOrder = kDragLayerOrder;
+    ui_kit::Fill("InitCanvas", main);
+}

@@ -1,0 +1,36 @@
+#include "scenes/TurretCards.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/UiKit.h"
+#include "ui/BtnDownPU.h"
+#include "ui/UDragMove.h"
+
+namespace {
+
+constexpr float kCardSize = 60.0f;
+constexpr float kBadgeSize = 24.0f;
+
+void InfoBadge(GameObject& card) {
+    Image& badge = ui_kit::Picture("Btn", card, {{1, 1}, {-2, -2}, {kBadgeSize, kBadgeSize}}, pictures::kInfoBadge);
+    badge.gameObject().AddComponent<Button>();
+    badge.gameObject().AddComponent<BtnDownPU>().TA = &card;
+}
+
+void BuildCard(GameObject& card) {
+    card.SetTag("UItem");
+    RectTransform::Of(card).SetSizeDelta({kCardSize, kCardSize});
+    card.AddComponent<Image>().sprite = pictures::kTurrets[0];
+    card.AddComponent<CanvasGroup>();
+    card.AddComponent<UDragMove>();
+    InfoBadge(card);
+    ui_kit::Label("Level", card, {{0.5f, 0}, {0, 1}, {kCardSize, 16}}, "lv1", 14, ui_kit::kPaper);
+}
+
+}  // namespace
+
+TemplateRef MakeTurretCardTemplate() { return TemplateRef::Make("TurretCard", BuildCard); }
