@@ -1,0 +1,143 @@
+// The battle screen's interface as the game builds it (the canvas with the shop bar
+// and panels, the drag layer, the mount points), with the bootstrap on a store in
+// state 2 and an empty inventory, so each test places the turrets it needs. Frames are
+// driven with the mouse like a player's.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "config/DataCtrl.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Message.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefKeys.h"
+#include "scenes/BattleCanvas.h"
+#include "scenes/ShopBar.h"
+#include "scenes/TurretMounts.h"
+#include "ui/UDragMove.h"
+#include "ui/UIManager.h"
+#include "ui/UPickup.h"
+
+namespace card_test {
+
+// Stands in for a turret: an upgrade raises its stored level, and it notes whether it
+// was active when the upgrade reached it.
+class UpgradeProbe : public Component {
+public:
+    std::vector<bool> upgradedWhileActive;
+    void Upgrades() {
+        upgradedWhileActive.push_back(gameObject().activeInHierarchy());
+        PlayerPrefs::SetInt(gameObject().name(), PlayerPrefs::GetInt(gameObject().name(), 1) + 1);
+    }
+    MESSAGE_HANDLERS(ON_MESSAGE(UpgradeProbe, Upgrades))
+};
+
+class CardScene : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    UPickup* pickup = nullptr;
+    UIManager* ui = nullptr;
+    GameManager* bootstrap = nullptr;
+    GameObject* gun = nullptr;
+    std::vector<ObjectRef> mounts;
+
+    CardScene() {
+        engine.log().SetEcho(false);
+        engine.SetScreenSize(1280, 720);
+        prefs::Init.Set(prefs::kInitNormal);
+        engine.BeginConstruction();
+        mounts = BuildTurretMounts(GameObject::Create("My"));
+        pickup = BuildBattleCanvas(mounts).pickup;
+        BuildDragLayer();
+        gun = &GameObject::Create("Gun");
+        bootstrap = &GameObject::Create("GameManager").AddComponent<GameManager>();
+        bootstrap->Gun = gun;
+        engine.EndConstruction();
+        ui = UIManager::_Instance.get();
+        Frame();
+    }
+
+    void Frame(int frames = 1) {
+        for (int n = 0; n < frames; ++n) {
+            engine.input().BeginFrame();
+            engine.RunFrame(kDt);
+        }
+    }
+
+    GameObject& Turret(const std::string& name, int level = 1) {
+        GameObject& turret = GameObject::Create(name, gun);
+        turret.AddComponent<UpgradeProbe>();
+        PlayerPrefs::SetInt(name, level);
+        return turret;
+    }
+
+    GameObject& CellSlot(int i) const { return pickup->cells[static_cast<size_t>(i)]->transform().GetChild(0).gameObject(); }
+    GameObject& DepotSlot(int i) const {
+        return pickup->warehouse[static_cast<size_t>(i)]->transform().GetChild(0).gameObject();
+    }
+    // The card lying in a slot, or null.
+    static GameObject* CardIn(const GameObject& slot) {
+        return slot.transform().childCount() > 0 ? &slot.transform().GetChild(0).gameObject() : nullptr;
+    }
+    static GameObject& Child(GameObject& object, int index) { return object.transform().GetChild(index).gameObject(); }
+    static std::string TextOf(GameObject* object) {
+        Text* label = object ? object->GetComponent<Text>() : nullptr;
+        return label ? label->text : "<no text>";
+    }
+    GameObject* Part(const ObjectRef& panel, const char* path) const {
+        Transform* part = panel->transform().Find(path);
+        return part ? &part->gameObject() : nullptr;
+    }
+    GameObject* Reinforce(const char* path) const { return Part(ui->Reinforce, path); }
+
+    glm::vec2 Centre(GameObject& widget) {
+        auto centre = EventSystem::WidgetCenter(widget);
+        EXPECT_TRUE(centre.has_value()) << widget.name() << " is not on screen";
+        return centre.value_or(glm::vec2(-1.0f));
+    }
+
+    void PointerFrame(glm::vec2 at, bool press, bool release) {
+        engine.input().BeginFrame();
+        engine.input().MoveMouse(at, 0.1f);
+        if (press) engine.input().PressMouse(0);
+        if (release) engine.input().ReleaseMouse(0);
+        engine.RunFrame(kDt);
+    }
+    void Press(glm::vec2 at) { PointerFrame(at, true, false); }
+    void MoveTo(glm::vec2 at) { PointerFrame(at, false, false); }
+    void Release(glm::vec2 at) { PointerFrame(at, false, true); }
+    void Click(GameObject& widget) {
+        glm::vec2 at = Centre(widget);
+        Press(at);
+        Release(at);
+    }
+    // A player's drag: press at `from`, a few frames of movement, release at `to`.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        Press(from);
+        for (int step = 1; step <= 4; ++step) MoveTo(from + (to - from) * (static_cast<float>(step) / 4.0f));
+        Release(to);
+    }
+    void Drag(GameObject& from, GameObject& to) { Drag(Centre(from), Centre(to)); }
+
+    std::string Message() const {
+        GameObject* panel = ui->NoCoin.get();
+        if (!panel || !panel->activeSelf()) return "";
+        return TextOf(&Child(Child(*panel, 0), 0));
+    }
+};
+
+inline void ExpectPos(glm::vec2 actual, glm::vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+}  // namespace card_test
