@@ -62,6 +62,10 @@ public:
         } else if (verb == "click") {
             c.kind = ScriptCommand::Kind::Click;
             c.path = Word("widget path");
+        } else if (verb == "drag") {
+            c.kind = ScriptCommand::Kind::Drag;
+            c.path = Word("widget path");
+            c.target = Word("target widget path");
         } else if (verb == "press" || verb == "move" || verb == "release") {
             c.kind = verb == "press" ? ScriptCommand::Kind::Press
                      : verb == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Release;

@@ -1,8 +1,18 @@
 #include "platform/headless/ScriptPlayer.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 // Axis units per pixel of pointer movement, as the desktop front end maps them.
 constexpr float kMouseAxisPerPixel = 0.1f;
+
+// Screen centre of the active widget at `path`, or none.
+std::optional<glm::vec2> WidgetCentre(Engine& engine, const std::string& path) {
+    GameObject* widget = GameObject::Find(path);
+    if (!widget || !engine.widgetCenter) return std::nullopt;
+    return engine.widgetCenter(*widget);
+}
 }  // namespace
 
 bool ScriptPlayer::Play(Engine& engine, double seconds, std::string& error) {
@@ -10,6 +20,7 @@ bool ScriptPlayer::Play(Engine& engine, double seconds, std::string& error) {
         engine.input().ReleaseMouse(0);
         releasePending_ = false;
     }
+    if (drag_.active) ContinueDrag(engine.input());
     const auto& commands = script_.commands();
     for (; next_ < commands.size() && commands[next_].time <= seconds + 1e-9; ++next_) {
         std::string reason;
@@ -29,9 +40,7 @@ bool ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c, std::string& re
             input.ReleaseKey(KeyCodeFromName(c.key));  // held for this one frame: down edge stays
             return true;
         case ScriptCommand::Kind::Click: {
-            GameObject* widget = GameObject::Find(c.path);
-            std::optional<glm::vec2> centre;
-            if (widget && engine.widgetCenter) centre = engine.widgetCenter(*widget);
+            std::optional<glm::vec2> centre = WidgetCentre(engine, c.path);
             if (!centre) {
                 reason = "click: no active widget at '" + c.path + "'";
                 return false;
@@ -55,6 +64,32 @@ bool ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c, std::string& re
         case ScriptCommand::Kind::Host:
             Host::Callback(c.path, c.method, c.text);
             return true;
+        case ScriptCommand::Kind::Drag:
+            return StartDrag(engine, c, reason);
     }
     return true;
+}
+
+// Both ends are found when the drag starts: the release goes where the target was then,
+// even if the widget moves meanwhile.
+bool ScriptPlayer::StartDrag(Engine& engine, const ScriptCommand& c, std::string& reason) {
+    std::optional<glm::vec2> from = WidgetCentre(engine, c.path);
+    std::optional<glm::vec2> to = WidgetCentre(engine, c.target);
+    if (!from || !to) {
+        reason = "drag: no active widget at '" + (from ? c.target : c.path) + "'";
+        return false;
+    }
+    engine.input().MoveMouse(*from, kMouseAxisPerPixel);
+    engine.input().PressMouse(0);
+    drag_ = Drag{true, *from, *to, 0};
+    return true;
+}
+
+void ScriptPlayer::ContinueDrag(InputState& input) {
+    ++drag_.frame;
+    float share = static_cast<float>(drag_.frame) / static_cast<float>(kDragFrames);
+    input.MoveMouse(drag_.from + (drag_.to - drag_.from) * std::min(share, 1.0f), kMouseAxisPerPixel);
+    if (drag_.frame <= kDragFrames) return;
+    input.ReleaseMouse(0);
+    drag_.active = false;
 }

@@ -18,8 +18,20 @@ public:
 private:
     // Applies one command to the engine's input (or the host); false with `reason` set.
     bool Apply(Engine& engine, const ScriptCommand& command, std::string& reason);
+    bool StartDrag(Engine& engine, const ScriptCommand& command, std::string& reason);
+    // One frame of a drag under way: a step towards the target, or the release there.
+    void ContinueDrag(InputState& input);
+
+    // A drag moves the pointer over this many frames before it releases.
+    static constexpr int kDragFrames = 6;
+    struct Drag {
+        bool active = false;
+        glm::vec2 from{0.0f}, to{0.0f};
+        int frame = 0;
+    };
 
     const ScenarioScript& script_;
     size_t next_ = 0;
     bool releasePending_ = false;
+    Drag drag_;
 };
