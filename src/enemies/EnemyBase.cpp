@@ -1,5 +1,7 @@
 #include "enemies/EnemyBase.h"
 
+#include "battle/BattleStats.h"
+
 #include <algorithm>
 
 #include "battle/EnemyManager.h"
@@ -193,6 +195,7 @@ void EnemyBase::TakeDamage(float damage) {
         OnHitWhileDying();
         return;
     }
+    BattleStats::Current().EnemyHurt(damage, hp);
     hp -= damage;
     gameObject().SetTag("Enemy");
     if (hpSlider && totalHp > 0.0f) hpSlider->SetValue(hp / totalHp);

@@ -22,4 +22,16 @@ struct HomingStep {
     // (it then stays where it is), else it has advanced by min(speed * dt, distance).
     static bool Advance(Transform& mover, glm::vec3 targetPosition, float distanceAtLaunch, float speed, float dt,
                         float arrivalRadius = kArrivalRadius);
+
+    // A flight that faces a point `height` above its target but measures the remaining
+    // distance (for the pitch and the arrival) to the target itself; without `arc` it
+    // flies straight at the point.
+    struct Aim {
+        glm::vec3 target{0.0f};
+        float height = 0.0f;
+        float distanceAtLaunch = 0.0f;
+        float arrivalRadius = kArrivalRadius;
+        bool arc = true;
+    };
+    static bool Advance(Transform& mover, const Aim& aim, float speed, float dt);
 };

@@ -15,6 +15,7 @@
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
+#include "turrets/GunManager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void BuildBattleScene() {
     BattleCanvas canvas = BuildBattleCanvas(mounts);
     BuildDragLayer();
     EnemyManager& spawner = Spawner();
+    GameObject::Create("GunManager").AddComponent<GunManager>();
     // The bootstrap acts in its Awake, once the whole scene is built: it loads the
     // tables and creates the turrets under Gun.
     GameManager& bootstrap = GameObject::Create("GameManager").AddComponent<GameManager>();

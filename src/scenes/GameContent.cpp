@@ -43,6 +43,10 @@ void AddBattleReport(Engine& engine) {
     engine.AddReportField("enemies_alive", [] { return FromInstance(EnemyManager::_Instance, EnemiesAlive); });
     engine.AddReportField("enemies_spawned", [] { return JsonNumber(BattleStats::Current().enemiesSpawned); });
     engine.AddReportField("enemies_killed", [] { return JsonNumber(BattleStats::Current().enemiesKilled); });
+    engine.AddReportField("turrets_active", [] { return JsonNumber(BattleStats::Current().turretsActive); });
+    engine.AddReportField("shots", [] { return JsonNumber(BattleStats::Current().shots); });
+    engine.AddReportField("turret_hits", [] { return JsonNumber(BattleStats::Current().turretHits); });
+    engine.AddReportField("turret_damage", [] { return JsonNumber(BattleStats::Current().turretDamage); });
     engine.AddReportField("coin", [] { return JsonNumber(prefs::Coin.Get()); });
     engine.AddReportField("energy", [] { return JsonNumber(prefs::Energy.Get()); });
     engine.AddReportField("win_panel", [] {

@@ -1,0 +1,13 @@
+#include "turrets/Bullets.h"
+
+void Bullets::DisBull() {
+    if (target) GameManager::DebugLog(target->name());
+    if (target) {
+        ReleaseTarget();
+        const Turret* turret = FiringTurret();
+        if (!turret) return;
+        Hurt(*target, DamageFor(turret->Harm));
+    }
+    PlaySound("t1-2");
+    RemoveAfterHit();
+}

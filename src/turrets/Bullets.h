@@ -1,0 +1,43 @@
+// The cannon's shell: flies to its enemy along the homing arc and hurts it
+// (Harm of the firing `Turret` × the damage multiplier), printing the enemy's name
+// while debugging.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/Message.h"
+#include "platform/Ref.h"
+#include "turrets/ProjectileDesign.h"
+#include "turrets/Turret.h"
+
+class Bullets : public ProjectileDesign<Bullets> {
+public:
+    using Owner = Turret;
+    static constexpr const char* kMarker = "Attack1";
+    static constexpr const char* kLaunchSound = "t1-1";
+    static constexpr float kLifetime = 2.0f;
+    static constexpr bool kFlies = true;
+    static constexpr bool kArc = true;
+    static constexpr float kGroundAim = 0.0f;
+    static constexpr float kRaisedAim = 1.5f;
+
+    // The enemy this projectile is for.
+    ObjectRef target;
+    // Units per second.
+    float speed = 10.0f;
+    // Distance to the target when it was set.
+    float distanceToTarget = 0.0f;
+    // True while the flight goes on.
+    bool move = true;
+    // Height above the target's origin at which it aims.
+    float YHight = 0.0f;
+    // Scene object of the turret that fired it.
+    ObjectRef ParentAT;
+
+    void Update() override { DropIfTargetLost(); }
+    // The hit: the target is tagged "Enemy" and hurt.
+    void DisBull();
+
+    MESSAGE_HANDLERS(ON_MESSAGE(Bullets, SetTarget), ON_MESSAGE(Bullets, SetTA), ON_MESSAGE(Bullets, CeilingTime2),
+                     ON_MESSAGE(Bullets, DisBull))
+};

@@ -1,0 +1,51 @@
+// The mortar shell: its blast sphere (radius BlowRange of the last-created `Turret2`)
+// collects every enemy it touches on the way; the hit hurts each of them once per
+// entry, with Harm of the firing `Turret2`.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/Message.h"
+#include "platform/Ref.h"
+#include "turrets/ProjectileDesign.h"
+#include "turrets/Turret2.h"
+
+class SphereCollider;
+
+class Bullets2 : public ProjectileDesign<Bullets2> {
+public:
+    using Owner = Turret2;
+    static constexpr const char* kMarker = "Attack2";
+    static constexpr const char* kLaunchSound = "t2-1";
+    static constexpr float kLifetime = 2.0f;
+    static constexpr bool kFlies = true;
+    static constexpr bool kArc = true;
+    static constexpr float kGroundAim = 0.0f;
+    static constexpr float kRaisedAim = 1.5f;
+
+    // The enemy this projectile is for.
+    ObjectRef target;
+    // Units per second.
+    float speed = 10.0f;
+    // Distance to the target when it was set.
+    float distanceToTarget = 0.0f;
+    // True while the flight goes on.
+    bool move = true;
+    // Enemies that entered its trigger volume.
+    std::vector<ObjectRef> enemys;
+    // Height above the target's origin at which it aims.
+    float YHight = 0.0f;
+    // Its own blast sphere.
+    Ref<SphereCollider> Spcoll;
+    // Scene object of the turret that fired it.
+    ObjectRef ParentAT;
+
+    void Update() override { DropIfTargetLost(); }
+    void OnTriggerEnter(Collider& other) override { CollectEnemy(other); }
+    void PrepareFlight();
+    // The hit: the target is tagged "Enemy", every collected enemy is hurt.
+    void DisBull();
+
+    MESSAGE_HANDLERS(ON_MESSAGE(Bullets2, SetTarget), ON_MESSAGE(Bullets2, SetTA), ON_MESSAGE(Bullets2, CeilingTime2),
+                     ON_MESSAGE(Bullets2, DisBull))
+};

@@ -1,0 +1,6 @@
+#include "turrets/Test3.h"
+
+void Test3::DisBull() {
+    ReleaseTarget();
+    RemoveAfterHit();
+}

@@ -1,0 +1,49 @@
+// The lightning tower (kind 5, ThunderBolt table): has no fire position; its `Bullets5`
+// appears on the enemy and strikes it. AttackEnemys = Extra. Test keys Space (upgrade)
+// and Z (sale).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/TableConverter.h"
+#include "config/TurretRecords.h"
+#include "platform/Message.h"
+#include "platform/Template.h"
+#include "turrets/TurretDesign.h"
+#include "turrets/TurretInstance.h"
+
+class CapsuleCollider;
+
+class Turret5 : public TurretDesign<Turret5> {
+public:
+    using Row = ThunderboltCsv;
+    static constexpr int kKind = 5;
+    static constexpr AttackOrder kOrder = AttackOrder::SingleEnemyFirst;
+    static constexpr bool kLogsRange = true;
+
+    static inline TurretInstance<Turret5> _Instance;
+    float attackRateTime = 1.0f;
+    float timer = 0.0f;
+    TemplateRef bulletPrefab;
+    float AttackEnemys = 0.0f;
+    float Harm = 0.0f;
+    // Holds Extra2 of the level row; nothing reads it.
+    float SecKill = 0.0f;
+    bool useLaser = false;
+    ObjectRef laserEffect;
+    std::vector<ObjectRef> enemys;
+    Ref<CapsuleCollider> AttackRanger;
+    int32_t SellNum = 0;
+    std::string TurretName = "Turret";
+
+    // LV of the level row as decimal text.
+    std::string ReturnLV() const;
+
+    static const RecordMap<Row>& Table();
+    void TakeExtras(const Row& row);
+    void TestKeys();
+    // The strike appears at the enemy's position, unrotated.
+    ShotPlace Placement(GameObject& enemy) const;
+
+    MESSAGE_HANDLERS(ON_MESSAGE(Turret5, SetName), ON_MESSAGE(Turret5, Upgrades), ON_MESSAGE(Turret5, Sell))
+};

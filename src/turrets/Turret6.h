@@ -1,0 +1,46 @@
+// The ricochet tower (kind 6, Bounce table): fires a `Bullets6` orb that bounces on to
+// enemies near the one it hit. AttackEnemys = Extra. Volley first. Test key C (upgrade).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/TableConverter.h"
+#include "config/TurretRecords.h"
+#include "platform/Message.h"
+#include "platform/Template.h"
+#include "turrets/TurretDesign.h"
+#include "turrets/TurretInstance.h"
+
+class CapsuleCollider;
+
+class Turret6 : public TurretDesign<Turret6> {
+public:
+    using Row = BounceCsv;
+    static constexpr int kKind = 6;
+    static constexpr AttackOrder kOrder = AttackOrder::VolleyFirst;
+    static constexpr bool kLogsRange = false;
+
+    static inline TurretInstance<Turret6> _Instance;
+    float attackRateTime = 1.0f;
+    float timer = 0.0f;
+    TemplateRef bulletPrefab;
+    ObjectRef firePosition;
+    float AttackEnemys = 0.0f;
+    float Harm = 0.0f;
+    bool useLaser = false;
+    ObjectRef laserEffect;
+    std::vector<ObjectRef> enemys;
+    Ref<CapsuleCollider> AttackRanger;
+    // Never written or read by code.
+    float SecKill = 0.0f;
+    // Holds Extra2 of the level row; nothing reads it.
+    float SecKill2 = 0.0f;
+    int32_t SellNum = 0;
+    std::string TurretName = "Turret";
+
+    static const RecordMap<Row>& Table();
+    void TakeExtras(const Row& row);
+    void TestKeys();
+
+    MESSAGE_HANDLERS(ON_MESSAGE(Turret6, SetName), ON_MESSAGE(Turret6, Upgrades), ON_MESSAGE(Turret6, Sell))
+};
