@@ -11,7 +11,9 @@ using ui_kit::Spot;
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{400, 360};
+constexpr glm::vec2 kPanelSize{420, 370};
+// Inside the panel picture's wooden rim, which grows with the panel.
+constexpr float kInset = 38.0f;
 constexpr glm::vec2 kTopLeft{0, 1};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
@@ -29,29 +31,29 @@ void CaptionButton(const char* name, GameObject& parent, Spot spot, const char* 
 }
 
 void StatRow(GameObject& content, const char* label, const char* value, float y) {
-    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {24, y}, {150, 30}}, label, 20, kMuted,
+    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, y}, {130, 30}}, label, 20, kMuted,
                   TextAnchor::MiddleLeft);
-    ui_kit::Label(value, content, {kTopLeft, {180, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label(value, content, {kTopLeft, {kInset + 140, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
 void UpgradeButton(GameObject& content) {
-    GameObject& button = PlainButton("Upgrade", content, {{0, 0}, {24, 24}, {210, 56}});
+    GameObject& button = PlainButton("Upgrade", content, {{0, 0}, {kInset, kInset}, {222, 56}});
     ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, "Upgrade", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label("Price", button, {{0, 0.5f}, {148, 0}, {58, 40}}, "", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Price", button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
 void Content(GameObject& info) {
     GameObject& content = ui_kit::Fill("Content", info);
-    Image& picture = ui_kit::Picture("Picture", content, {kTopLeft, {24, -24}, {104, 104}}, pictures::kTurrets[0]);
+    Image& picture = ui_kit::Picture("Picture", content, {kTopLeft, {kInset, -kInset}, {104, 104}}, pictures::kTurrets[0]);
     picture.raycastTarget = false;
     // On the picture's dark strip, as on a card.
     ui_kit::Label("Level", picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
-    ui_kit::Label("Describe", content, {kTopLeft, {142, -24}, {234, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
-    StatRow(content, "Damage", "Attack", -150);
-    StatRow(content, "Fire rate", "AttackSpeed", -190);
+    ui_kit::Label("Describe", content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
+    StatRow(content, "Damage", "Attack", -kInset - 122);
+    StatRow(content, "Fire rate", "AttackSpeed", -kInset - 160);
     UpgradeButton(content);
-    CaptionButton("Sell", content, {{1, 0}, {-24, 24}, {120, 56}}, "Sell");
+    CaptionButton("Sell", content, {{1, 0}, {-kInset, kInset}, {106, 56}}, "Sell");
 }
 
 GameObject& Info(GameObject& panel) {
