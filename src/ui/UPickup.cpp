@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "battle/GameManager.h"
-#include "config/DataCtrl.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
 #include "sound/Audioman.h"
+#include "turrets/TurretLevels.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 
@@ -215,35 +215,6 @@ std::string UPickup::OpenPanel() {
 
 namespace {
 
-// The statistics of one level as the panel shows them.
-struct PanelRow {
-    int LV = 0;
-    float Attack = 0.0f;
-    float AttackSpeed = 0.0f;
-    int Gold = 0;
-    std::string Describe;
-};
-
-template <typename Record>
-std::optional<PanelRow> RowFrom(const std::shared_ptr<const Record>& record) {
-    if (!record) return std::nullopt;
-    return PanelRow{record->LV, record->Attack, record->AttackSpeed, record->Gold, record->Describe};
-}
-
-// The record of turret kind 1..6 at `level`, from the kind's statistics table.
-std::optional<PanelRow> RowOf(int kind, int level) {
-    const DataCtrl& data = DataCtrl::Instance();
-    switch (kind) {
-        case 1: return RowFrom(data.LoadTowerID(level));
-        case 2: return RowFrom(data.LoadTTurretID(level));
-        case 3: return RowFrom(data.LoadTTurretSpeedID(level));
-        case 4: return RowFrom(data.LoadTTurretDownID(level));
-        case 5: return RowFrom(data.LoadThunderboltID(level));
-        case 6: return RowFrom(data.LoadBounceID(level));
-        default: return std::nullopt;
-    }
-}
-
 // The kind digit of a turret name "T1".."T6" followed by anything, else 0.
 int KindOf(const std::string& turretName) {
     if (turretName.size() < 2 || turretName[0] != 'T' || turretName[1] < '1' || turretName[1] > '6') return 0;
@@ -281,7 +252,7 @@ ObjectRef Reinforce() {
 int SaleValue(int kind, int level) {
     int64_t paid = 0;
     for (int l = 1; l <= level; ++l)
-        if (std::optional<PanelRow> row = RowOf(kind, l)) {
+        if (std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, l)) {
             GameManager::DebugLogWarning(std::to_string(row->Gold));
             paid += row->Gold;
         }
@@ -316,7 +287,7 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
 void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     int kind = KindOf(ga.name());
     if (kind == 0) return GameManager::DebugLog(ga.name());
-    std::optional<PanelRow> row = RowOf(kind, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
+    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
     if (!row) return GameManager::DebugLog(ga.name());
     ObjectRef panel = Reinforce();
     SetText(PanelPart(panel, "Info/Content/Describe"), row->Describe);

@@ -128,6 +128,16 @@ TEST_F(InfoPanelTest, FractionalStatisticsReadAsPlainDecimals) {
     EXPECT_EQ(TextOf(Reinforce("Info/Content/Attack")).find('e'), std::string::npos);
 }
 
+TEST_F(InfoPanelTest, ALevelPastTheTableShowsTheLastRow) {
+    const auto last = DataCtrl::Instance().LoadBounceID(100);
+    ASSERT_TRUE(last);
+    ASSERT_FALSE(DataCtrl::Instance().LoadBounceID(101));
+    GameObject& card = OpenCardOf(Turret("T61", 250), 6);
+    EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 100");
+    EXPECT_EQ(TextOf(&Child(card, 1)), "lv100");
+    EXPECT_EQ(TextOf(Reinforce("Info/Content/Describe")), last->Describe);
+}
+
 TEST_F(InfoPanelTest, ANameOfNoTurretKindKeepsThePanelsTexts) {
     OpenCardOf(Turret("T12", 2), 1);
     GameObject& odd = Turret("X12", 5);
