@@ -1,6 +1,7 @@
 #include "scenes/Pictures.h"
 
 #include "platform/ui/PictureSet.h"
+#include "scenes/EndPanels.h"
 #include "scenes/TurretPictures.h"
 
 namespace pictures {
@@ -73,6 +74,7 @@ void RegisterBattlePictures(PictureSet& set) {
     for (Picture picture : {Panel(), ButtonFace(), Coin(), Energy(), BossSkull(), Clock(), Banner(), Crest()})
         set.Add(std::move(picture));
     RegisterTurretPictures(set);
+    RegisterEndPanelPictures(set);
 }
 
 }  // namespace pictures

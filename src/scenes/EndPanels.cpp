@@ -1,0 +1,105 @@
+#include "scenes/EndPanels.h"
+
+#include "battle/GameWin.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureSet.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/Pictures.h"
+#include "scenes/UiKit.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kWhite{1.0f};
+
+// A panel over the whole screen that dims the battle and keeps presses off it.
+GameObject& Curtain(const char* name, GameObject& canvas) {
+    GameObject& curtain = ui_kit::Fill(name, canvas);
+    curtain.AddComponent<Image>().color = kDim;
+    return curtain;
+}
+
+// The parchment box in the middle of a panel, its title at the top and a line of text
+// under the title, named `lineName`.
+GameObject& Box(GameObject& panel, glm::vec2 size, const char* title, const char* lineName, const char* line) {
+    GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, size}, pictures::kPanel).gameObject();
+    ui_kit::Label("Title", box, {kTop, {0, -24}, {size.x - 40, 60}}, title, 48);
+    ui_kit::Label(lineName, box, {kTop, {0, -92}, {size.x - 40, 40}}, line, 24);
+    return box;
+}
+
+Toggle& VideoToggle(GameObject& box) {
+    Image& frame = ui_kit::Picture("MyTogg", box, {kCentre, {-150, -30}, {40, 40}}, pictures::kTickBox);
+    Image& mark = ui_kit::Picture("Checkmark", frame.gameObject(), {kCentre, {0, 2}, {36, 36}}, pictures::kTick);
+    mark.raycastTarget = false;
+    Toggle& toggle = frame.gameObject().AddComponent<Toggle>();
+    toggle.graphic = &mark;
+    ui_kit::Label("Label", box, {kCentre, {56, -30}, {340, 40}}, "Watch a video for 60 energy", 22, ui_kit::kInk,
+                  TextAnchor::MiddleLeft);
+    return toggle;
+}
+
+}  // namespace
+
+GameObject& BuildWinPanel(GameObject& canvas) {
+    GameObject& panel = Curtain("Win", canvas);
+    GameObject& box = Box(panel, {520, 330}, "Victory!", "Reward", "Six levels held: take 30 energy");
+    GameWin& win = panel.AddComponent<GameWin>();
+    win.MyTogg = &VideoToggle(box);
+    Ref<GameWin> handle(&win);
+    ui_kit::TextButton("Btn", box, {kBottom, {0, 28}, {200, 60}}, "Claim", [handle] {
+        if (handle) handle->Btn();
+    });
+    panel.SetActive(false);
+    return panel;
+}
+
+GameObject& BuildGameOverPanel(GameObject& canvas, UIManager& manager) {
+    GameObject& panel = Curtain("Over", canvas);
+    Box(panel, {560, 400}, "The castle has fallen", "Note", "The battle restarts by itself");
+    Image& clock = ui_kit::Picture("Clock", panel, {kCentre, {0, -10}, {130, 130}}, pictures::kClock);
+    clock.type = ImageType::Filled;
+    clock.fillMethod = FillMethod::Radial360;
+    clock.fillOrigin = static_cast<int>(FillOrigin::Top);
+    ui_kit::Label("Number", clock.gameObject(), {kCentre, {0, 0}, {130, 130}}, "", 60, kWhite);
+    Ref<UIManager> ui(&manager);
+    ui_kit::TextButton("Again", panel, {kCentre, {0, -150}, {220, 60}}, "Restart now", [ui] {
+        if (ui) ui->OverBtn();
+    });
+    panel.SetActive(false);
+    return panel;
+}
+
+namespace pictures {
+namespace {
+
+constexpr glm::vec4 kBoxEdge{0.12f, 0.11f, 0.10f, 1.0f};
+constexpr glm::vec4 kBoxFace{0.99f, 0.97f, 0.92f, 1.0f};
+constexpr glm::vec4 kTickGreen{0.10f, 0.55f, 0.16f, 1.0f};
+
+Picture TickBox() {
+    return {kTickBox, 64, 64, {PictureShape::RoundedRect({0, 0}, {64, 64}, 10, kBoxEdge),
+                               PictureShape::RoundedRect({6, 6}, {58, 58}, 6, kBoxFace)}};
+}
+
+// A check mark: a short stroke down to the right, a long one up to the right.
+Picture Tick() {
+    return {kTick, 64, 64, {PictureShape::Line({13, 34}, {27, 18}, 10, kTickGreen),
+                            PictureShape::Line({27, 18}, {52, 50}, 10, kTickGreen)}};
+}
+
+}  // namespace
+
+void RegisterEndPanelPictures(PictureSet& set) {
+    set.Add(TickBox());
+    set.Add(Tick());
+}
+
+}  // namespace pictures
