@@ -173,7 +173,9 @@ void TurretDesign<Self>::Start() {
 
 template <typename Self>
 void TurretDesign<Self>::Update() {
-    if (!self().useLaser) {
+    // An AttackSpeed of 0 makes the wait endless: such a turret never attacks, even
+    // though its timer starts full.
+    if (!self().useLaser && std::isfinite(self().attackRateTime)) {
         self().timer += Time::deltaTime();
         if (!self().Enemies().empty() && self().timer >= self().attackRateTime) {
             self().timer = 0.0f;
