@@ -10,7 +10,6 @@
 #include "progress/PrefKeys.h"
 
 using battle_test::BootstrapTest;
-using battle_test::NamedTurret;
 
 namespace {
 
@@ -25,8 +24,8 @@ TEST_F(BootstrapTest, OwnedTurretsComeBackOnCellsAndInTheWarehouse) {
     GameObject* onCell = Turret("T52");
     GameObject* stored = Turret("T53");
     ASSERT_TRUE(onCell && stored);
-    EXPECT_EQ(onCell->GetComponent<NamedTurret>()->id, "2");
-    EXPECT_EQ(stored->GetComponent<NamedTurret>()->id, "3");
+    EXPECT_EQ(onCell->GetComponent<Turret5>()->TurretName, "T52") << "named by its \"SetName\"";
+    EXPECT_EQ(stored->GetComponent<Turret5>()->TurretName, "T53");
     EXPECT_EQ(SlotOf("T14"), "cell 0");
     EXPECT_EQ(SlotOf("T52"), "cell 1");
     EXPECT_TRUE(onCell->activeSelf());

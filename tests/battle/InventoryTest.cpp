@@ -5,7 +5,6 @@
 #include "progress/PrefKeys.h"
 
 using battle_test::BootstrapTest;
-using battle_test::NamedTurret;
 
 namespace {
 
@@ -36,7 +35,7 @@ TEST_F(InventoryTest, APurchaseAtThePriceTakesEveryCoin) {
     EXPECT_EQ(prefs::Coin.Get(), 0);
     EXPECT_EQ(TurretNames(), (std::vector<std::string>{"T21"}));
     GameObject* turret = Turret("T21");
-    EXPECT_EQ(turret->GetComponent<NamedTurret>()->id, "1");
+    EXPECT_EQ(turret->GetComponent<Turret2>()->TurretName, "T21");
     EXPECT_TRUE(turret->activeSelf());
     EXPECT_EQ(SlotOf("T21"), "cell 2") << "the card goes onto the slot the player chose";
     EXPECT_EQ(List("T2"), "1");

@@ -10,26 +10,25 @@
 #include "battle/GameManager.h"
 #include "battle_fixture.h"
 #include "platform/GameObject.h"
-#include "platform/Message.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
+#include "turrets/Turret.h"
+#include "turrets/Turret2.h"
+#include "turrets/Turret3.h"
+#include "turrets/Turret4.h"
+#include "turrets/Turret5.h"
+#include "turrets/Turret6.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"
 
 namespace battle_test {
 
-// Stands in for a turret: records the id its "SetName" brought.
-class NamedTurret : public Component {
-public:
-    std::string id;
-    void SetName(std::string text) { id = std::move(text); }
-    MESSAGE_HANDLERS(ON_MESSAGE(NamedTurret, SetName))
-};
-
-inline TemplateRef TurretTemplate(int kind) {
-    return TemplateRef::Make("T" + std::to_string(kind), [](GameObject& root) { root.AddComponent<NamedTurret>(); });
+// A turret template reduced to the kind's real component: no model, no range volume.
+template <typename TurretKind>
+TemplateRef TurretTemplate(int kind) {
+    return TemplateRef::Make("T" + std::to_string(kind), [](GameObject& root) { root.AddComponent<TurretKind>(); });
 }
 
 class BootstrapTest : public BattleTest {
@@ -54,12 +53,12 @@ protected:
         bootstrap = &GameObject::Create("GameManager").AddComponent<GameManager>();
         bootstrap->Gun = gun;
         bootstrap->DebugSwitch = debugSwitch;
-        bootstrap->T1 = TurretTemplate(1);
-        bootstrap->T2 = TurretTemplate(2);
-        bootstrap->T3 = TurretTemplate(3);
-        bootstrap->T4 = TurretTemplate(4);
-        bootstrap->T5 = TurretTemplate(5);
-        bootstrap->T6 = TurretTemplate(6);
+        bootstrap->T1 = TurretTemplate<::Turret>(1);
+        bootstrap->T2 = TurretTemplate<Turret2>(2);
+        bootstrap->T3 = TurretTemplate<Turret3>(3);
+        bootstrap->T4 = TurretTemplate<Turret4>(4);
+        bootstrap->T5 = TurretTemplate<Turret5>(5);
+        bootstrap->T6 = TurretTemplate<Turret6>(6);
         engine.EndConstruction();
     }
 
