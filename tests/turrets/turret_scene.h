@@ -91,10 +91,16 @@ inline std::vector<TestRow> DefaultRows(int kind) {
 struct EnemyProbe : Component {
     std::vector<std::string> heard;
     std::vector<float> damages;
+    // The enemy's tag when each damage arrived.
+    std::vector<std::string> tagsAtHit;
+    // When set, every damage is also written here as "<name> <damage>", across enemies.
+    std::vector<std::string>* journal = nullptr;
 
     void TakeDamage(float damage) {
         damages.push_back(damage);
+        tagsAtHit.push_back(gameObject().tag());
         heard.push_back("TakeDamage " + Text(damage));
+        if (journal) journal->push_back(gameObject().name() + " " + Text(damage));
     }
     void SpeedAlter(float speed) { heard.push_back("SpeedAlter " + Text(speed)); }
     static std::string Text(float value) {
@@ -215,6 +221,20 @@ protected:
         object.transform().SetPosition(position);
         object.AddComponent<SphereCollider>().SetRadius(radius);
         return object.AddComponent<EnemyProbe>();
+    }
+
+    // A copy of the projectile template at `from`, sent "SetTarget" and (with a turret) "SetTA" as a turret does.
+    template <typename B>
+    B& Fire(const TemplateRef& shot, glm::vec3 from, GameObject& enemy, GameObject* turret) {
+        GameObject& object = Instantiate(shot, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        object.BroadcastMessage("SetTarget", ObjectRef(&enemy));
+        if (turret) object.BroadcastMessage("SetTA", ObjectRef(turret));
+        return *object.GetComponent<B>();
+    }
+    // A turret that never attacks by itself, placed far from every enemy, to own projectiles.
+    template <typename T>
+    T& Owner(int id = 9) {
+        return PlaceTurret<T>({-60.0f, 0.0f, -60.0f}, {}, id, [](T& t) { t.useLaser = true; });
     }
 
     // The live projectiles of class B, in order of creation.
