@@ -1,0 +1,14 @@
+// The projectile templates of the six turret kinds ("Bullets" .. "Bullets6"), each with
+// its model, its trigger volume (the mortars' blast, the ricochet orb's bounce reach; the
+// cannon shell has none) and its look (look/ShotLook.h), which shows the hit effects of
+// TurretEffects.h. Launch and hit sounds are the projectile classes' own.
+#pragma once
+#include <array>
+
+#include "platform/Template.h"
+
+// Entry k - 1 is the projectile of turret kind k.
+using ProjectileTemplates = std::array<TemplateRef, 6>;
+
+// Builds fresh templates and their effects; the turret templates call it once.
+ProjectileTemplates MakeProjectileTemplates();

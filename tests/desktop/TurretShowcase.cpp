@@ -1,0 +1,76 @@
+#include "TurretShowcase.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "scenes/EnemyTemplates.h"
+#include "scenes/TurretEffects.h"
+#include "scenes/TurretTemplates.h"
+#include "scenes/look/HitFlash.h"
+#include "scenes/look/TurretAim.h"
+
+namespace {
+
+const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// Named and told their number the way the battle's bootstrap does it, so that each
+// reads its level 1 row.
+std::array<GameObject*, 6> PlaceTurrets() {
+    const TurretTemplates kinds = MakeTurretTemplates();
+    GameObject& gun = GameObject::Create("Gun");
+    std::array<GameObject*, 6> turrets{};
+    for (int k = 0; k < 6; ++k) {
+        GameObject& turret = Instantiate(kinds[static_cast<size_t>(k)], kShowcaseTurretPlaces[static_cast<size_t>(k)], kNoRotation, &gun);
+        turret.SetName("T" + std::to_string(k + 1) + "1");
+        turret.BroadcastMessage("SetName", std::string("1"));
+        turrets[static_cast<size_t>(k)] = &turret;
+    }
+    return turrets;
+}
+
+// A crowd coming in through the four gates, a few units apart, so that every turret
+// finds enemies in range within a second or two.
+void EnemiesWalkingIn(int enemies) {
+    const std::vector<TemplateRef> kinds = MakeEnemyTemplates(false);
+    GameObject& crowd = GameObject::Create("Crowd");
+    for (int i = 0; i < enemies; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f;
+        const float radius = 17.0f + 6.0f * static_cast<float>(i % 5) / 5.0f;
+        Instantiate(kinds[static_cast<size_t>(i) % kinds.size()], {std::sin(angle) * radius, 0.0f, std::cos(angle) * radius},
+                    kNoRotation, &crowd);
+    }
+}
+
+// Beside each turret, an enemy and that turret's hit effect on it, with the head turned to it.
+void EffectsBesideTurrets(const std::array<GameObject*, 6>& turrets) {
+    const TurretEffects fx = MakeTurretEffects();
+    const std::vector<TemplateRef> kinds = MakeEnemyTemplates(false);
+    const TemplateRef shown[6] = {fx.spark, fx.blastRing, fx.frostBurst, fx.killFlash, fx.lightningBolt, fx.orbHop};
+    const float radius[6] = {1.0f, 2.0f, 2.0f, 1.0f, 1.0f, 1.0f};
+    for (size_t k = 0; k < 6; ++k) {
+        const glm::vec3 place = turrets[k]->transform().position();
+        const glm::vec3 spot = place + glm::normalize(glm::vec3(place.x, 0.0f, place.z)) * 4.5f;
+        GameObject& enemy = Instantiate(kinds[0], spot, kNoRotation);
+        Instantiate(shown[k], spot + glm::vec3(0.0f, 0.4f, 0.0f), kNoRotation).GetComponent<HitFlash>()->SetRadius(radius[k]);
+        // Turned at once, so that the picture taken a few frames later shows the heads aimed.
+        TurretAim* aim = turrets[k]->GetComponentInChildren<TurretAim>();
+        aim->turnSpeed = 1.0e5f;
+        aim->AimAt(&enemy);
+    }
+}
+
+}  // namespace
+
+void RegisterTurretShowcaseScenes(Engine& engine, int enemies) {
+    auto battle = engine.scenes().Find("Game")->build;
+    engine.scenes().Register("TurretBattle", [battle, enemies] {
+        battle();
+        PlaceTurrets();
+        EnemiesWalkingIn(enemies);
+    });
+    engine.scenes().Register("TurretEffects", [battle] {
+        battle();
+        EffectsBesideTurrets(PlaceTurrets());
+    });
+}
