@@ -108,7 +108,7 @@ TemplateRef FrostBurstTemplate() {
 }
 
 TemplateRef KillFlashTemplate() {
-    auto beam = Glow({0.78f, 0.4f, 1.0f, 0.6f});
+    auto beam = Glow({0.72f, 0.3f, 1.0f, 0.7f});
     auto core = Glow({0.97f, 0.9f, 1.0f, 0.9f});
     auto burst = Glow({0.9f, 0.7f, 1.0f, 0.75f});
     auto shock = Glow({0.75f, 0.35f, 1.0f, 0.95f});
@@ -162,6 +162,6 @@ TurretEffects MakeTurretEffects() {
     e.reaperHit = SparkTemplate("ReaperHit", 1.2f, 1.0f, {14, 0.45f, 1.3f, 0.3f, {0.6f, 0.25f, 0.85f, 1.0f}}, {0.8f, 0.5f, 1.0f, 0.85f});
     e.killFlash = KillFlashTemplate();
     e.lightningBolt = LightningBoltTemplate();
-    e.orbHop = SparkTemplate("OrbHop", 1.4f, 0.5f, {16, 0.5f, 1.5f, 0.32f, {0.6f, 1.0f, 0.3f, 1.0f}}, {0.65f, 1.0f, 0.35f, 0.9f});
+    e.orbHop = SparkTemplate("OrbHop", 1.7f, 0.5f, {18, 0.55f, 1.7f, 0.32f, {0.6f, 1.0f, 0.3f, 1.0f}}, {0.65f, 1.0f, 0.35f, 0.9f});
     return e;
 }

@@ -1,11 +1,14 @@
 // Screenshots of the six turret kinds around the castle under a virtual X display with
 // Mesa's software renderer: a battle with enemies walking into their fire, and a sheet
-// with each kind's hit effect beside it. Set GATEHOLD_SCREENSHOT_DIR to keep the PNGs
-// (docs/screenshots/turrets.png is the battle one); otherwise they are checked and removed.
+// with each kind's hit effect beside it. Where things should be on screen is worked out
+// from the same scene run without a window. Set GATEHOLD_SCREENSHOT_DIR to keep the
+// PNGs (docs/screenshots/turrets.png is the battle one); otherwise they are removed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "TurretShowcase.h"
 #include "VirtualDisplay.h"
@@ -14,8 +17,15 @@
 #include "platform/desktop/PngFile.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameContent.h"
+#include "scenes/look/TurretAim.h"
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kEnemies = 24;
+// Picked so that the picture catches a lightning bolt, a blast ring and shots in flight.
+constexpr double kBattleSeconds = 2.7;
+constexpr double kSheetSeconds = 0.12;
 
 std::string PngPath(const std::string& name) {
     const char* keep = std::getenv("GATEHOLD_SCREENSHOT_DIR");
@@ -31,14 +41,66 @@ RgbaImage Load(const std::string& path) {
     return image;
 }
 
-int Shoot(const std::string& scene, const std::string& path, double seconds) {
-    Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+glm::vec3 PixelAt(const RgbaImage& image, glm::ivec2 screen) {
+    const int x = std::clamp(screen.x, 0, image.width - 1);
+    const int y = std::clamp(image.height - 1 - screen.y, 0, image.height - 1);
+    const uint8_t* p = image.At(x, y);
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+}
+
+// Pixels within `reach` of `centre` that differ clearly (by more than a fifth in some
+// channel) between two pictures of one scene.
+int PixelsChanged(const RgbaImage& a, const RgbaImage& b, glm::vec2 centre, int reach) {
+    int count = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const glm::ivec2 at = glm::ivec2(centre) + glm::ivec2(dx, dy);
+            if (glm::any(glm::greaterThan(glm::abs(PixelAt(a, at) - PixelAt(b, at)), glm::vec3(0.2f)))) ++count;
+        }
+    return count;
+}
+
+bool Grass(glm::vec3 c) { return c.y > c.x + 0.08f && c.y > c.z + 0.08f; }
+
+glm::vec2 OnScreen(glm::vec3 world) { return glm::vec2(Camera::main()->WorldToScreenPoint(world)); }
+
+void Register(Engine& engine) {
     RegisterGameContent(engine);
-    RegisterTurretShowcaseScenes(engine, 40);
-    CommandLine cl;
-    cl.screenshot = path;
-    cl.seconds = seconds;
-    return RunDesktop(engine, cl, ScenarioScript(), scene);
+    RegisterTurretShowcaseScenes(engine, kEnemies);
+}
+
+// What the scene shows after `seconds`, run without a window: where each turret's head
+// is, and where the copies of each named effect are.
+struct Probe {
+    std::vector<glm::vec2> heads;
+    std::map<std::string, std::vector<glm::vec2>> effects;
+};
+
+Probe RunWithoutWindow(const std::string& scene, double seconds) {
+    Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+    engine.log().SetEcho(false);
+    Register(engine);
+    engine.LoadSceneNow(scene);
+    for (int f = 0; f < static_cast<int>(seconds / kFrame + 0.5); ++f) engine.RunFrame(kFrame);
+    Probe probe;
+    for (int kind = 1; kind <= 6; ++kind)
+        if (GameObject* turret = GameObject::Find("Gun/T" + std::to_string(kind) + "1"))
+            probe.heads.push_back(OnScreen(turret->GetComponentInChildren<TurretAim>()->transform().position()));
+    for (GameObject* root : engine.roots()) probe.effects[root->name()].push_back(OnScreen(root->transform().position()));
+    return probe;
+}
+
+RgbaImage Shoot(const std::string& scene, const std::string& name, double seconds) {
+    const std::string path = PngPath(name);
+    {
+        Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+        Register(engine);
+        CommandLine cl;
+        cl.screenshot = path;
+        cl.seconds = seconds;
+        EXPECT_EQ(RunDesktop(engine, cl, ScenarioScript(), scene), 0);
+    }
+    return Load(path);
 }
 
 class TurretScreenshotTest : public ::testing::Test {
@@ -56,17 +118,26 @@ protected:
 VirtualDisplay* TurretScreenshotTest::display_ = nullptr;
 
 TEST_F(TurretScreenshotTest, TurretsFireAtEnemiesWalkingIn) {
-    const std::string path = PngPath("turrets");
-    ASSERT_EQ(Shoot("TurretBattle", path, 3.0), 0);
-    RgbaImage image = Load(path);
-    EXPECT_EQ(image.width, 1280);
+    const Probe probe = RunWithoutWindow("TurretBattle", kBattleSeconds);
+    ASSERT_EQ(probe.heads.size(), 6u);
+    const RgbaImage image = Shoot("TurretBattle", "turrets", kBattleSeconds);
+    ASSERT_EQ(image.width, 1280);
+    for (size_t k = 0; k < 6; ++k)
+        EXPECT_FALSE(Grass(PixelAt(image, glm::ivec2(probe.heads[k])))) << "no turret drawn where kind " << k + 1 << " stands";
 }
 
+// Each effect changes a good patch of the picture where it was set off: at least 150
+// pixels (a patch of about a unit square at the battle camera's distance) within 30
+// pixels (two units) of its centre.
 TEST_F(TurretScreenshotTest, EachKindsHitEffectShowsBesideIt) {
-    const std::string path = PngPath("turret_effects");
-    ASSERT_EQ(Shoot("TurretEffects", path, 0.12), 0);
-    RgbaImage image = Load(path);
-    EXPECT_EQ(image.width, 1280);
+    const Probe probe = RunWithoutWindow("TurretEffects", kSheetSeconds);
+    const RgbaImage shown = Shoot("TurretEffects", "turret_effects", kSheetSeconds);
+    const RgbaImage bare = Shoot("TurretEffectsBare", "turret_effects_bare", kSheetSeconds);
+    for (const char* effect : {"Spark", "BlastRing", "FrostBurst", "KillFlash", "LightningBolt", "OrbHop"}) {
+        ASSERT_EQ(probe.effects.count(effect), 1u) << effect;
+        const glm::vec2 at = probe.effects.at(effect).front();
+        EXPECT_GT(PixelsChanged(shown, bare, at, 30), 150) << effect << " at " << at.x << "," << at.y;
+    }
 }
 
 }  // namespace

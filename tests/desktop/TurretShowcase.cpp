@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Store.h"
+#include "progress/PrefKeys.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/TurretEffects.h"
 #include "scenes/TurretTemplates.h"
@@ -29,21 +31,20 @@ std::array<GameObject*, 6> PlaceTurrets() {
     return turrets;
 }
 
-// A crowd coming in through the four gates, a few units apart, so that every turret
-// finds enemies in range within a second or two.
+// Columns of two coming in along the four roads, already inside some turret's range.
 void EnemiesWalkingIn(int enemies) {
     const std::vector<TemplateRef> kinds = MakeEnemyTemplates(false);
     GameObject& crowd = GameObject::Create("Crowd");
     for (int i = 0; i < enemies; ++i) {
-        const float angle = static_cast<float>(i) * 2.39996f;
-        const float radius = 17.0f + 6.0f * static_cast<float>(i % 5) / 5.0f;
-        Instantiate(kinds[static_cast<size_t>(i) % kinds.size()], {std::sin(angle) * radius, 0.0f, std::cos(angle) * radius},
-                    kNoRotation, &crowd);
+        const float depth = 15.0f + 2.5f * static_cast<float>(i / 8);
+        const float aside = (i / 4) % 2 == 0 ? -1.2f : 1.2f;
+        const glm::vec3 road[4] = {{aside, 0.0f, -depth}, {depth, 0.0f, aside}, {aside, 0.0f, depth}, {-depth, 0.0f, aside}};
+        Instantiate(kinds[static_cast<size_t>(i) % kinds.size()], road[i % 4], kNoRotation, &crowd);
     }
 }
 
-// Beside each turret, an enemy and that turret's hit effect on it, with the head turned to it.
-void EffectsBesideTurrets(const std::array<GameObject*, 6>& turrets) {
+// Beside each turret, an enemy with the head turned to it, and that turret's hit effect on it.
+void EffectsBesideTurrets(const std::array<GameObject*, 6>& turrets, bool effects) {
     const TurretEffects fx = MakeTurretEffects();
     const std::vector<TemplateRef> kinds = MakeEnemyTemplates(false);
     const TemplateRef shown[6] = {fx.spark, fx.blastRing, fx.frostBurst, fx.killFlash, fx.lightningBolt, fx.orbHop};
@@ -52,7 +53,8 @@ void EffectsBesideTurrets(const std::array<GameObject*, 6>& turrets) {
         const glm::vec3 place = turrets[k]->transform().position();
         const glm::vec3 spot = place + glm::normalize(glm::vec3(place.x, 0.0f, place.z)) * 4.5f;
         GameObject& enemy = Instantiate(kinds[0], spot, kNoRotation);
-        Instantiate(shown[k], spot + glm::vec3(0.0f, 0.4f, 0.0f), kNoRotation).GetComponent<HitFlash>()->SetRadius(radius[k]);
+        if (effects)
+            Instantiate(shown[k], spot + glm::vec3(0.0f, 0.4f, 0.0f), kNoRotation).GetComponent<HitFlash>()->SetRadius(radius[k]);
         // Turned at once, so that the picture taken a few frames later shows the heads aimed.
         TurretAim* aim = turrets[k]->GetComponentInChildren<TurretAim>();
         aim->turnSpeed = 1.0e5f;
@@ -63,14 +65,21 @@ void EffectsBesideTurrets(const std::array<GameObject*, 6>& turrets) {
 }  // namespace
 
 void RegisterTurretShowcaseScenes(Engine& engine, int enemies) {
-    auto battle = engine.scenes().Find("Game")->build;
+    const auto game = engine.scenes().Find("Game")->build;
+    // A player past the first run, at level 1: the level's own few enemies join the crowd.
+    auto battle = [game] {
+        prefs::Init.Set(prefs::kInitNormal);
+        game();
+    };
     engine.scenes().Register("TurretBattle", [battle, enemies] {
         battle();
-        PlaceTurrets();
+        // The ring the selection panel will show, on the lightning tower.
+        PlaceTurrets()[4]->transform().Find(kRangeRingName)->gameObject().SetActive(true);
         EnemiesWalkingIn(enemies);
     });
-    engine.scenes().Register("TurretEffects", [battle] {
-        battle();
-        EffectsBesideTurrets(PlaceTurrets());
-    });
+    for (bool effects : {true, false})
+        engine.scenes().Register(effects ? "TurretEffects" : "TurretEffectsBare", [battle, effects] {
+            battle();
+            EffectsBesideTurrets(PlaceTurrets(), effects);
+        });
 }

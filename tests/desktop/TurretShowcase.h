@@ -7,13 +7,17 @@
 
 #include "platform/Engine.h"
 
-// Where the showcase puts turret kinds 1 to 6, around the castle and clear of the roads.
+// Where the showcase puts turret kinds 1 to 6: on a ring about the castle between the
+// roads, the cannon and the mortar in front (towards the camera), the lightning and
+// ricochet towers behind.
 inline constexpr std::array<glm::vec3, 6> kShowcaseTurretPlaces = {{
-    {-7.5f, 0.0f, -6.5f}, {7.5f, 0.0f, -6.5f}, {-9.5f, 0.0f, 2.5f},
-    {9.5f, 0.0f, 2.5f},   {-7.0f, 0.0f, 9.0f}, {7.0f, 0.0f, 9.0f},
+    {-5.45f, 0.0f, -7.78f}, {5.45f, 0.0f, -7.78f}, {-9.18f, 0.0f, -2.46f},
+    {9.18f, 0.0f, -2.46f},  {-7.28f, 0.0f, 6.11f}, {7.28f, 0.0f, 6.11f},
 }};
 
-// Registers two scenes on top of "Game" (the game content must be registered):
-// "TurretBattle", the six turrets with `enemies` enemies of every kind walking in from
-// all sides, and "TurretEffects", the six turrets each next to its hit effect, fired at once.
+// Registers three scenes on top of "Game" (the game content must be registered):
+// "TurretBattle", the six turrets with `enemies` enemies of every kind walking in along
+// the four roads (the lightning tower's range ring shown); "TurretEffects", the six
+// turrets each aimed at an enemy beside it, with its hit effect set off on that enemy;
+// and "TurretEffectsBare", the same without the effects, to compare with.
 void RegisterTurretShowcaseScenes(Engine& engine, int enemies);

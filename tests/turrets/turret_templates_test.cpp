@@ -59,7 +59,7 @@ struct KindCase {
 
 template <typename T>
 float RangeAt(int level) {
-    return static_cast<float>(T::Table().at(std::to_string(level))->AttackRange);
+    return static_cast<float>((*T::Table().Find(level))->AttackRange);
 }
 
 template <typename T, typename B>
@@ -90,19 +90,27 @@ protected:
     TurretTemplates templates = MakeTurretTemplates();
     std::vector<KindCase> cases = Cases();
 
-    // A turret placed and named the way the battle's bootstrap does it.
-    GameObject& PlaceTurret(int kind, glm::vec3 at) {
+    // A turret placed and named the way the battle's bootstrap does it, after its first
+    // frame. A reaper kills outright only when asked to (`killChance`), so that the
+    // tests know which effect its hits show.
+    GameObject& PlaceTurret(int kind, glm::vec3 at, float killChance = 0.0f) {
         GameObject& turret = Instantiate(templates[static_cast<size_t>(kind - 1)], at, kNoRotation);
         turret.SetName("T" + std::to_string(kind) + "1");
         turret.BroadcastMessage("SetName", std::string("1"));
+        Step();
+        if (auto* reaper = turret.GetComponent<Turret4>()) reaper->SecKill = killChance;
         return turret;
     }
-    // An enemy that stands still and outlives many hits.
+    // An enemy that stands still and outlives many hits, with a body the ranges see.
     GameObject& StandingEnemy(glm::vec3 at) {
-        return Spawn<Enemy>(at, [](Enemy& e) {
-                   e.speed = 0.0f;
-                   e.hp = 1.0e6f;
-               }).gameObject();
+        GameObject& enemy = Spawn<Enemy>(at, [](Enemy& e) {
+                                e.speed = 0.0f;
+                                e.hp = 1.0e6f;
+                            }).gameObject();
+        auto& body = enemy.AddComponent<CapsuleCollider>();
+        body.SetHeight(2.0f);
+        body.SetCenter({0.0f, 1.0f, 0.0f});
+        return enemy;
     }
     static GameObject& Child(GameObject& parent, const std::string& name) {
         Transform* found = parent.transform().Find(name);
@@ -141,7 +149,9 @@ TEST_F(TurretTemplatesTest, EveryKindHasItsRangeVolumeFirePositionProjectileAndH
         const TurretValues v = c.turret(turret);
         EXPECT_EQ(v.AttackRanger, range);
         EXPECT_FALSE(v.useLaser);
-        if (c.kind >= 2 && c.kind <= 4) EXPECT_FLOAT_EQ(v.AttackEnemys, 1.0f);
+        if (c.kind >= 2 && c.kind <= 4) {
+            EXPECT_FLOAT_EQ(v.AttackEnemys, 1.0f);
+        }
         ASSERT_TRUE(v.bulletPrefab);
         GameObject& shot = Instantiate(v.bulletPrefab, {0.0f, 0.0f, 60.0f}, kNoRotation);
         EXPECT_TRUE(c.isProjectile(shot));
@@ -180,7 +190,9 @@ TEST_F(TurretTemplatesTest, OnlyTheAreaAndChainProjectilesHaveTriggerVolumes) {
             auto* volume = shot.GetComponent<SphereCollider>();
             ASSERT_TRUE(volume);
             EXPECT_TRUE(volume->isTrigger());
-            if (kind == 6) EXPECT_FLOAT_EQ(volume->radius(), turret_tuning::kBounceRadius);
+            if (kind == 6) {
+                EXPECT_FLOAT_EQ(volume->radius(), turret_tuning::kBounceRadius);
+            }
         }
         Destroy(&shot);
     }
@@ -252,9 +264,7 @@ TEST_F(TurretTemplatesTest, TheReaperShowsTheKillFlashOnlyOnAnInstantKill) {
     };
     for (const Case& c : {Case{101.0f, "KillFlash", "ReaperHit"}, Case{0.0f, "ReaperHit", "KillFlash"}}) {
         SCOPED_TRACE(c.shown);
-        GameObject& turret = PlaceTurret(4, {0.0f, 0.0f, 40.0f});
-        Step();  // the turret applies its level row
-        turret.GetComponent<Turret4>()->SecKill = c.chance;
+        GameObject& turret = PlaceTurret(4, {0.0f, 0.0f, 40.0f}, c.chance);
         GameObject& enemy = StandingEnemy({6.0f, 0.0f, 40.0f});
         bool seenNever = false;
         EXPECT_TRUE(StepUntil(
@@ -277,7 +287,6 @@ TEST_F(TurretTemplatesTest, ShotsReachTheFarthestRangeWithinTheirLifetime) {
         if (c.kind == 5) continue;  // the strike does not fly
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         GameObject& turret = PlaceTurret(c.kind, {0.0f, 0.0f, 40.0f});
-        Step();
         const float range = c.farthestRange;
         GameObject& enemy = StandingEnemy({range, 0.0f, 40.0f});
         const TurretValues v = c.turret(turret);
@@ -301,7 +310,6 @@ TEST_F(TurretTemplatesTest, ShotsReachTheFarthestRangeWithinTheirLifetime) {
 
 TEST_F(TurretTemplatesTest, TheRangeRingLiesOnTheGroundAndFollowsTheRangeOnceShown) {
     GameObject& turret = PlaceTurret(1, {3.0f, 2.0f, 40.0f});  // raised, as on a wall
-    Step();
     GameObject& ring = Child(turret, kRangeRingName);
     ring.SetActive(true);
     Step();
