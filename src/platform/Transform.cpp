@@ -1,5 +1,7 @@
 #include "platform/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -7,6 +9,12 @@
 #include "platform/GameObject.h"
 
 namespace {
+// Exact comparison, so that even the sign of a zero is kept when a value is set again.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 glm::quat AxisAngle(float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 }  // namespace
 
@@ -39,39 +47,67 @@ glm::vec3 EulerFromQuat(glm::quat q) {
     return {wrap(x), wrap(y), wrap(z)};
 }
 
+// ---- local values and the world cache ----
+
+// Setting a value it already has changes nothing, so what was read from it stays valid.
+void Transform::SetLocalPosition(glm::vec3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(glm::quat q) { AssignLocalRotation(glm::normalize(q)); }
+
+void Transform::AssignLocalRotation(glm::quat q) {
+    if (SameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(glm::vec3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    Invalidate();
+}
+
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { AssignLocalRotation(QuatFromEuler(degrees)); }
+
+void Transform::RefreshWorld() const {
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldPlacement& up = parent_->transform().World();
+        world_ = {up.position + up.rotation * (up.scale * localPosition_), up.rotation * localRotation_,
+                  up.scale * localScale_};
+    }
+    worldStale_ = false;
+}
+
+void Transform::Invalidate() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ++worldVersion_;
+    for (GameObject* child : children_) child->transform().Invalidate();
+}
 
 Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
 
-glm::vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->transform().TransformPoint(localPosition_);
-}
-
 void Transform::SetPosition(glm::vec3 world) {
-    localPosition_ = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
-}
-
-glm::quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return parent_->transform().rotation() * localRotation_;
+    SetLocalPosition(parent_ ? parent_->transform().InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(glm::quat world) {
     world = glm::normalize(world);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->transform().rotation()) * world) : world;
+    AssignLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->transform().rotation()) * world) : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
 
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->transform().lossyScale() * localScale_ : localScale_;
-}
-
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const WorldPlacement& w = World();
+    return w.position + w.rotation * (w.scale * local);
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
@@ -104,7 +140,7 @@ void Transform::Translate(glm::vec3 offset, Space space) {
 void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
     glm::quat delta = QuatFromEuler(eulerDegrees);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * delta);
+        SetLocalRotation(localRotation_ * delta);
     else
         SetRotation(delta * rotation());
 }
@@ -112,7 +148,7 @@ void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
 void Transform::Rotate(glm::vec3 axis, float degrees, Space space) {
     glm::quat delta = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * delta);
+        SetLocalRotation(localRotation_ * delta);
     else
         SetRotation(delta * rotation());
 }
@@ -140,12 +176,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         target->transform().children_.push_back(owner_);
     else
         owner_->engine_->AddRoot(*owner_);
+    // The world values were composed through the old parent.
+    Invalidate();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 ps = target ? target->transform().lossyScale() : glm::vec3(1.0f);
         auto safe = [](float s) { return std::abs(s) > 1e-12f ? s : 1.0f; };
-        localScale_ = worldScale / glm::vec3(safe(ps.x), safe(ps.y), safe(ps.z));
+        SetLocalScale(worldScale / glm::vec3(safe(ps.x), safe(ps.y), safe(ps.z)));
     }
     owner_->RefreshActiveInHierarchy(target ? target->activeInHierarchy() : true);
 }

@@ -1,7 +1,11 @@
 // Position, rotation and scale of a GameObject relative to its parent, and the
 // hierarchy itself. Conventions: +Y up, +Z forward, +X right; Euler angles in degrees
 // applied Z, then X, then Y; a positive angle about X pitches the nose down.
+// World values are cached: a change of local values or of the parent marks the object
+// and its descendants stale, and a read recomputes them from the parent's (the same
+// arithmetic as composing through the parents on every read, so the results are equal).
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,22 +24,25 @@ public:
     Transform(GameObject& owner, BlockPool& pool) : owner_(&owner), children_(PoolAllocator<GameObject*>(pool)) {}
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(glm::vec3 p);
     glm::quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q);
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalScale(glm::vec3 s);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
-    glm::vec3 position() const;
+    glm::vec3 position() const { return World().position; }
     void SetPosition(glm::vec3 world);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return World().rotation; }
     void SetRotation(glm::quat world);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
     // Product of the scales up the hierarchy (ignores skew, as the game never shears).
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const { return World().scale; }
+    // Changes whenever the world position, rotation or scale may have changed since it
+    // was last read (so a reader that compares it with what it saw can skip the work).
+    uint32_t worldVersion() const { return worldVersion_; }
 
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -72,6 +79,21 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    struct WorldPlacement {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const WorldPlacement& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // Takes a rotation that is normalised already.
+    void AssignLocalRotation(glm::quat q);
+    // Marks this object and its descendants stale. A stale object's descendants are all
+    // stale, so the walk stops at one that already is.
+    void Invalidate();
     // Leaves the parent's children, or the engine's roots for a root.
     void Detach();
 
@@ -81,6 +103,9 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable WorldPlacement world_{};
+    mutable bool worldStale_ = true;
+    uint32_t worldVersion_ = 0;
 };
 
 // Unity-style Euler conversion (Z, X, Y order, degrees).

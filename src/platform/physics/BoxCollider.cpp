@@ -7,6 +7,7 @@
 void BoxCollider::SetSize(glm::vec3 size) {
     if (size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f) {
         size_ = size;
+        SettingsChanged();
         return;
     }
     Debug::LogWarning("Box collider on '" + gameObject().name() + "': size must not be negative; unchanged");

@@ -7,12 +7,15 @@
 #include "platform/Transform.h"
 
 void CapsuleCollider::SetRadius(float radius) {
-    if (AcceptPositive(radius, "radius")) radius_ = radius;
+    if (!AcceptPositive(radius, "radius")) return;
+    radius_ = radius;
+    SettingsChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
     if (height >= 0.0f) {
         height_ = height;
+        SettingsChanged();
         return;
     }
     Debug::LogWarning("Capsule collider on '" + gameObject().name() + "': height must not be negative, got " +
@@ -22,6 +25,7 @@ void CapsuleCollider::SetHeight(float height) {
 void CapsuleCollider::SetDirection(int axis) {
     if (axis >= 0 && axis <= 2) {
         direction_ = axis;
+        SettingsChanged();
         return;
     }
     Debug::LogWarning("Capsule collider on '" + gameObject().name() + "': direction must be 0, 1 or 2, got " +

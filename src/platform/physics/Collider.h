@@ -22,10 +22,16 @@ class Rigidbody;
 class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        SettingsChanged();
+    }
     // Centre of the shape in the object's local space.
     glm::vec3 center() const { return center_; }
-    void SetCenter(glm::vec3 localCenter) { center_ = localCenter; }
+    void SetCenter(glm::vec3 localCenter) {
+        center_ = localCenter;
+        SettingsChanged();
+    }
     // The rigid body on this collider's own object, if any.
     Rigidbody* attachedRigidbody() const;
     // World bounds as of the last physics step (empty box at the origin before the first).
@@ -50,12 +56,16 @@ protected:
     Placement WorldPlacement() const;
     // Logs a warning naming the setting and returns false when `value` is not above 0.
     bool AcceptPositive(float value, const char* setting) const;
+    // Every setter of the shape calls it, so the world rebuilds the shape at its next step
+    // (it skips colliders whose settings and world placement stayed as they were).
+    void SettingsChanged() { ++settingsVersion_; }
 
 private:
     friend class PhysicsWorld;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
     PhysicsWorld* world_ = nullptr;
     uint32_t proxy_ = kNoProxy;
+    uint32_t settingsVersion_ = 0;
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
 };

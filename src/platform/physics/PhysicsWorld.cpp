@@ -205,13 +205,30 @@ void PhysicsWorld::SyncProxies() {
         if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
 }
 
-// A collider whose bounds and kind did not change since the last step stays where it is filed.
+// A collider whose bounds and kind did not change since the last step stays where it is
+// filed; one that neither moved nor changed its settings keeps its shape as well.
 void PhysicsWorld::SyncProxy(uint32_t index) {
+    Proxy& p = proxies_[index];
+    p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
+    p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
+    if (ShapeMayHaveChanged(p)) Reshape(index);
+    if (!p.oversized) layersInGrid_ |= 1u << p.layer;
+}
+
+// Records the versions it answers for.
+bool PhysicsWorld::ShapeMayHaveChanged(Proxy& p) {
+    uint32_t placed = p.collider->transform().worldVersion();
+    uint32_t settings = p.collider->settingsVersion_;
+    if (p.filed && placed == p.placedVersion && settings == p.settingsVersion) return false;
+    p.placedVersion = placed;
+    p.settingsVersion = settings;
+    return true;
+}
+
+void PhysicsWorld::Reshape(uint32_t index) {
     Proxy& p = proxies_[index];
     p.shape = p.collider->ComputeWorldShape();
     Aabb box = ::BoundsOf(p.shape);
-    p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
-    p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
     bool same = p.filed && trigger == p.trigger && last.min == box.min && last.max == box.max;
@@ -220,7 +237,6 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
         p.trigger = trigger;
         Refile(index);
     }
-    if (!p.oversized) layersInGrid_ |= 1u << p.layer;
 }
 
 void PhysicsWorld::Refile(uint32_t index) {

@@ -3,7 +3,7 @@
 // fixed steps from an accumulator of scaled time (several in a long frame, none while the
 // time scale is 0). One step:
 //   1. FixedUpdate of every component (Time::deltaTime reads the fixed step meanwhile);
-//   2. the colliders are read from their transforms and refiled in the grid;
+//   2. the colliders that moved or changed are read from their transforms and refiled in the grid;
 //   3. rigid bodies move, swept against the solid colliders (contacts collected);
 //   4. the overlap pairs with a trigger are found and matched with the last step's;
 //   5. reports: trigger exits, trigger entries, then collision entries, each in a fixed
@@ -91,6 +91,10 @@ private:
         bool trigger = false;
         bool oversized = false;
         bool filed = false;  // in the grid or among the oversized, with its bounds as of the last step
+        // What the shape was built from: the transform's world version and the
+        // collider's settings version (a collider that kept both keeps its shape).
+        uint32_t placedVersion = 0;
+        uint32_t settingsVersion = 0;
     };
     struct PendingReport {
         uint32_t a, b;            // proxies
@@ -109,6 +113,8 @@ private:
     void RunFixedUpdates(float dt);
     void SyncProxies();
     void SyncProxy(uint32_t index);
+    static bool ShapeMayHaveChanged(Proxy& p);
+    void Reshape(uint32_t index);
     void Refile(uint32_t index);
     void LeaveGrid(uint32_t index);
     void MoveBodies(float dt);

@@ -5,7 +5,9 @@
 #include "platform/Transform.h"
 
 void SphereCollider::SetRadius(float radius) {
-    if (AcceptPositive(radius, "radius")) radius_ = radius;
+    if (!AcceptPositive(radius, "radius")) return;
+    radius_ = radius;
+    SettingsChanged();
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {
