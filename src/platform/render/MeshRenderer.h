@@ -33,7 +33,9 @@ public:
     void OnDestroy() final;
 
 private:
+    friend class RenderRegistry;
     RenderRegistry* registry_ = nullptr;
+    size_t registryIndex_ = 0;  // its place in the registry's list
     PrimitiveType shape_ = PrimitiveType::Box;
     std::string meshName_;
     std::shared_ptr<Material> material_;

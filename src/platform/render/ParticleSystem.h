@@ -47,7 +47,9 @@ public:
     void OnDestroy() final;
 
 private:
+    friend class RenderRegistry;
     RenderRegistry* registry_ = nullptr;
+    size_t registryIndex_ = 0;  // its place in the registry's list
     MainModule main_;
     EmissionModule emission_;
     bool playing_ = false;

@@ -3,41 +3,42 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 RenderRegistry& RenderRegistry::Current() { return Engine::Current().System<RenderRegistry>(); }
 
 void RenderRegistry::Remove(Camera& camera) { std::erase(cameras_, &camera); }
-void RenderRegistry::Remove(MeshRenderer& renderer) { removed_.insert(&renderer); }
-void RenderRegistry::Remove(ParticleSystem& effect) { removed_.insert(&effect); }
 
-// A component may be made at the address of one removed in the same frame: the old
-// entry must go before the new one is listed.
-void RenderRegistry::Add(MeshRenderer& renderer) {
-    if (removed_.contains(&renderer)) Sweep();
-    meshRenderers_.push_back(&renderer);
+template <typename T>
+void RenderRegistry::Roster<T>::Add(T& member) {
+    member.registryIndex_ = members_.size();
+    members_.push_back(&member);
 }
 
-void RenderRegistry::Add(ParticleSystem& effect) {
-    if (removed_.contains(&effect)) Sweep();
-    particleSystems_.push_back(&effect);
+template <typename T>
+void RenderRegistry::Roster<T>::Remove(T& member) {
+    members_[member.registryIndex_] = nullptr;
+    if (++holes_ * 2 > members_.size()) Close();
 }
 
-void RenderRegistry::PhysicsPhase(float) { Sweep(); }
-
-void RenderRegistry::Sweep() const {
-    if (removed_.empty()) return;
-    auto gone = [this](const void* p) { return removed_.contains(p); };
-    std::erase_if(meshRenderers_, gone);
-    std::erase_if(particleSystems_, gone);
-    removed_.clear();
+template <typename T>
+const std::vector<T*>& RenderRegistry::Roster<T>::Listed() const {
+    if (holes_ > 0) Close();
+    return members_;
 }
 
-const std::vector<MeshRenderer*>& RenderRegistry::meshRenderers() const {
-    Sweep();
-    return meshRenderers_;
+template <typename T>
+void RenderRegistry::Roster<T>::Close() const {
+    size_t kept = 0;
+    for (T* member : members_) {
+        if (!member) continue;
+        member->registryIndex_ = kept;
+        members_[kept++] = member;
+    }
+    members_.resize(kept);
+    holes_ = 0;
 }
 
-const std::vector<ParticleSystem*>& RenderRegistry::particleSystems() const {
-    Sweep();
-    return particleSystems_;
-}
+template class RenderRegistry::Roster<MeshRenderer>;
+template class RenderRegistry::Roster<ParticleSystem>;

@@ -2,7 +2,7 @@
 // that the desktop renderer can draw them without walking the scene. Each registers
 // itself on Awake and leaves on destruction; check isActiveAndEnabled() before drawing.
 #pragma once
-#include <unordered_set>
+#include <cstddef>
 #include <vector>
 
 #include "platform/EngineSystem.h"
@@ -17,26 +17,35 @@ public:
     static RenderRegistry& Current();
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    const std::vector<MeshRenderer*>& meshRenderers() const;
-    const std::vector<ParticleSystem*>& particleSystems() const;
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_.Listed(); }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_.Listed(); }
 
     void Add(Camera& camera) { cameras_.push_back(&camera); }
     void Remove(Camera& camera);
-    void Add(MeshRenderer& renderer);
-    void Remove(MeshRenderer& renderer);
-    void Add(ParticleSystem& effect);
-    void Remove(ParticleSystem& effect);
-
-    // Start of each frame: sweep out the removals of the last one.
-    void PhysicsPhase(float scaledDt) override;
+    void Add(MeshRenderer& renderer) { meshRenderers_.Add(renderer); }
+    void Remove(MeshRenderer& renderer) { meshRenderers_.Remove(renderer); }
+    void Add(ParticleSystem& effect) { particleSystems_.Add(effect); }
+    void Remove(ParticleSystem& effect) { particleSystems_.Remove(effect); }
 
 private:
-    // Removals are gathered and swept out once, on the next read: a frame in which
-    // hundreds of enemy parts die would otherwise search the whole list for each.
-    void Sweep() const;
+    // Members in creation order. Each keeps its position in the list (registryIndex_),
+    // so leaving costs no search: it leaves a hole, and the holes are closed on the next
+    // read or once they outnumber the members (a frame in which hundreds of enemy parts
+    // die then costs one pass over the list, not one per part).
+    template <typename T>
+    class Roster {
+    public:
+        void Add(T& member);
+        void Remove(T& member);
+        const std::vector<T*>& Listed() const;
+
+    private:
+        void Close() const;
+        mutable std::vector<T*> members_;
+        mutable size_t holes_ = 0;
+    };
 
     std::vector<Camera*> cameras_;
-    mutable std::vector<MeshRenderer*> meshRenderers_;
-    mutable std::vector<ParticleSystem*> particleSystems_;
-    mutable std::unordered_set<const void*> removed_;
+    Roster<MeshRenderer> meshRenderers_;
+    Roster<ParticleSystem> particleSystems_;
 };

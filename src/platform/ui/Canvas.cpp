@@ -22,12 +22,13 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
     for (int i = 0; i < t.childCount(); ++i) CollectGraphics(t.GetChild(i).gameObject(), out);
 }
 
-// The canvases that are drawn on their own: active, enabled, with no canvas above them,
-// in the order they registered (creation order).
+// The canvases of one render mode that are drawn on their own: active, enabled, with no
+// canvas above them, in the order they registered (creation order).
 // Root-ness is looked up among the registered canvases' objects rather than by asking
-// every ancestor for a Canvas component: with a health bar per enemy this runs for a
-// thousand canvases several times a frame.
-std::vector<Canvas*> RootCanvases() {
+// every ancestor for a Canvas component, and only for canvases of the mode asked for:
+// with a world-space health bar per enemy this runs for thousands of canvases several
+// times a frame, and the few overlay ones are all the pointer needs.
+std::vector<Canvas*> RootCanvases(RenderMode mode) {
     const EventSystem& events = EventSystem::current();
     const std::vector<Canvas*>& all = events.canvases();
     const auto& canvasObjects = events.canvasObjects();
@@ -38,7 +39,8 @@ std::vector<Canvas*> RootCanvases() {
     };
     std::vector<Canvas*> out;
     for (Canvas* canvas : all)
-        if (canvas->enabled() && canvas->gameObject().activeInHierarchy() && !underAnotherCanvas(*canvas))
+        if (canvas->renderMode == mode && canvas->enabled() && canvas->gameObject().activeInHierarchy() &&
+            !underAnotherCanvas(*canvas))
             out.push_back(canvas);
     return out;
 }
@@ -102,8 +104,7 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 }
 
 std::vector<Canvas*> Canvas::OverlayCanvasesInDrawOrder() {
-    std::vector<Canvas*> out = RootCanvases();
-    std::erase_if(out, [](Canvas* c) { return c->renderMode != RenderMode::ScreenSpaceOverlay; });
+    std::vector<Canvas*> out = RootCanvases(RenderMode::ScreenSpaceOverlay);
     std::vector<GameObject*> roots = Engine::Current().roots();
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
     for (Canvas* c : out) keyed.emplace_back(HierarchyKey(c->gameObject(), roots), c);
@@ -115,11 +116,7 @@ std::vector<Canvas*> Canvas::OverlayCanvasesInDrawOrder() {
     return out;
 }
 
-std::vector<Canvas*> Canvas::WorldCanvases() {
-    std::vector<Canvas*> out = RootCanvases();
-    std::erase_if(out, [](Canvas* c) { return c->renderMode != RenderMode::WorldSpace; });
-    return out;
-}
+std::vector<Canvas*> Canvas::WorldCanvases() { return RootCanvases(RenderMode::WorldSpace); }
 
 void Canvas::FitToScreen() {
     const Engine& engine = Engine::Current();
