@@ -82,7 +82,8 @@ public:
     // least one is a trigger.
     template <typename F>
     void ForEachTriggerPair(F&& f) const;
-    // Calls f(proxy) for every filed proxy whose bounds may overlap `box` (some repeat).
+    // Calls f(proxy) once for every filed proxy whose bounds overlap `box` on the ground
+    // plane (large ones: in all three axes), large ones first, in a fixed order.
     template <typename F>
     void ForEachNear(const Aabb& box, F&& f) const;
     // Walks the columns the ray crosses up to maxDistance, nearest first; calls
@@ -294,13 +295,17 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
 
 template <typename F>
 void BroadphaseGrid::ForEachNear(const Aabb& box, F&& f) const {
-    ForEachColumn(SpanOf(box), [&](const Column& column) {
+    // A large collider is listed in the first of its columns that the query covers.
+    const CellSpan span = SpanOf(box);
+    ForEachColumn(span, [&](const Column& column) {
         for (const auto& list : column.large)
-            for (const GridEntry& e : list) f(e.proxy);
+            for (const GridEntry& e : list)
+                if ((column.x == std::max(e.x0, span.x0)) & (column.z == std::max(e.z0, span.z0)) & e.box.Overlaps(box))
+                    f(e.proxy);
     });
-    ForEachLooseColumn(FlatBounds::Of(box), [&](const Column& column) {
-        for (const auto& list : column.loose)
-            for (const LooseEntry& e : list) f(e.proxy);
+    const FlatBounds flat = FlatBounds::Of(box);
+    ForEachLooseColumn(flat, [&](const Column& column) {
+        for (const auto& list : column.loose) ForEachOverlapping(flat, list, 0, f);
     });
 }
 

@@ -279,12 +279,10 @@ void PhysicsWorld::SweepProxy(uint32_t own, glm::vec3 displacement, const std::v
                               BodyHit& hit) {
     const Proxy& p = proxies_[own];
     Aabb reach = Swept(boxes_[own], displacement);
-    if (visitStamp_.size() < proxies_.size()) visitStamp_.resize(proxies_.size(), 0);
-    ++stamp_;
+    // The bounds first: in a crowd most candidates are ruled out by them, without reading
+    // the rest of their proxy.
     auto test = [&](uint32_t other) {
-        if (visitStamp_[other] == stamp_) return;
-        visitStamp_[other] = stamp_;
-        if (!Blocks(own, other, ownSet) || !reach.Overlaps(boxes_[other])) return;
+        if (!reach.Overlaps(boxes_[other]) || !Blocks(own, other, ownSet)) return;
         auto contact = Sweep(p.shape, displacement, proxies_[other].shape);
         if (contact && contact->fraction < hit.fraction)
             hit = {contact->fraction, own, other, contact->point, contact->normal};

@@ -166,6 +166,4 @@ private:
     std::vector<PendingReport> exits_;
     std::vector<PendingReport> entries_;
     std::vector<PendingCollision> collisions_;
-    std::vector<uint32_t> visitStamp_;  // per proxy: the query that last tested it
-    uint32_t stamp_ = 0;
 };
