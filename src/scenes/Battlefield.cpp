@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Canvas.h"
@@ -113,6 +114,13 @@ void HealthBar(GameObject& castle) {
     AddBarFill(bar, glm::vec4(0.2f, 0.85f, 0.3f, 1.0f));
 }
 
+void CastleLayers() {
+    LayerMask::SetLayerName(kCastleLayer, kCastleLayerName);
+    LayerMask::SetLayerName(kFireballLayer, kFireballLayerName);
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(kFireballLayer, layer, layer != kCastleLayer);
+}
+
 }  // namespace
 
 void BuildBattlefield() {
@@ -122,8 +130,10 @@ void BuildBattlefield() {
 }
 
 GameObject& BuildCastle() {
+    CastleLayers();
     GameObject& castle = GameObject::Create("My");
     castle.SetTag("My");
+    castle.SetLayer(kCastleLayer);
     BoxCollider& walls = castle.AddComponent<BoxCollider>();
     walls.SetSize(glm::vec3(7, 8, 7));
     walls.SetCenter(glm::vec3(0, 4, 0));

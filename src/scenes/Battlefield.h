@@ -9,6 +9,12 @@ class GameObject;
 // The layer of the ground.
 inline constexpr int kCharacterLayer = 8;
 inline constexpr const char* kCharacterLayerName = "Character";
+// The castle's own layer, and that of the enemies' fireballs, which collide with it alone:
+// a fireball reacts to nothing else, so nothing else stops or slows its flight.
+inline constexpr int kCastleLayer = 9;
+inline constexpr const char* kCastleLayerName = "Castle";
+inline constexpr int kFireballLayer = 10;
+inline constexpr const char* kFireballLayerName = "Fireball";
 
 void BuildBattlefield();
 // The castle at the centre of the field.

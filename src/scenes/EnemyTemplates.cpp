@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/BarFill.h"
+#include "scenes/Battlefield.h"
 #include "scenes/MeshPart.h"
 
 namespace {
@@ -219,6 +220,7 @@ TemplateRef FireballTemplate() {
         root.AddComponent<EnemyBullets>().speed = 9.0f;
         MeshPart("Ball", &root, PrimitiveType::Sphere, glm::vec3(0.0f), glm::vec3(0.45f), fire);
         GameObject& core = GameObject::Create("Core", &root);
+        core.SetLayer(kFireballLayer);
         auto& body = core.AddComponent<Rigidbody>();
         body.SetUseGravity(false);
         core.AddComponent<SphereCollider>().SetRadius(0.25f);
