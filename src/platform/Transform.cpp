@@ -77,9 +77,11 @@ void Transform::RefreshWorld() const {
     if (!parent_) {
         world_ = {localPosition_, localRotation_, localScale_};
     } else {
-        const WorldPlacement& up = parent_->transform().World();
-        world_ = {up.position + up.rotation * (up.scale * localPosition_), up.rotation * localRotation_,
-                  up.scale * localScale_};
+        const Transform& up = parent_->transform();
+        const WorldPlacement& at = up.World();
+        world_ = {at.position + at.rotation * (at.scale * localPosition_), at.rotation * localRotation_,
+                  at.scale * localScale_};
+        up.childrenRead_ = true;
     }
     worldStale_ = false;
 }
@@ -88,6 +90,8 @@ void Transform::Invalidate() {
     if (worldStale_) return;
     worldStale_ = true;
     ++worldVersion_;
+    if (!childrenRead_) return;
+    childrenRead_ = false;
     for (GameObject* child : children_) child->transform().Invalidate();
 }
 

@@ -32,6 +32,7 @@ uint32_t BroadphaseGrid::Obtain(int x, int z) {
     uint32_t* slot = Slot(Key(x, z));
     uint32_t column = static_cast<uint32_t>(columns_.size());
     columns_.push_back(Column{{}, {}, x, z, {}, {kEmpty, kEmpty}});
+    looseSolidLayers_.push_back(0);
     *slot = column;
     if (columns_.size() * 2 > index_.size()) GrowIndex();
     CellSpan grown = occupied_.x1 < occupied_.x0 ? CellSpan{x, z, x, z}
@@ -59,7 +60,7 @@ void BroadphaseGrid::RebuildDense() {
         dense_[static_cast<size_t>(columns_[i].x - occupied_.x0) * denseDepth_ + static_cast<size_t>(columns_[i].z - occupied_.z0)] = i;
 }
 
-void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing, const Aabb& box) {
+void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing, const Aabb& box, uint32_t layerBit) {
     const bool loose = IsLoose(filing.list);
     if (!loose) {
         filing.largeIndex = static_cast<uint32_t>(large_.size());
@@ -79,6 +80,7 @@ void BroadphaseGrid::AddTo(uint32_t proxy, Filing& filing, const Aabb& box) {
                 list.push_back(std::decay_t<decltype(list)>::value_type::Of(box, proxy, filing.span));
             });
             if (loose) columns_[column].looseReach.Grow(box);
+            if (filing.list == kLooseSolid) looseSolidLayers_[column] |= layerBit;
             if (IsTrigger(filing.list)) JoinTriggerColumns(column, loose);
         }
 }
@@ -96,6 +98,7 @@ void BroadphaseGrid::RemoveFrom(uint32_t proxy, Filing& filing) {
             list.pop_back();
         });
         if (column.loose[0].empty() && column.loose[1].empty()) column.looseReach = {};
+        if (column.loose[0].empty()) looseSolidLayers_[seat.column] = 0;
         bool looseOnes = IsLoose(filing.list);
         if (IsTrigger(filing.list) && !column.HasTriggers(looseOnes)) LeaveTriggerColumns(column, looseOnes);
         if (moved == proxy) continue;
@@ -131,7 +134,8 @@ void BroadphaseGrid::LeaveTriggerColumns(Column& column, bool looseOnes) {
     seat = kEmpty;
 }
 
-void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
+void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger, int layer) {
+    const uint32_t layerBit = 1u << layer;
     if (proxy >= filings_.size()) filings_.resize(proxy + 1);
     Filing& filing = filings_[proxy];
     glm::vec3 extent = box.max - box.min;
@@ -146,6 +150,7 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
             Column& column = columns_[seat.column];
             column.WithList(list, [&](auto& entries) { entries[seat.position].Rewrite(box); });
             if (loose) column.looseReach.Grow(box);
+            if (list == kLooseSolid) looseSolidLayers_[seat.column] |= layerBit;
         }
         return;
     }
@@ -153,7 +158,7 @@ void BroadphaseGrid::File(uint32_t proxy, const Aabb& box, bool trigger) {
     filing.span = span;
     filing.list = list;
     filing.filed = true;
-    AddTo(proxy, filing, box);
+    AddTo(proxy, filing, box, layerBit);
 }
 
 void BroadphaseGrid::Unfile(uint32_t proxy) {

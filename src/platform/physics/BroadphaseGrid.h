@@ -74,18 +74,19 @@ public:
     CellSpan SpanOf(const Aabb& box) const {
         return {ColumnOf(box.min.x), ColumnOf(box.min.z), ColumnOf(box.max.x), ColumnOf(box.max.z)};
     }
-    // Files `proxy` with its bounds (moving it when it was filed before).
-    void File(uint32_t proxy, const Aabb& box, bool trigger);
+    // Files `proxy` with its bounds and layer (moving it when it was filed before).
+    void File(uint32_t proxy, const Aabb& box, bool trigger, int layer);
     void Unfile(uint32_t proxy);
 
     // Calls f(a, b) once for every pair of filed proxies whose bounds overlap, where at
     // least one is a trigger.
     template <typename F>
     void ForEachTriggerPair(F&& f) const;
-    // Calls f(proxy) once for every filed proxy whose bounds overlap `box` on the ground
-    // plane (large ones: in all three axes), large ones first, in a fixed order.
+    // Calls f(proxy) once for every filed solid whose bounds overlap `box` on the ground
+    // plane (large ones: in all three axes), large ones first, in a fixed order. Small
+    // solids are listed only from columns that hold one of the layers in `layers`.
     template <typename F>
-    void ForEachNear(const Aabb& box, F&& f) const;
+    void ForEachSolidNear(const Aabb& box, uint32_t layers, F&& f) const;
     // Walks the columns the ray crosses up to maxDistance, nearest first; calls
     // visit(entries, distance at which the ray leaves the column) for each list of
     // entries (a span of GridEntry or of LooseEntry) that may reach into the column, and
@@ -167,7 +168,7 @@ private:
     }
     const Column* FindHashed(int x, int z) const;
     uint32_t Obtain(int x, int z);
-    void AddTo(uint32_t proxy, Filing& filing, const Aabb& box);
+    void AddTo(uint32_t proxy, Filing& filing, const Aabb& box, uint32_t layerBit);
     void RemoveFrom(uint32_t proxy, Filing& filing);
     void JoinTriggerColumns(uint32_t column, bool looseOnes);
     void LeaveTriggerColumns(Column& column, bool looseOnes);
@@ -189,6 +190,10 @@ private:
     uint64_t indexMask_ = 0;
     int indexShift_ = 0;  // 64 - log2(index size)
     std::vector<Column> columns_;
+    // Per column: the layers (one bit each) of every small solid filed there since it
+    // last had none, so that a sweep skips a crowd it cannot hit. Apart from the
+    // columns, which keep their two cache lines.
+    std::vector<uint32_t> looseSolidLayers_;
     std::vector<Filing> filings_;
     std::vector<uint32_t> large_;  // filed proxies that are not loose
     std::vector<std::vector<Seat>> largeSeats_;  // per entry of large_
@@ -294,18 +299,18 @@ void BroadphaseGrid::ForEachTriggerPair(F&& f) const {
 }
 
 template <typename F>
-void BroadphaseGrid::ForEachNear(const Aabb& box, F&& f) const {
+void BroadphaseGrid::ForEachSolidNear(const Aabb& box, uint32_t layers, F&& f) const {
     // A large collider is listed in the first of its columns that the query covers.
     const CellSpan span = SpanOf(box);
     ForEachColumn(span, [&](const Column& column) {
-        for (const auto& list : column.large)
-            for (const GridEntry& e : list)
-                if ((column.x == std::max(e.x0, span.x0)) & (column.z == std::max(e.z0, span.z0)) & e.box.Overlaps(box))
-                    f(e.proxy);
+        for (const GridEntry& e : column.large[0])
+            if ((column.x == std::max(e.x0, span.x0)) & (column.z == std::max(e.z0, span.z0)) & e.box.Overlaps(box))
+                f(e.proxy);
     });
     const FlatBounds flat = FlatBounds::Of(box);
     ForEachLooseColumn(flat, [&](const Column& column) {
-        for (const auto& list : column.loose) ForEachOverlapping(flat, list, 0, f);
+        if (looseSolidLayers_[static_cast<size_t>(&column - columns_.data())] & layers)
+            ForEachOverlapping(flat, column.loose[0], 0, f);
     });
 }
 

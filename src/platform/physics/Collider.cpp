@@ -26,6 +26,10 @@ void Collider::OnDestroy() {
     if (world_) world_->Remove(*this);
 }
 
+void Collider::SettingsChanged() {
+    if (world_) world_->ColliderChanged(*this);
+}
+
 bool Collider::AcceptPositive(float value, const char* setting) const {
     if (value > 0.0f) return true;
     Debug::LogWarning(std::string("Collider on '") + gameObject().name() + "': " + setting + " must be above 0, got " +

@@ -58,14 +58,13 @@ protected:
     bool AcceptPositive(float value, const char* setting) const;
     // Every setter of the shape calls it, so the world rebuilds the shape at its next step
     // (it skips colliders whose settings and world placement stayed as they were).
-    void SettingsChanged() { ++settingsVersion_; }
+    void SettingsChanged();
 
 private:
     friend class PhysicsWorld;
     static constexpr uint32_t kNoProxy = UINT32_MAX;
     PhysicsWorld* world_ = nullptr;
     uint32_t proxy_ = kNoProxy;
-    uint32_t settingsVersion_ = 0;
     bool isTrigger_ = false;
     glm::vec3 center_{0.0f};
 };

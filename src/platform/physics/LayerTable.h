@@ -17,6 +17,8 @@ public:
     static bool IsValid(int layer) { return layer >= 0 && layer < kCount; }
 
     bool Collide(int layerA, int layerB) const { return (masks_[Index(layerA)] >> Index(layerB)) & 1u; }
+    // The layers (bit i for layer i) that collide with `layer`.
+    uint32_t MaskOf(int layer) const { return masks_[Index(layer)]; }
     void SetCollide(int layerA, int layerB, bool collide);
 
 private:

@@ -205,33 +205,34 @@ void PhysicsWorld::SyncProxies() {
         if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
 }
 
-// A collider whose bounds and kind did not change since the last step stays where it is
-// filed; one that neither moved nor changed its settings keeps its shape as well.
+// A collider that neither moved nor changed its settings or layer since the last step
+// keeps its shape; one whose bounds, kind and layer stayed stays where it is filed.
 void PhysicsWorld::SyncProxy(uint32_t index) {
     Proxy& p = proxies_[index];
-    p.layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
+    int layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
     p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
-    if (ShapeMayHaveChanged(p)) Reshape(index);
+    uint32_t placed = p.collider->transform().worldVersion();
+    bool relayered = layer != p.layer;
+    if (!p.filed || placed != p.placedVersion || p.settingsChanged || relayered) {
+        p.placedVersion = placed;
+        p.settingsChanged = false;
+        p.layer = layer;
+        Reshape(index, relayered);
+    }
     if (!p.oversized) layersInGrid_ |= 1u << p.layer;
 }
 
-// Records the versions it answers for.
-bool PhysicsWorld::ShapeMayHaveChanged(Proxy& p) {
-    uint32_t placed = p.collider->transform().worldVersion();
-    uint32_t settings = p.collider->settingsVersion_;
-    if (p.filed && placed == p.placedVersion && settings == p.settingsVersion) return false;
-    p.placedVersion = placed;
-    p.settingsVersion = settings;
-    return true;
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (collider.proxy_ != Collider::kNoProxy) proxies_[collider.proxy_].settingsChanged = true;
 }
 
-void PhysicsWorld::Reshape(uint32_t index) {
+void PhysicsWorld::Reshape(uint32_t index, bool relayered) {
     Proxy& p = proxies_[index];
     p.shape = p.collider->ComputeWorldShape();
     Aabb box = ::BoundsOf(p.shape);
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
-    bool same = p.filed && trigger == p.trigger && last.min == box.min && last.max == box.max;
+    bool same = p.filed && !relayered && trigger == p.trigger && last.min == box.min && last.max == box.max;
     if (!same) {
         last = box;
         p.trigger = trigger;
@@ -251,7 +252,7 @@ void PhysicsWorld::Refile(uint32_t index) {
     }
     p.oversized = oversized;
     p.filed = true;
-    if (!oversized) grid_.File(index, boxes_[index], p.trigger);
+    if (!oversized) grid_.File(index, boxes_[index], p.trigger, p.layer);
 }
 
 // ---- rigid bodies ----
@@ -287,7 +288,7 @@ void PhysicsWorld::SweepProxy(uint32_t own, glm::vec3 displacement, const std::v
         if (contact && contact->fraction < hit.fraction)
             hit = {contact->fraction, own, other, contact->point, contact->normal};
     };
-    grid_.ForEachNear(reach, test);
+    grid_.ForEachSolidNear(reach, layers_.MaskOf(p.layer), test);
     for (uint32_t other : oversized_) test(other);
 }
 

@@ -73,6 +73,8 @@ public:
     void Deactivate(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    // A collider's settings changed: its shape is rebuilt at the next step.
+    void ColliderChanged(Collider& collider);
     Aabb BoundsOf(const Collider& collider) const;
 
 private:
@@ -91,10 +93,10 @@ private:
         bool trigger = false;
         bool oversized = false;
         bool filed = false;  // in the grid or among the oversized, with its bounds as of the last step
-        // What the shape was built from: the transform's world version and the
-        // collider's settings version (a collider that kept both keeps its shape).
+        // The transform's world version the shape was built from; while it holds and the
+        // settings did not change, the shape stands.
         uint32_t placedVersion = 0;
-        uint32_t settingsVersion = 0;
+        bool settingsChanged = false;
     };
     struct PendingReport {
         uint32_t a, b;            // proxies
@@ -113,8 +115,7 @@ private:
     void RunFixedUpdates(float dt);
     void SyncProxies();
     void SyncProxy(uint32_t index);
-    static bool ShapeMayHaveChanged(Proxy& p);
-    void Reshape(uint32_t index);
+    void Reshape(uint32_t index, bool relayered);
     void Refile(uint32_t index);
     void LeaveGrid(uint32_t index);
     void MoveBodies(float dt);
