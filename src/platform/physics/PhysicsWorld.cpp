@@ -201,8 +201,14 @@ void PhysicsWorld::RunFixedUpdates(float dt) {
 
 void PhysicsWorld::SyncProxies() {
     layersInGrid_ = 0;
-    for (uint32_t i = 0; i < proxies_.size(); ++i)
+    // Each proxy reads its object, which in a crowd is rarely in the cache: asking for
+    // the objects a few proxies ahead overlaps those waits.
+    constexpr uint32_t kAhead = 8;
+    const uint32_t count = static_cast<uint32_t>(proxies_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(proxies_[i + kAhead].object);
         if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
+    }
 }
 
 // A collider that neither moved nor changed its settings or layer since the last step
