@@ -422,8 +422,8 @@ void Engine::RunUpdates() {
     // asking for those a few places ahead overlaps the waits (the list keeps destroyed
     // components until CompactLists, so every entry can be read).
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        if (i + 8 < n) __builtin_prefetch(updateList_[i + 8]);
-        if (i + 4 < n) __builtin_prefetch(&updateList_[i + 4]->owner_->activeInHierarchy_);
+        if (i + 16 < n) __builtin_prefetch(updateList_[i + 16]);
+        if (i + 8 < n) __builtin_prefetch(&updateList_[i + 8]->owner_->activeInHierarchy_);
         Component* c = updateList_[i];
         if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->Update();
     }
