@@ -1,4 +1,4 @@
-// Rigid bodies (swept contacts, constraints), the fixed step, and ray casts with layer
+// Rigid bodies (swept contacts, constraints, layer rules), the fixed step, and ray casts with layer
 // masks, checked against a brute-force cast over every collider.
 #include <gtest/gtest.h>
 
@@ -65,6 +65,63 @@ TEST(PhysicsBodies, BodyHittingATaggedObjectReportsContactPointAndNormalOnce) {
     ASSERT_EQ(wallLog.hits.size(), 1u);
     EXPECT_EQ(wallLog.hits[0].gameObject.get(), &ball);
     EXPECT_NEAR(glm::length(wallLog.hits[0].GetContact(0).normal - glm::vec3(1, 0, 0)), 0.0f, 1e-3f);
+}
+
+// A body on a layer that collides with one layer alone flies through everything else,
+// crowds included; a wall that takes that layer while standing still stops the next one.
+TEST(PhysicsBodies, LayerRuleDecidesWhatABodyMeets) {
+    Engine engine;
+    constexpr int kShot = 10, kTarget = 9;
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(kShot, layer, layer != kTarget);
+    GameObject& near = Wall({3, 0, 0}, {0.2f, 4, 4}, "Untagged");
+    for (int i = 0; i < 20; ++i) {
+        GameObject& bystander = GameObject::Create("bystander");
+        bystander.transform().SetPosition({5.0f + 0.3f * static_cast<float>(i), 0.5f, 0.0f});
+        bystander.AddComponent<CapsuleCollider>().SetRadius(0.3f);
+    }
+    GameObject& far = Wall({15, 0, 0}, {0.2f, 4, 4}, "My");
+    far.SetLayer(kTarget);
+    auto fire = [&] {
+        GameObject& ball = Ball({0, 0.5f, 0}, {50, 0, 0});
+        ball.SetLayer(kShot);
+        auto& log = ball.AddComponent<ContactLog>();
+        for (int i = 0; i < 20; ++i) engine.RunFrame(kStep);
+        return std::make_pair(&ball, &log);
+    };
+
+    auto [first, firstLog] = fire();
+    ASSERT_EQ(firstLog->hits.size(), 1u);
+    EXPECT_EQ(firstLog->hits[0].gameObject.get(), &far);
+    EXPECT_NEAR(first->transform().position().x, 14.4f, 1e-2f);
+
+    near.SetLayer(kTarget);
+    auto [second, secondLog] = fire();
+    ASSERT_EQ(secondLog->hits.size(), 1u);
+    EXPECT_EQ(secondLog->hits[0].gameObject.get(), &near);
+    EXPECT_NEAR(second->transform().position().x, 2.4f, 1e-2f);
+}
+
+// Colliders that stand still keep their shape from step to step; one carried by its
+// parent, or whose settings change, is read again.
+TEST(PhysicsBodies, CollidersMovedByAParentOrResizedAreMetWhereTheyAreNow) {
+    Engine engine;
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& wall = GameObject::Create("wall", &holder);
+    wall.transform().SetLocalPosition({3, 0, 0});
+    auto& box = wall.AddComponent<BoxCollider>();
+    box.SetSize({0.2f, 4, 4});
+    engine.RunFrame(kStep);
+    holder.transform().SetPosition({6, 0, 0});
+    GameObject& ball = Ball({0, 0.5f, 0}, {50, 0, 0});
+    for (int i = 0; i < 10; ++i) engine.RunFrame(kStep);
+    EXPECT_NEAR(ball.transform().position().x, 8.4f, 1e-2f) << "stopped where the parent took the wall";
+
+    box.SetCenter({-4, 0, 0});
+    ball.transform().SetPosition({0, 0.5f, 0});
+    ball.GetComponent<Rigidbody>()->SetVelocity({50, 0, 0});
+    for (int i = 0; i < 10; ++i) engine.RunFrame(kStep);
+    EXPECT_NEAR(ball.transform().position().x, 4.4f, 1e-2f) << "and where its new centre puts it";
 }
 
 TEST(PhysicsBodies, ConstraintsGravityAndKinematicBodies) {
