@@ -1,11 +1,18 @@
-// The moving part of the health bars standing in the battlefield (the castle's and each
-// enemy's): a fill stretched over the bar and the slider that sizes it.
+// The health bars standing in the battlefield (the castle's and each enemy's): a dark
+// frame, the empty track inside it, and the fill that the bar's slider sizes.
 #pragma once
 #include <glm/glm.hpp>
 
 class GameObject;
+class Image;
 class Slider;
 
-// Adds a child "Fill" of `bar`, stretched over it in `colour`, and a full slider on `bar`
-// that drives it.
-Slider& AddBarFill(GameObject& bar, glm::vec4 colour);
+struct BarParts {
+    Slider& slider;
+    Image& fill;
+};
+
+// Lays a framed bar over `bar` (sized by the caller): child "Frame" in `frame` colour
+// stretched over it, the track inset by `border` canvas units, its child "Fill" in
+// `colour`, and a full slider on the track that drives the fill.
+BarParts AddBarFill(GameObject& bar, glm::vec4 colour, glm::vec4 frame, float border);

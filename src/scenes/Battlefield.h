@@ -1,7 +1,8 @@
 // The world of a battle: the ground on the layer "Character" (which aimed spells ray
-// cast against), the four gates where the waves come in, scenery, the castle "My" with
-// its health bar, and the camera rig "Main Camera" with the pickup targets "Coin" and
-// "Energy" under its camera.
+// cast against), the four spawn lines where the waves come in (a rift with a row of
+// portal stones along each), the paths worn from them to the castle, ruins and
+// scenery, the castle "My" with its health bar, and the camera rig "Main Camera" with
+// the pickup targets "Coin" and "Energy" under its camera.
 #pragma once
 
 class GameObject;
@@ -17,7 +18,8 @@ inline constexpr int kFireballLayer = 10;
 inline constexpr const char* kFireballLayerName = "Fireball";
 
 void BuildBattlefield();
-// The castle at the centre of the field.
+// The castle at the centre of the field: its meshes under the child "Model", which
+// shakes when the castle is hit, and its bar "HpCanvas" with the hit points on it.
 GameObject& BuildCastle();
 // The rig that AndroidTouch pans, with the main camera as its child "Main Camera".
 GameObject& BuildCameraRig();

@@ -35,10 +35,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/BarFill.h"
 #include "scenes/Battlefield.h"
 #include "scenes/MeshPart.h"
+#include "scenes/look/BarLook.h"
+#include "scenes/look/EnemyModel.h"
+#include "scenes/look/EnemyMotion.h"
 
 namespace {
 
@@ -46,7 +50,10 @@ enum class EnemyClass { Enemy, Enemy2, Enemy3, Enemy4, Enemy5, Enemy6, Enemy7, E
 // What an enemy throws at the castle: nothing, a homing arrow, stone, spear or magic
 // bolt, or a fireball whose physics part shows a flash and an impact.
 enum class Shot { None, Arrow, Stone, Spear, Bolt, Fireball };
-enum class Weapon { Sword, Bow, Spear, Staff, Club, Sling, Axe };
+
+using enemy_model::Build;
+using enemy_model::Headgear;
+using enemy_model::Weapon;
 
 // One enemy kind at strength 1; boss versions scale it (see BossOf).
 struct KindSpec {
@@ -62,39 +69,37 @@ struct KindSpec {
     bool skill1;         // IsSkill1 of the class (charge of Enemy2, second death effect of Enemy8)
     bool skill2;         // IsSkill2 (Enemy: "Skill3"; Enemy2: rage)
     Shot shot;
-    // Looks: body shape and proportions, colour, head size, weapon.
-    PrimitiveType body;
-    glm::vec3 bodyScale;
-    glm::vec4 color;
-    float headSize;
-    Weapon weapon;
     float size;  // uniform scale of the whole enemy
+    enemy_model::Silhouette look;
 };
+
+// The glow of a skill for kinds without a magic orb of their own colour.
+constexpr glm::vec4 kNoGlow{1.0f, 0.55f, 0.2f, 1};  // a fighter's skill glows like fire
 
 // clang-format off
 // Kinds in the spawner's order, weakest first (the level table introduces them in this order).
 const KindSpec kKinds[kEnemyKinds] = {
-    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f,  6.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.80f, 0.65f, 0.80f}, {0.65f, 0.35f, 0.20f, 1}, 0.50f, Weapon::Club,  1.00f},
-    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f,  6.0f,  8, false, false, Shot::None,     PrimitiveType::Capsule,  {0.60f, 0.60f, 0.60f}, {0.85f, 0.75f, 0.25f, 1}, 0.42f, Weapon::Sword, 0.90f},
-    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f,  6.0f,  9, true,  false, Shot::Arrow,    PrimitiveType::Cylinder, {0.60f, 0.65f, 0.60f}, {0.15f, 0.35f, 0.20f, 1}, 0.45f, Weapon::Bow,   1.00f},
-    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     PrimitiveType::Box,      {1.10f, 1.30f, 0.80f}, {0.55f, 0.35f, 0.25f, 1}, 0.50f, Weapon::Club,  1.10f},
-    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    PrimitiveType::Capsule,  {0.75f, 0.70f, 0.75f}, {0.30f, 0.40f, 0.70f, 1}, 0.48f, Weapon::Spear, 1.05f},
-    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     PrimitiveType::Cone,     {1.00f, 1.60f, 1.00f}, {0.75f, 0.20f, 0.15f, 1}, 0.46f, Weapon::Staff, 1.05f},
-    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Stone,    PrimitiveType::Cylinder, {0.70f, 0.60f, 0.70f}, {0.60f, 0.55f, 0.45f, 1}, 0.47f, Weapon::Sling, 1.00f},
-    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     PrimitiveType::Capsule,  {0.90f, 0.75f, 0.90f}, {0.70f, 0.70f, 0.75f, 1}, 0.52f, Weapon::Sword, 1.15f},
-    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, PrimitiveType::Sphere,   {1.20f, 1.20f, 1.20f}, {0.25f, 0.25f, 0.28f, 1}, 0.44f, Weapon::Staff, 1.05f},
-    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     PrimitiveType::Box,      {1.00f, 1.10f, 1.40f}, {0.50f, 0.20f, 0.45f, 1}, 0.50f, Weapon::Axe,   1.15f},
-    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, PrimitiveType::Cone,     {1.00f, 1.80f, 1.00f}, {0.30f, 0.15f, 0.50f, 1}, 0.46f, Weapon::Staff, 1.10f},
-    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    PrimitiveType::Box,      {0.90f, 1.20f, 0.80f}, {0.55f, 0.58f, 0.62f, 1}, 0.50f, Weapon::Spear, 1.15f},
-    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Bolt,     PrimitiveType::Cylinder, {0.70f, 0.85f, 0.70f}, {0.15f, 0.55f, 0.60f, 1}, 0.46f, Weapon::Staff, 1.05f},
-    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     PrimitiveType::Capsule,  {0.95f, 0.75f, 0.95f}, {0.80f, 0.40f, 0.10f, 1}, 0.50f, Weapon::Axe,   1.15f},
-    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, PrimitiveType::Capsule,  {0.85f, 0.80f, 0.85f}, {0.20f, 0.30f, 0.50f, 1}, 0.50f, Weapon::Spear, 1.20f},
-    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     PrimitiveType::Cone,     {1.10f, 1.70f, 1.10f}, {0.95f, 0.45f, 0.05f, 1}, 0.48f, Weapon::Staff, 1.15f},
-    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f,  6.0f, 13, true,  false, Shot::Fireball, PrimitiveType::Cylinder, {0.65f, 0.70f, 0.65f}, {0.10f, 0.30f, 0.15f, 1}, 0.45f, Weapon::Bow,   1.10f},
-    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f,  6.8f, 14, false, false, Shot::None,     PrimitiveType::Sphere,   {1.50f, 1.60f, 1.40f}, {0.50f, 0.45f, 0.30f, 1}, 0.55f, Weapon::Club,  1.35f},
-    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f,  6.5f, 14, true,  false, Shot::Spear,    PrimitiveType::Box,      {1.30f, 1.10f, 1.10f}, {0.45f, 0.40f, 0.30f, 1}, 0.50f, Weapon::Axe,   1.25f},
-    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 300, 11, 1.0f,  6.8f, 15, true,  true,  Shot::None,     PrimitiveType::Capsule,  {1.00f, 0.85f, 1.00f}, {0.60f, 0.10f, 0.10f, 1}, 0.55f, Weapon::Sword, 1.35f},
-    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f,  5.8f, 15, true,  true,  Shot::None,     PrimitiveType::Box,      {1.40f, 1.40f, 1.20f}, {0.15f, 0.15f, 0.20f, 1}, 0.55f, Weapon::Axe,   1.45f},
+    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f,  6.0f,  8, false, false, Shot::None,     1.00f, {Build::Stocky,   {0.62f, 0.40f, 0.22f, 1}, {0.85f, 0.15f, 0.10f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
+    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f,  6.0f,  8, false, false, Shot::None,     0.90f, {Build::Slim,     {0.95f, 0.80f, 0.20f, 1}, {0.15f, 0.15f, 0.15f, 1}, Headgear::Hood,      Weapon::Sword, false, kNoGlow}},
+    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f,  6.0f,  9, true,  false, Shot::Arrow,    1.00f, {Build::Slim,     {0.18f, 0.45f, 0.22f, 1}, {0.55f, 0.34f, 0.15f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
+    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     1.10f, {Build::Hulking,  {0.58f, 0.42f, 0.30f, 1}, {0.80f, 0.20f, 0.12f, 1}, Headgear::Horns,     Weapon::Club,  false, kNoGlow}},
+    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    1.05f, {Build::Stocky,   {0.25f, 0.40f, 0.80f, 1}, {0.92f, 0.92f, 0.92f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
+    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     1.05f, {Build::Robed,    {0.80f, 0.18f, 0.12f, 1}, {1.00f, 0.55f, 0.10f, 1}, Headgear::WizardHat, Weapon::Staff, false, {1.0f, 0.5f, 0.1f, 1}}},
+    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Stone,    1.00f, {Build::Slim,     {0.62f, 0.55f, 0.42f, 1}, {0.10f, 0.60f, 0.60f, 1}, Headgear::Bare,      Weapon::Sling, false, kNoGlow}},
+    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     1.15f, {Build::Armoured, {0.68f, 0.70f, 0.75f, 1}, {0.75f, 0.08f, 0.15f, 1}, Headgear::Plume,     Weapon::Sword, true,  kNoGlow}},
+    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, 1.05f, {Build::Round,    {0.28f, 0.28f, 0.30f, 1}, {0.95f, 0.50f, 0.10f, 1}, Headgear::Helmet,    Weapon::Bomb,  false, {1.0f, 0.6f, 0.1f, 1}}},
+    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     1.15f, {Build::Hulking,  {0.50f, 0.22f, 0.55f, 1}, {0.95f, 0.80f, 0.15f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
+    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, 1.10f, {Build::Robed,    {0.32f, 0.15f, 0.50f, 1}, {0.30f, 0.85f, 0.35f, 1}, Headgear::Hood,      Weapon::Staff, false, {0.4f, 1.0f, 0.4f, 1}}},
+    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    1.15f, {Build::Armoured, {0.50f, 0.56f, 0.66f, 1}, {0.15f, 0.30f, 0.85f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
+    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Bolt,     1.05f, {Build::Robed,    {0.12f, 0.50f, 0.58f, 1}, {0.90f, 0.92f, 0.95f, 1}, Headgear::WizardHat, Weapon::Staff, false, {0.4f, 0.95f, 1.0f, 1}}},
+    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     1.15f, {Build::Stocky,   {0.80f, 0.45f, 0.20f, 1}, {0.70f, 0.05f, 0.05f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
+    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, 1.20f, {Build::Stocky,   {0.15f, 0.22f, 0.45f, 1}, {0.95f, 0.75f, 0.20f, 1}, Headgear::Helmet,    Weapon::Spear, false, kNoGlow}},
+    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     1.15f, {Build::Robed,    {1.00f, 0.50f, 0.08f, 1}, {0.12f, 0.10f, 0.10f, 1}, Headgear::Hood,      Weapon::Staff, false, {1.0f, 0.85f, 0.2f, 1}}},
+    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f,  6.0f, 13, true,  false, Shot::Fireball, 1.10f, {Build::Slim,     {0.10f, 0.30f, 0.16f, 1}, {0.85f, 0.15f, 0.12f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
+    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f,  6.8f, 14, false, false, Shot::None,     1.35f, {Build::Hulking,  {0.48f, 0.55f, 0.28f, 1}, {0.45f, 0.28f, 0.12f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
+    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f,  6.5f, 14, true,  false, Shot::Spear,    1.25f, {Build::Round,    {0.60f, 0.32f, 0.15f, 1}, {0.95f, 0.85f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
+    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 300, 11, 1.0f,  6.8f, 15, true,  true,  Shot::None,     1.35f, {Build::Armoured, {0.55f, 0.08f, 0.08f, 1}, {1.00f, 0.78f, 0.15f, 1}, Headgear::Horns,     Weapon::Sword, true,  kNoGlow}},
+    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f,  5.8f, 15, true,  true,  Shot::None,     1.45f, {Build::Hulking,  {0.16f, 0.16f, 0.20f, 1}, {0.80f, 0.10f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
 };
 // clang-format on
 
@@ -117,15 +122,9 @@ KindSpec BossOf(KindSpec kind) {
 // Every enemy model is drawn this much bigger than its proportions below, so that it
 // reads well from the battle camera next to the castle.
 constexpr float kModelScale = 1.4f;
-const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
-constexpr glm::vec4 kMarkedTint{1.00f, 0.85f, 0.20f, 1};  // gold: inside an aimed spell's area
-constexpr glm::vec4 kSlowedTint{0.55f, 0.80f, 1.00f, 1};  // ice blue: slowed
-constexpr glm::vec4 kSkin{0.90f, 0.75f, 0.60f, 1};
 constexpr glm::vec4 kCrownGold{1.00f, 0.80f, 0.10f, 1};
-constexpr float kBodyHeight = 1.5f;
-constexpr float kBarHeight = 2.5f;
-
-glm::vec4 Tinted(glm::vec4 color, glm::vec4 tint, float amount) { return glm::mix(color, tint, amount); }
+// Above the tallest headgear.
+constexpr float kBarHeight = 2.9f;
 
 // ---- small builders -------------------------------------------------------------------
 
@@ -158,6 +157,7 @@ struct SharedContent {
     TemplateRef spear;
     TemplateRef bolt;
     TemplateRef fireball;
+    TemplateRef spawnFlash;  // left where an enemy appears
 };
 
 TemplateRef DamageNumberTemplate() {
@@ -238,6 +238,15 @@ TemplateRef FireballTemplate() {
     });
 }
 
+// A flash of the rift's violet where an enemy steps out of it.
+TemplateRef SpawnFlashTemplate() {
+    return TemplateRef::Make("SpawnFlash", [](GameObject& root) {
+        GameObject& burst = GameObject::Create("Burst", &root);
+        burst.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        Effect(burst, 0.6f, glm::vec4(0.8f, 0.45f, 1.0f, 0.9f), 28, 0.55f).main().startSpeed = 5.0f;
+    });
+}
+
 SharedContent MakeSharedContent() {
     SharedContent c;
     c.damageNumber = DamageNumberTemplate();
@@ -249,6 +258,7 @@ SharedContent MakeSharedContent() {
     c.spear = HomingShotTemplate("Spear", 11.0f, PrimitiveType::Box, {0.08f, 0.08f, 1.4f}, {0.6f, 0.6f, 0.65f, 1.0f});
     c.bolt = HomingShotTemplate("Bolt", 13.0f, PrimitiveType::Sphere, glm::vec3(0.35f), {0.3f, 0.9f, 1.0f, 1.0f});
     c.fireball = FireballTemplate();
+    c.spawnFlash = SpawnFlashTemplate();
     return c;
 }
 
@@ -274,10 +284,7 @@ TemplateRef ShotTemplate(Shot shot, const SharedContent& c) {
 
 // The materials and controller every copy of one template shares.
 struct KindLook {
-    std::shared_ptr<Material> looks[3];
-    std::shared_ptr<Material> head[3];
-    std::shared_ptr<Material> weapon;
-    std::shared_ptr<Material> crown;
+    enemy_model::KindMaterials materials;
     std::shared_ptr<const AnimatorController> animation;
 };
 
@@ -300,70 +307,24 @@ std::shared_ptr<const AnimatorController> EnemyAnimation(const KindSpec& kind) {
 }
 
 KindLook MakeKindLook(const KindSpec& kind) {
-    KindLook look;
-    const glm::vec4 bodies[3] = {kind.color, Tinted(kind.color, kMarkedTint, 0.6f),
-                                 Tinted(kind.color, kSlowedTint, 0.7f)};
-    const glm::vec4 heads[3] = {kSkin, Tinted(kSkin, kMarkedTint, 0.6f), Tinted(kSkin, kSlowedTint, 0.7f)};
-    for (int i = 0; i < 3; ++i) {
-        look.looks[i] = Material::Make("Standard", bodies[i]);
-        look.head[i] = Material::Make("Standard", heads[i]);
-    }
-    look.weapon = Material::Make("Standard", glm::vec4(0.35f, 0.33f, 0.30f, 1.0f));
-    look.crown = Material::Make("Standard", kCrownGold);
-    look.animation = EnemyAnimation(kind);
-    return look;
+    return {enemy_model::MakeKindMaterials(kind.look), EnemyAnimation(kind)};
 }
 
-void AddWeapon(GameObject& body, Weapon weapon, const std::shared_ptr<Material>& material) {
-    switch (weapon) {
-        case Weapon::Sword:
-            MeshPart("Sword", &body, PrimitiveType::Box, {0.55f, 1.0f, 0.35f}, {0.08f, 0.9f, 0.12f}, material);
-            break;
-        case Weapon::Bow:
-            MeshPart("Bow", &body, PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.06f, 0.55f, 0.06f}, material);
-            break;
-        case Weapon::Spear:
-            MeshPart("Spear", &body, PrimitiveType::Cylinder, {0.5f, 1.1f, 0.3f}, {0.06f, 1.0f, 0.06f}, material);
-            break;
-        case Weapon::Staff:
-            MeshPart("Staff", &body, PrimitiveType::Cylinder, {0.5f, 1.0f, 0.2f}, {0.08f, 0.8f, 0.08f}, material);
-            break;
-        case Weapon::Club:
-            MeshPart("Club", &body, PrimitiveType::Box, {0.55f, 0.9f, 0.3f}, {0.2f, 0.7f, 0.2f}, material);
-            break;
-        case Weapon::Sling:
-            MeshPart("Sling", &body, PrimitiveType::Sphere, {0.5f, 0.9f, 0.2f}, {0.2f, 0.2f, 0.2f}, material);
-            break;
-        case Weapon::Axe:
-            MeshPart("Axe", &body, PrimitiveType::Box, {0.6f, 1.1f, 0.3f}, {0.45f, 0.35f, 0.08f}, material);
-            break;
-    }
-}
-
-// One look: the body in that look's colour, the head, the weapon, and a crown on bosses.
-void AddLook(GameObject& root, const char* name, const KindSpec& kind, const KindLook& look, int index, bool boss) {
-    GameObject& body = GameObject::Create(name, &root);
-    MeshPart("Body", &body, kind.body, {0.0f, kBodyHeight * 0.5f, 0.0f}, kind.bodyScale, look.looks[index]);
-    const float headY = kBodyHeight * 0.5f + kind.bodyScale.y * 0.5f + kind.headSize * 0.45f + 0.2f;
-    MeshPart("Head", &body, PrimitiveType::Sphere, {0.0f, headY, 0.0f}, glm::vec3(kind.headSize), look.head[index]);
-    AddWeapon(body, kind.weapon, look.weapon);
-    if (boss)
-        MeshPart("Crown", &body, PrimitiveType::Cone, {0.0f, headY + kind.headSize * 0.5f, 0.0f}, {0.45f, 0.35f, 0.45f},
-                 look.crown);
-}
-
-// Child 0: the health bar, a slider on a canvas standing in the world.
-void AddHealthBar(GameObject& root) {
+// Child 0: the health bar, a slider on a canvas standing in the world, hidden until
+// the first hit. A boss's is longer, in a gold frame.
+void AddHealthBar(GameObject& root, bool boss) {
     GameObject& bar = GameObject::Create("HpBar", &root);
     bar.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     // Laid out in hundredths of a unit, as the interface is drawn in canvas units.
-    RectTransform::Of(bar).SetSizeDelta({150.0f, 36.0f});  // readable from the battle camera
+    RectTransform::Of(bar).SetSizeDelta(boss ? glm::vec2(190.0f, 36.0f) : glm::vec2(140.0f, 30.0f));
     bar.transform().SetLocalScale(glm::vec3(0.01f));
     bar.transform().SetLocalPosition({0.0f, kBarHeight, 0.0f});
-    GameObject& back = GameObject::Create("Background", &bar);
-    RectTransform::Of(back).StretchToFillParent();
-    back.AddComponent<Image>().color = glm::vec4(0.1f, 0.1f, 0.1f, 0.8f);
-    AddBarFill(bar, glm::vec4(0.85f, 0.1f, 0.1f, 1.0f));
+    const glm::vec4 frame = boss ? kCrownGold : glm::vec4(0.05f, 0.04f, 0.04f, 0.9f);
+    BarParts parts = AddBarFill(bar, BarLook::FillColour(1.0f), frame, 5.0f);
+    auto& look = bar.AddComponent<BarLook>();
+    look.slider = &parts.slider;
+    look.fill = &parts.fill;
+    look.hideWhileFull = true;
 }
 
 // Children 5 to 20 of a fire caster: a ring of embers at its waist; child 21 holds the
@@ -445,14 +406,15 @@ void BuildEnemy(GameObject& root, const KindSpec& kind, const KindLook& look, co
     collider.SetRadius(0.5f);
     collider.SetHeight(2.2f);
     collider.SetCenter({0.0f, 1.1f, 0.0f});
-    AddHealthBar(root);
-    AddLook(root, "Normal", kind, look, EnemyBase::kLookNormal, boss);
-    AddLook(root, "Marked", kind, look, EnemyBase::kLookMarked, boss);
-    AddLook(root, "Slowed", kind, look, EnemyBase::kLookSlowed, boss);
+    AddHealthBar(root, boss);
+    enemy_model::BuildLook(root, "Normal", kind.look, look.materials, EnemyBase::kLookNormal, boss);
+    enemy_model::BuildLook(root, "Marked", kind.look, look.materials, EnemyBase::kLookMarked, boss);
+    enemy_model::BuildLook(root, "Slowed", kind.look, look.materials, EnemyBase::kLookSlowed, boss);
     GameObject& firePoint = GameObject::Create("FirePoint", &root);
     firePoint.transform().SetLocalPosition({0.4f, 1.4f, 0.6f});
     if (kind.type == EnemyClass::Enemy5) AddFlames(root);
     SetUpEnemy(AddEnemyClass(root, kind, c), kind, c, firePoint);
+    root.AddComponent<EnemyMotion>().spawnEffect = c.spawnFlash;
 }
 
 TemplateRef EnemyTemplate(const KindSpec& kind, const SharedContent& c, bool boss) {

@@ -20,7 +20,12 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "progress/PrefKeys.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "scenes/EnemyTemplates.h"
+#include "scenes/look/BarLook.h"
+#include "scenes/look/EnemyModel.h"
+#include "scenes/look/EnemyMotion.h"
 
 namespace enemy_test {
 namespace {
@@ -37,6 +42,21 @@ protected:
     static const Material* LookMaterial(GameObject& enemy, int look) {
         auto* renderer = enemy.transform().GetChild(look + 1).gameObject().GetComponentInChildren<MeshRenderer>(true);
         return renderer ? renderer->sharedMaterial().get() : nullptr;
+    }
+    static GameObject* Part(GameObject& enemy, int look, const char* path) {
+        Transform* part = enemy.transform().GetChild(look + 1).Find(path);
+        return part ? &part->gameObject() : nullptr;
+    }
+    static Canvas& BarCanvas(GameObject& enemy) { return *enemy.transform().GetChild(0).gameObject().GetComponent<Canvas>(); }
+    // What a kind's normal look is made of: its parts' names and colours.
+    static std::string Silhouette(GameObject& enemy) {
+        std::string parts;
+        for (MeshRenderer* r : enemy.transform().GetChild(1).gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+            const glm::vec4 c = r->sharedMaterial()->color();
+            parts += r->gameObject().name() + std::to_string(static_cast<int>(c.x * 255)) + "," +
+                     std::to_string(static_cast<int>(c.y * 255)) + "," + std::to_string(static_cast<int>(c.z * 255)) + ";";
+        }
+        return parts;
     }
 };
 
@@ -159,6 +179,119 @@ TEST_F(EnemyTemplatesTest, EveryKindHurtsTheCastleDiesAndPaysItsCoin) {
         EXPECT_EQ(prefs::Coin.Get(), coins + 13) << tmpl.name();
         StepSeconds(2.0f);  // the dead kind's projectiles land before the next one comes
     }
+}
+
+// Each kind is told apart by what it is made of and its colours; each look by its mark
+// (a gold ring when marked, ice and frost when slowed); a boss by its crown and aura.
+// The first mesh of the normal look is the body, whose shared material a spell tints.
+TEST_F(EnemyTemplatesTest, KindsLooksAndBossesEachShowTheirOwnMarks) {
+    std::set<std::string> silhouettes;
+    for (int kind = 0; kind < kEnemyKinds; ++kind) {
+        GameObject& enemy = Make(ordinary[kind]);
+        GameObject& boss = Make(bosses[kind], {10.0f, 0.0f, 40.0f});
+        const std::string what = ordinary[kind].name();
+        silhouettes.insert(Silhouette(enemy));
+        EXPECT_EQ(enemy.transform().GetChild(1).gameObject().GetComponentInChildren<MeshRenderer>(true)->gameObject().name(),
+                  "Body") << what;
+        EXPECT_TRUE(Part(enemy, 1, enemy_model::kSpinner)) << what << ": no ring on the marked look";
+        EXPECT_FALSE(Part(enemy, 0, enemy_model::kSpinner)) << what;
+        EXPECT_TRUE(Part(enemy, 2, "Frost") && Part(enemy, 2, "Frost")->GetComponent<ParticleSystem>()) << what;
+        EXPECT_FALSE(Part(enemy, 0, "Frost")) << what;
+        for (int look = 0; look < 3; ++look) {
+            EXPECT_TRUE(Part(boss, look, "Pose/Crown") && Part(boss, look, "Aura")) << what << " look " << look;
+            EXPECT_FALSE(Part(enemy, look, "Pose/Crown") || Part(enemy, look, "Aura")) << what << " look " << look;
+        }
+        Destroy(&enemy);
+        Destroy(&boss);
+    }
+    EXPECT_EQ(silhouettes.size(), static_cast<size_t>(kEnemyKinds)) << "two kinds look exactly alike";
+}
+
+// A crowd at full strength shows no bars: an enemy's bar appears with its first hit and
+// turns from green to red as it empties.
+TEST_F(EnemyTemplatesTest, AnEnemysBarShowsOnceItIsHurtAndReddensAsItEmpties) {
+    GameObject& enemy = Make(ordinary[0]);
+    enemy.BroadcastMessage("SetProperty", 1.0f);
+    EXPECT_FALSE(BarCanvas(enemy).enabled()) << "shown before its first frame";
+    Step();
+    EXPECT_FALSE(BarCanvas(enemy).enabled());
+    auto* fill = enemy.transform().GetChild(0).Find("Track/Fill")->gameObject().GetComponent<Image>();
+    enemy.SendMessage("TakeDamage", 30);
+    Step();
+    EXPECT_TRUE(BarCanvas(enemy).enabled());
+    const glm::vec4 hurt = fill->color;
+    EXPECT_GT(hurt.y, hurt.x) << "still mostly green at 80 %";
+    enemy.SendMessage("TakeDamage", 100);
+    Step();
+    EXPECT_GT(fill->color.x, fill->color.y) << "red near the end";
+    EXPECT_EQ(BarLook::FillColour(1.0f), BarLook::FillColour(2.0f));
+    EXPECT_GT(BarLook::FillColour(1.0f).y, 0.8f);
+    EXPECT_LT(BarLook::FillColour(0.0f).y, 0.2f);
+}
+
+// The blows swing through at the moment they hurt the castle (half-way through the
+// clip for a blow, 0.6 for a skill), drawn back just before; skills glow while they
+// gather and stop glowing once they land; every clip ends at rest.
+TEST_F(EnemyTemplatesTest, EachAttackSwingsThroughAtItsHitMoment) {
+    struct Case {
+        const char* clip;
+        float hit;
+        bool glows;
+    };
+    for (Case c : {Case{"Attack1", 0.5f, false}, Case{"Skill1", 0.6f, true}, Case{"Skill3", 0.6f, true}}) {
+        using P = EnemyMotion::Posture;
+        const P drawn = EnemyMotion::ClipPosture(c.clip, c.hit - 0.15f, 0.0f);
+        const P strike = EnemyMotion::ClipPosture(c.clip, c.hit, 0.0f);
+        const P after = EnemyMotion::ClipPosture(c.clip, c.hit + 0.15f, 0.0f);
+        const P end = EnemyMotion::ClipPosture(c.clip, 1.0f, 0.0f);
+        EXPECT_LT(drawn.arm, 0.0f) << c.clip << ": the weapon is not drawn back";
+        EXPECT_GT(strike.arm, 80.0f) << c.clip << ": the weapon has not come down";
+        EXPECT_GT(strike.lunge, 0.2f) << c.clip << ": no step into the blow";
+        EXPECT_EQ(drawn.glow > 0.0f, c.glows) << c.clip;
+        EXPECT_EQ(after.glow, 0.0f) << c.clip;
+        EXPECT_FLOAT_EQ(end.arm, P{}.arm) << c.clip;
+        EXPECT_FLOAT_EQ(end.lunge, 0.0f) << c.clip;
+    }
+    EXPECT_GT(EnemyMotion::ThrowPosture(0.25f).arm, 80.0f) << "a shot is thrown";
+    EXPECT_LT(EnemyMotion::ClipPosture("Die", 1.0f, 0.0f).lean, -80.0f) << "the dead fall";
+}
+
+// The model moves, the enemy does not: a kind with its motion and the same kind without
+// it walk, stop and strike exactly alike, while only the first one's body moves.
+TEST_F(EnemyTemplatesTest, MotionMovesTheLooksAndNothingTheGameSees) {
+    GameObject& moving = Make(ordinary[0], {0.0f, 0.0f, 12.0f});
+    GameObject& still = Make(ordinary[0], {0.0f, 0.0f, -12.0f});
+    still.GetComponent<EnemyMotion>()->SetEnabled(false);
+    for (GameObject* e : {&moving, &still}) e->BroadcastMessage("SetProperty", 1.0f);
+    auto* a = moving.GetComponent<EnemyBase>();
+    auto* b = still.GetComponent<EnemyBase>();
+    GameObject* pose = Part(moving, 0, enemy_model::kPose);
+    GameObject* stillPose = Part(still, 0, enemy_model::kPose);
+    bool posed = false, flashed = false;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 300) moving.SendMessage("TakeDamage", 1), still.SendMessage("TakeDamage", 1);
+        Step();
+        ASSERT_FLOAT_EQ(glm::length(moving.transform().position()), glm::length(still.transform().position())) << frame;
+        ASSERT_EQ(Clip(*a), Clip(*b)) << frame;
+        ASSERT_EQ(a->timer, b->timer) << frame;
+        ASSERT_EQ(stillPose->transform().localPosition(), glm::vec3(0.0f));
+        posed |= pose->transform().localPosition() != glm::vec3(0.0f);
+        flashed |= Part(moving, 0, "Pose/Flash")->activeSelf();
+    }
+    EXPECT_FALSE(a->move) << "never reached the castle";
+    EXPECT_TRUE(posed);
+    EXPECT_TRUE(flashed) << "no flash when hit";
+    EXPECT_FALSE(Part(moving, 0, "Pose/Flash")->activeSelf()) << "the flash stays on";
+}
+
+// Where an enemy appears a short flash is left on the field, and goes again.
+TEST_F(EnemyTemplatesTest, AnEnemyLeavesAFlashWhereItAppears) {
+    Make(ordinary[3], {4.0f, 0.0f, 30.0f});
+    Step();
+    ASSERT_EQ(RootsNamed("SpawnFlash").size(), 1u);
+    EXPECT_EQ(RootsNamed("SpawnFlash")[0]->transform().position(), glm::vec3(4.0f, 0.0f, 30.0f));
+    StepSeconds(2.0f);
+    EXPECT_TRUE(RootsNamed("SpawnFlash").empty());
 }
 
 }  // namespace

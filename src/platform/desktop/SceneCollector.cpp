@@ -19,6 +19,7 @@ namespace {
 constexpr float kTravelPerSize = 1.5f;
 constexpr float kMinTravel = 0.3f;
 constexpr float kShadowOpacity = 0.42f;
+constexpr float kShadowReachPerSize = 0.7f;
 constexpr float kShadowFadeHeight = 8.0f;
 constexpr long kForgetEveryFrames = 120;
 
@@ -113,13 +114,17 @@ void SceneCollector::AddRenderer(const MeshRenderer& renderer, SceneFrame& frame
     float pixels = std::max(size, std::abs(t.lossyScale().y)) * frame.view.pixelsPerUnit / distance;
     Detail detail = pixels < kCoarseBelowPixels ? Detail::Coarse : Detail::Fine;
     frame.batches[static_cast<int>(PassOf(material))][MeshSlot(ShapeIndex(renderer.shape()), detail)].push_back(instance);
+    // A see-through part (a glow, a flash) casts no shadow.
+    if (PassOf(material) == MeshPass::Blended) return;
     if (const GameObject* root = MovingRoot(object, size)) {
         auto [entry, added] = blobIndex_.try_emplace(root, blobs_.size());
         if (added) blobs_.emplace_back();
         Blob& blob = blobs_[entry->second];
         blob.centre = root->transform().position();
         glm::vec2 offset(t.position().x - blob.centre.x, t.position().z - blob.centre.z);
-        blob.radius = std::max(blob.radius, glm::length(offset) + size * 0.5f);
+        // A weapon swung out does not spread the shadow beyond the size the thing is drawn at.
+        const float reach = kShadowReachPerSize * std::max(HorizontalSize(root->transform()), kMinTravel);
+        blob.radius = std::min(std::max(blob.radius, glm::length(offset) + size * 0.5f), reach);
     }
 }
 

@@ -1,0 +1,57 @@
+#include "scenes/look/CastleLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/My.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr glm::vec4 kHitTint{1.0f, 0.25f, 0.15f, 1.0f};
+constexpr float kHitTintAmount = 0.35f;
+constexpr float kShakeUnits = 0.15f;
+
+}  // namespace
+
+std::string CastleLook::HitPointsText(float hp, float totalHp) {
+    const int left = std::max(0, static_cast<int>(std::ceil(hp)));
+    return std::to_string(left) + " / " + std::to_string(static_cast<int>(std::ceil(totalHp)));
+}
+
+void CastleLook::Start() {
+    castle_ = GetComponent<My>();
+    if (My* castle = castle_.get()) lastHp_ = castle->hp;
+    GameObject* walls = model.get();
+    if (!walls) return;
+    modelHome_ = walls->transform().localPosition();
+    // The castle's parts each have a material of their own, so they can be tinted alone.
+    for (MeshRenderer* part : walls->GetComponentsInChildren<MeshRenderer>(true))
+        if (part->sharedMaterial()) walls_.push_back({part->sharedMaterial(), part->sharedMaterial()->color()});
+}
+
+void CastleLook::Update() {
+    My* castle = castle_.get();
+    if (!castle) return;
+    const float dt = Time::deltaTime();
+    seconds_ += dt;
+    if (castle->hp < lastHp_ && hitLeft_ <= 0.0f) hitLeft_ = kHitSeconds;
+    lastHp_ = castle->hp;
+    if (Text* text = label.get()) text->text = HitPointsText(castle->hp, castle->totalHp);
+    hitLeft_ = std::max(0.0f, hitLeft_ - dt);
+    Shake(hitLeft_ / kHitSeconds);
+}
+
+// A quick wobble that dies away, and the walls reddening with it.
+void CastleLook::Shake(float strength) {
+    if (GameObject* walls = model.get()) {
+        const glm::vec3 wobble(std::sin(seconds_ * 57.0f), 0.0f, std::cos(seconds_ * 43.0f));
+        walls->transform().SetLocalPosition(modelHome_ + wobble * (kShakeUnits * strength));
+    }
+    for (const Tinted& wall : walls_)
+        wall.material->SetColor(glm::mix(wall.colour, kHitTint, kHitTintAmount * strength));
+}

@@ -1,0 +1,240 @@
+#include "scenes/look/EnemyMotion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "enemies/EnemyBase.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/look/EnemyModel.h"
+
+namespace {
+
+using Posture = EnemyMotion::Posture;
+
+struct Key {
+    float t;
+    Posture p;
+};
+
+float Smooth(float u) {
+    u = std::clamp(u, 0.0f, 1.0f);
+    return u * u * (3.0f - 2.0f * u);
+}
+
+Posture Mix(const Posture& a, const Posture& b, float u) {
+    auto m = [u](float x, float y) { return x + (y - x) * u; };
+    return {m(a.arm, b.arm),   m(a.lift, b.lift), m(a.reach, b.reach), m(a.lunge, b.lunge),
+            m(a.rise, b.rise), m(a.lean, b.lean), m(a.roll, b.roll),   m(a.glow, b.glow)};
+}
+
+// Eases from key to key; before the first and after the last the end keys hold.
+Posture Keyed(std::initializer_list<Key> keys, float t) {
+    const Key* previous = keys.begin();
+    for (const Key& key : keys) {
+        if (t <= key.t) {
+            const float span = key.t - previous->t;
+            return span > 0.0f ? Mix(previous->p, key.p, Smooth((t - previous->t) / span)) : key.p;
+        }
+        previous = &key;
+    }
+    return previous->p;
+}
+
+constexpr Posture kRest{};
+
+// Two steps a clip: a bob on each, the arm swinging and the body rolling with them.
+Posture Walking(float t) {
+    const float phase = t * glm::two_pi<float>() * 2.0f;
+    Posture p;
+    p.rise = 0.07f * std::abs(std::sin(phase));
+    p.lean = 6.0f;
+    p.roll = 4.0f * std::sin(phase);
+    p.arm = 15.0f + 14.0f * std::sin(phase);
+    return p;
+}
+
+Posture Breathing(float seconds) {
+    const float breath = std::sin(seconds * 2.5f);
+    Posture p;
+    p.rise = 0.02f * breath;
+    p.arm = 15.0f + 3.0f * breath;
+    return p;
+}
+
+// A blow: the weapon drawn back over the shoulder, then swung down in front with a
+// step forward, landing about halfway through the clip, when the blow hurts.
+Posture Swing(float t) {
+    return Keyed({{0.0f, kRest},
+                  {0.35f, {-70.0f, 0.25f, -0.1f, -0.08f, 0.0f, -8.0f, 0.0f, 0.0f}},
+                  {0.52f, {105.0f, 0.0f, 0.35f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
+                  {0.65f, {105.0f, 0.0f, 0.3f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
+                  {1.0f, kRest}},
+                 t);
+}
+
+// A skill: the weapon raised high, glowing brighter until it is brought down.
+Posture Cast(float t) {
+    return Keyed({{0.0f, kRest},
+                  {0.1f, {0.0f, 0.2f, 0.0f, 0.0f, 0.0f, -4.0f, 0.0f, 0.6f}},
+                  {0.45f, {-25.0f, 0.45f, 0.0f, -0.1f, 0.0f, -10.0f, 0.0f, 1.4f}},
+                  {0.6f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 1.0f}},
+                  {0.7f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 0.0f}},
+                  {1.0f, kRest}},
+                 t);
+}
+
+// The heaviest blow: a leap with the weapon high and glowing, and a slam on landing.
+Posture Slam(float t) {
+    return Keyed({{0.0f, kRest},
+                  {0.4f, {-80.0f, 0.5f, 0.0f, 0.0f, 0.5f, -15.0f, 0.0f, 1.5f}},
+                  {0.6f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 1.0f}},
+                  {0.7f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 0.0f}},
+                  {1.0f, kRest}},
+                 t);
+}
+
+// A charge: head down, weapon levelled, running.
+Posture Charge(float t) {
+    const float phase = t * glm::two_pi<float>() * 6.0f;
+    Posture p;
+    p.arm = 80.0f;
+    p.reach = 0.2f;
+    p.lean = 24.0f;
+    p.rise = 0.08f * std::abs(std::sin(phase));
+    return p;
+}
+
+Posture Falling(float t) {
+    return Keyed({{0.0f, kRest},
+                  {0.45f, {60.0f, 0.0f, 0.0f, -0.2f, 0.0f, -88.0f, 0.0f, 0.0f}},
+                  {0.8f, {60.0f, 0.0f, 0.0f, -0.2f, -0.15f, -88.0f, 0.0f, 0.0f}}},
+                 t);
+}
+
+glm::quat Euler(float x, float y, float z) { return glm::quat(glm::radians(glm::vec3(x, y, z))); }
+
+GameObject* Child(GameObject* parent, const char* name) {
+    if (!parent) return nullptr;
+    Transform* child = parent->transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+Posture EnemyMotion::ClipPosture(std::string_view clip, float t, float seconds) {
+    if (clip == "Walk") return Walking(t);
+    if (clip == "Attack1") return Swing(t);
+    if (clip == "Skill1") return Cast(t);
+    if (clip == "Skill3") return Slam(t);
+    if (clip == "Skill2") return Charge(t);
+    if (clip == "Die") return Falling(t);
+    if (clip == "Defend") return {-20.0f, 0.3f, 0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 0.0f};
+    return Breathing(seconds);
+}
+
+Posture EnemyMotion::ThrowPosture(float seconds) {
+    return Keyed({{0.0f, kRest},
+                  {0.3f, {-60.0f, 0.3f, -0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 1.0f}},
+                  {0.55f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.6f}},
+                  {0.65f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.0f}},
+                  {1.0f, kRest}},
+                 seconds / kThrowSeconds);
+}
+
+void EnemyMotion::Start() {
+    animator_ = GetComponent<Animator>();
+    enemy_ = GetComponent<EnemyBase>();
+    if (EnemyBase* enemy = enemy_.get()) {
+        lastHp_ = enemy->hp;
+        lastTimer_ = enemy->timer;
+    }
+    FindRigs();
+    LeaveSpawnEffect();
+}
+
+// The looks are the enemy's children 1 to 3.
+void EnemyMotion::FindRigs() {
+    for (int look = 0; look < 3 && look + 1 < transform().childCount(); ++look) {
+        GameObject* root = &transform().GetChild(look + 1).gameObject();
+        GameObject* pose = Child(root, enemy_model::kPose);
+        GameObject* arm = Child(pose, enemy_model::kArm);
+        GameObject* glow = Child(arm, enemy_model::kGlow);
+        rigs_[look] = {pose, arm, glow, Child(pose, enemy_model::kFlash), Child(root, enemy_model::kSpinner),
+                       arm ? arm->transform().localPosition() : glm::vec3(0.0f),
+                       glow ? glow->transform().localScale().x : 0.0f};
+    }
+}
+
+void EnemyMotion::LeaveSpawnEffect() {
+    if (!spawnEffect) return;
+    GameObject& effect = Instantiate(spawnEffect, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    float seconds = 0.0f;
+    for (const ParticleSystem* p : effect.GetComponentsInChildren<ParticleSystem>())
+        seconds = std::max(seconds, p->main().duration + p->main().startLifetime);
+    Destroy(&effect, seconds);
+}
+
+void EnemyMotion::Update() {
+    const float dt = Time::deltaTime();
+    seconds_ += dt;
+    WatchTheEnemy(dt);
+    const Posture posture = CurrentPosture();
+    for (Rig& rig : rigs_) Apply(posture, rig);
+}
+
+// A fall in hit points is a hit; the attack timer starting again is an attack.
+void EnemyMotion::WatchTheEnemy(float dt) {
+    flashLeft_ = std::max(0.0f, flashLeft_ - dt);
+    sinceShot_ += dt;
+    EnemyBase* enemy = enemy_.get();
+    if (!enemy) return;
+    if (enemy->hp < lastHp_) flashLeft_ = kFlashSeconds;
+    if (enemy->useLaser && enemy->timer < lastTimer_) sinceShot_ = 0.0f;
+    lastHp_ = enemy->hp;
+    lastTimer_ = enemy->timer;
+}
+
+Posture EnemyMotion::CurrentPosture() const {
+    Posture p;
+    if (Animator* animator = animator_.get()) {
+        const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo();
+        const float t = state.loop ? state.normalizedTime : std::min(state.normalizedTime, 1.0f);
+        p = ClipPosture(state.name, t, seconds_);
+        // A shot leaves without a clip of its own: the enemy throws from where it stands.
+        if (state.name == "Idle" && sinceShot_ < kThrowSeconds) p = ThrowPosture(sinceShot_);
+    }
+    const float flinch = flashLeft_ / kFlashSeconds;
+    p.lunge -= 0.15f * flinch;
+    p.lean -= 8.0f * flinch;
+    p.rise -= 2.4f * (1.0f - Smooth(seconds_ / kRiseSeconds));
+    return p;
+}
+
+void EnemyMotion::Apply(const Posture& posture, Rig& rig) const {
+    if (GameObject* pose = rig.pose.get()) {
+        pose->transform().SetLocalPosition({0.0f, posture.rise, posture.lunge});
+        pose->transform().SetLocalRotation(Euler(posture.lean, 0.0f, posture.roll));
+    }
+    if (GameObject* arm = rig.arm.get()) {
+        arm->transform().SetLocalPosition(rig.armHome + glm::vec3(0.0f, posture.lift, posture.reach));
+        arm->transform().SetLocalRotation(Euler(posture.arm, 0.0f, 0.0f));
+    }
+    if (GameObject* glow = rig.glow.get()) {
+        const bool shown = posture.glow > 0.05f;
+        if (glow->activeSelf() != shown) glow->SetActive(shown);
+        const float flicker = 1.0f + 0.15f * std::sin(seconds_ * 30.0f);
+        if (shown) glow->transform().SetLocalScale(glm::vec3(rig.glowSize * posture.glow * flicker * 0.7f));
+    }
+    if (GameObject* flash = rig.flash.get()) {
+        const bool shown = flashLeft_ > 0.0f;
+        if (flash->activeSelf() != shown) flash->SetActive(shown);
+    }
+    if (GameObject* spinner = rig.spinner.get()) spinner->transform().SetLocalRotation(Euler(0.0f, seconds_ * 90.0f, 0.0f));
+}

@@ -1,0 +1,73 @@
+// Makes an enemy's model show what the enemy is doing: it walks with a bob and a swing
+// of the arm, winds up and strikes with each blow, raises a glowing weapon for a skill,
+// leans into a charge, throws when it fires a shot, flinches white when hit, topples
+// when it dies and rises out of the ground where it appears. It only watches: the
+// playing clip and its progress, the hit points and the attack timer, and moves and
+// shows parts inside the three looks (see EnemyModel.h). The enemy's own transform,
+// its state and its timing are left exactly as the enemy keeps them.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Template.h"
+
+class Animator;
+class EnemyBase;
+
+class EnemyMotion : public Component {
+public:
+    // The arm's angle, the hand's height and reach, and the body's place and lean: one
+    // moment of a motion. Angles in degrees; a positive arm angle swings the weapon forward.
+    struct Posture {
+        float arm = 15.0f;
+        float lift = 0.0f;
+        float reach = 0.0f;
+        float lunge = 0.0f;  // forward
+        float rise = 0.0f;   // up
+        float lean = 0.0f;   // forward
+        float roll = 0.0f;
+        float glow = 0.0f;   // size of the cast glow; 0 hides it
+    };
+
+    // Seconds a hit shows white; a body rises out of the ground in this time.
+    static constexpr float kFlashSeconds = 0.12f;
+    static constexpr float kRiseSeconds = 0.6f;
+    static constexpr float kThrowSeconds = 0.45f;
+
+    // Left where the enemy appears, destroyed after its effect's duration; may be empty.
+    TemplateRef spawnEffect;
+
+    // The posture of a clip at its progress `t` (a looping clip's normalised time);
+    // `seconds` is the time the enemy has been on the field (for breathing).
+    static Posture ClipPosture(std::string_view clip, float t, float seconds);
+    // The posture of a shot fired `seconds` ago by an enemy standing idle.
+    static Posture ThrowPosture(float seconds);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Rig {
+        ObjectRef pose, arm, glow, flash, spinner;
+        glm::vec3 armHome{0.0f};
+        float glowSize = 0.0f;
+    };
+    void FindRigs();
+    void LeaveSpawnEffect();
+    void WatchTheEnemy(float dt);
+    Posture CurrentPosture() const;
+    void Apply(const Posture& posture, Rig& rig) const;
+
+    Ref<Animator> animator_;
+    Ref<EnemyBase> enemy_;
+    std::array<Rig, 3> rigs_;
+    float seconds_ = 0.0f;
+    float lastHp_ = 0.0f;
+    float lastTimer_ = 0.0f;
+    float flashLeft_ = 0.0f;
+    float sinceShot_ = kThrowSeconds;
+};
