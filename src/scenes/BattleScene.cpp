@@ -12,6 +12,7 @@
 #include "scenes/EnemyTemplates.h"
 #include "scenes/ShopBar.h"
 #include "scenes/TurretMounts.h"
+#include "scenes/TurretTemplates.h"
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
@@ -30,6 +31,15 @@ EnemyManager& Spawner() {
     spawner.GameArr = MakeEnemyTemplates(false);
     spawner.GameBoosArr = MakeEnemyTemplates(true);
     return spawner;
+}
+
+void SetTurretTemplates(GameManager& bootstrap, const TurretTemplates& templates) {
+    bootstrap.T1 = templates[0];
+    bootstrap.T2 = templates[1];
+    bootstrap.T3 = templates[2];
+    bootstrap.T4 = templates[3];
+    bootstrap.T5 = templates[4];
+    bootstrap.T6 = templates[5];
 }
 
 }  // namespace
@@ -51,6 +61,7 @@ void BuildBattleScene() {
     // tables and creates the turrets under Gun.
     GameManager& bootstrap = GameObject::Create("GameManager").AddComponent<GameManager>();
     bootstrap.Gun = &GameObject::Create("Gun");
+    SetTurretTemplates(bootstrap, MakeTurretTemplates());
     bootstrap.CoinText = canvas.coinCounter;
     bootstrap.EnergyText = canvas.energyCounter;
     spawner.EnemyText = canvas.levelLabel;

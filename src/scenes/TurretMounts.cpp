@@ -11,7 +11,7 @@ namespace {
 
 // The keep's roof, and the spacing of a 4 x 4 grid on it.
 constexpr float kRoofHeight = 6.0f;
-constexpr float kStep = 1.2f;
+constexpr float kStep = 1.7f;
 
 // Grid columns and rows (-1.5 .. 1.5 steps from the middle), in cell order: the inner
 // square first, then the ring from the front left clockwise.

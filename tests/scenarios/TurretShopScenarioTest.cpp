@@ -1,0 +1,124 @@
+// A battle played with the mouse only, from a seeded store: a turret bought into a
+// cell, dragged to the warehouse and back, upgraded, another turret sold; the store
+// and the report afterwards.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/Store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStartCoins = 2000;
+constexpr int kMortarPrice = 400;         // Buy2 of the purchase panel
+constexpr int kMortarLevelOneGold = 120;  // the mortar's upgrade from level 1 (Turret.csv)
+constexpr int kCannonSale = 60;           // 60 % of a level-1 cannon's 100
+constexpr int kLevelOneCoin = 10;         // what a coin of level 1 is worth
+
+class TurretShopScenarioTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("gatehold_shop_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+    TurretShopScenarioTest() { fs::create_directories(dir); }
+    ~TurretShopScenarioTest() override { fs::remove_all(dir); }
+
+    // A returning player with two cannons (ids 1 and 2) on the first two cells.
+    fs::path SeededStore() {
+        fs::path path = dir / "store.db";
+        SettingsStore store(path.string());
+        store.SetInt("Init", 2);
+        store.SetInt("greenhand", 1);
+        store.SetInt("Coin", kStartCoins);
+        store.SetString("T1", "1|2");
+        store.SetInt("T1Name", 2);
+        store.Commit();
+        return path;
+    }
+
+    // Runs the battle headless for `seconds` with `script`; the report, or "" on failure.
+    std::string Run(const fs::path& store, double seconds, const std::string& script) {
+        fs::path scriptPath = dir / "script.txt";
+        std::ofstream(scriptPath) << script;
+        fs::path report = dir / "report.json";
+        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --seed 5 --seconds " +
+                              std::to_string(seconds) + " --store " + store.string() + " --script " +
+                              scriptPath.string() + " --report " + report.string() + " 2>/dev/null";
+        if (std::system(command.c_str()) != 0) return "";
+        std::stringstream text;
+        text << std::ifstream(report).rdbuf();
+        return text.str();
+    }
+
+    static std::string Field(const std::string& report, const std::string& name) {
+        std::smatch match;
+        std::regex pattern("\"" + name + "\": ([^,\\n]+)");
+        return std::regex_search(report, match, pattern) ? match[1].str() : "<missing>";
+    }
+    // The report's entry of one turret, "" when there is none.
+    static std::string TurretEntry(const std::string& report, const std::string& name) {
+        std::smatch match;
+        std::regex pattern("\\{\"name\": \"" + name + "\"[^}]*\\}");
+        return std::regex_search(report, match, pattern) ? match[0].str() : "";
+    }
+};
+
+const char* const kBuyAndStore =
+    "at 1 click Canvasui/ShopBar/Cells/Cell2/Slot\n"
+    "at 1.5 click Canvasui/Purchase/Box/Buy2\n"
+    "at 2.5 drag Canvasui/ShopBar/Cells/Cell2/Slot/2 Canvasui/ShopBar/Warehouse/Depot0/Slot\n";
+const char* const kBackUpgradeAndSell =
+    "at 3.5 drag Canvasui/ShopBar/Warehouse/Depot0/Slot/2 Canvasui/ShopBar/Cells/Cell3/Slot\n"
+    "at 4.5 click Canvasui/ShopBar/Cells/Cell3/Slot/2/Btn\n"
+    "at 5 click Canvasui/Reinforce/Info/Content/Upgrade\n"
+    "at 5.5 click Canvasui/Reinforce/Info/Close\n"
+    "at 6 click Canvasui/ShopBar/Cells/Cell1/Slot/1/Btn\n"
+    "at 6.5 click Canvasui/Reinforce/Info/Content/Sell\n"
+    "at 7 click Canvasui/Reinforce/SellConfirm/Confirm\n";
+
+TEST_F(TurretShopScenarioTest, ABoughtTurretGoesToTheWarehouseWhenItsCardIsDraggedThere) {
+    std::string report = Run(SeededStore(), 3.2, kBuyAndStore);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(Field(report, "errors"), "[]");
+    std::string mortar = TurretEntry(report, "T21");
+    EXPECT_NE(mortar.find("\"slot\": \"depot 0\""), std::string::npos) << mortar;
+    EXPECT_NE(mortar.find("\"active\": false"), std::string::npos) << mortar;
+}
+
+TEST_F(TurretShopScenarioTest, BuyDragUpgradeAndSellWithClicksAndDragsOnly) {
+    fs::path store = SeededStore();
+    std::string report = Run(store, 9.0, std::string(kBuyAndStore) + kBackUpgradeAndSell);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(Field(report, "errors"), "[]");
+    EXPECT_EQ(Field(report, "panel"), "null");
+
+    std::string mortar = TurretEntry(report, "T21");
+    EXPECT_NE(mortar.find("\"slot\": \"cell 3\""), std::string::npos) << mortar;
+    EXPECT_NE(mortar.find("\"active\": true"), std::string::npos) << mortar;
+    EXPECT_NE(mortar.find("\"level\": 2"), std::string::npos) << mortar;
+    EXPECT_EQ(TurretEntry(report, "T12"), "") << "the sold cannon is gone";
+    EXPECT_NE(TurretEntry(report, "T11").find("\"slot\": \"cell 0\""), std::string::npos);
+
+    SettingsStore saved(store.string());
+    EXPECT_EQ(saved.GetString("T1"), "1");
+    EXPECT_EQ(saved.GetString("T2"), "1");
+    EXPECT_EQ(saved.GetInt("T2Name"), 1);
+    EXPECT_EQ(saved.GetInt("T21"), 2);
+    EXPECT_EQ(saved.GetInt("WarehouseT21"), 1);
+    // What the clicks spent and earned, plus the coins of the enemies the turrets killed.
+    int spent = kStartCoins - kMortarPrice - kMortarLevelOneGold + kCannonSale;
+    int picked = saved.GetInt("Coin") - spent;
+    EXPECT_GE(picked, 0);
+    EXPECT_EQ(picked % kLevelOneCoin, 0);
+    EXPECT_LE(picked, kLevelOneCoin * std::stoi(Field(report, "enemies_killed")));
+}
+
+}  // namespace
