@@ -17,12 +17,6 @@ namespace {
 
 using namespace turret_tuning;
 
-std::shared_ptr<Material> Lit(glm::vec4 color, float emission) {
-    auto material = Material::Make("Standard", color);
-    material->SetFloat("_Emission", emission);
-    return material;
-}
-
 // A glow that moves with the projectile: particles born around it all the time.
 void Halo(GameObject& root, float size, glm::vec4 color) {
     GameObject& holder = GameObject::Create("Halo", &root);
@@ -57,7 +51,7 @@ L& AddLook(GameObject& root, const TemplateRef& hit) {
 }
 
 TemplateRef CannonShell(const TurretEffects& fx) {
-    auto iron = Lit({0.95f, 0.55f, 0.2f, 1.0f}, 0.6f);
+    auto iron = GlowMaterial({0.95f, 0.55f, 0.2f, 1.0f}, 0.6f);
     return TemplateRef::Make("Bullets", [=](GameObject& root) {
         AddLook<CannonShellLook>(root, fx.spark);
         AddShell<Bullets>(root, kCannonShellSpeed);
@@ -67,8 +61,8 @@ TemplateRef CannonShell(const TurretEffects& fx) {
 }
 
 TemplateRef MortarShell(const TurretEffects& fx) {
-    auto iron = Lit({0.2f, 0.18f, 0.17f, 1.0f}, 0.0f);
-    auto fuse = Lit({1.0f, 0.6f, 0.15f, 1.0f}, 1.0f);
+    auto iron = Material::Make("Standard", {0.2f, 0.18f, 0.17f, 1.0f});
+    auto fuse = GlowMaterial({1.0f, 0.6f, 0.15f, 1.0f}, 1.0f);
     return TemplateRef::Make("Bullets2", [=](GameObject& root) {
         AddLook<MortarShellLook>(root, fx.blastRing);
         AddShell<Bullets2>(root, kMortarShellSpeed);
@@ -80,7 +74,7 @@ TemplateRef MortarShell(const TurretEffects& fx) {
 }
 
 TemplateRef FrostShell(const TurretEffects& fx) {
-    auto ice = Lit({0.6f, 0.9f, 1.0f, 1.0f}, 0.7f);
+    auto ice = GlowMaterial({0.6f, 0.9f, 1.0f, 1.0f}, 0.7f);
     return TemplateRef::Make("Bullets3", [=](GameObject& root) {
         AddLook<FrostShellLook>(root, fx.frostBurst);
         AddShell<Bullets3>(root, kFrostShellSpeed);
@@ -91,7 +85,7 @@ TemplateRef FrostShell(const TurretEffects& fx) {
 }
 
 TemplateRef ReaperShard(const TurretEffects& fx) {
-    auto shard = Lit({0.62f, 0.3f, 0.9f, 1.0f}, 0.8f);
+    auto shard = GlowMaterial({0.62f, 0.3f, 0.9f, 1.0f}, 0.8f);
     return TemplateRef::Make("Bullets4", [=](GameObject& root) {
         AddLook<ReaperShardLook>(root, fx.reaperHit).killEffect = fx.killFlash;
         AddShell<Bullets4>(root, kReaperShardSpeed);
@@ -114,8 +108,8 @@ TemplateRef LightningStrike(const TurretEffects& fx) {
 }
 
 TemplateRef RicochetOrb(const TurretEffects& fx) {
-    auto orb = Lit({0.65f, 1.0f, 0.35f, 1.0f}, 1.0f);
-    auto tail = Lit({0.6f, 1.0f, 0.35f, 0.45f}, 1.0f);
+    auto orb = GlowMaterial({0.65f, 1.0f, 0.35f, 1.0f}, 1.0f);
+    auto tail = GlowMaterial({0.6f, 1.0f, 0.35f, 0.45f}, 1.0f);
     return TemplateRef::Make("Bullets6", [=](GameObject& root) {
         AddLook<RicochetOrbLook>(root, fx.orbHop);
         AddShell<Bullets6>(root, kOrbSpeed);

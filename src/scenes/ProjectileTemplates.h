@@ -6,9 +6,10 @@
 #include <array>
 
 #include "platform/Template.h"
+#include "progress/PrefKeys.h"
 
 // Entry k - 1 is the projectile of turret kind k.
-using ProjectileTemplates = std::array<TemplateRef, 6>;
+using ProjectileTemplates = std::array<TemplateRef, prefs::kTurretKinds>;
 
 // Builds fresh templates and their effects; the turret templates call it once.
 ProjectileTemplates MakeProjectileTemplates();

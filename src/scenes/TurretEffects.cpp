@@ -19,13 +19,6 @@
 
 namespace {
 
-// A material that glows in its own colour; below alpha 1 it is drawn see-through.
-std::shared_ptr<Material> Glow(glm::vec4 color) {
-    auto material = Material::Make("Standard", color);
-    material->SetFloat("_Emission", 1.0f);
-    return material;
-}
-
 // One burst of particles flying out from the centre. They travel about
 // speed × lifetime / 2 before they fade, so speed = 2 × reach / lifetime.
 struct Burst {
@@ -63,7 +56,7 @@ HitFlash& Flash(GameObject& root, float lifetime, float growFrom, float growSeco
 // A ball of light and sparks around it: the hits of single shots. Shots at a ground
 // enemy end at its feet, so the light is raised by `lift` to where its body is seen.
 TemplateRef SparkTemplate(const char* name, float ball, float lift, Burst sparks, glm::vec4 light) {
-    auto material = Glow(light);
+    auto material = GlowMaterial(light);
     return TemplateRef::Make(name, [=](GameObject& root) {
         HitFlash& flash = Flash(root, sparks.lifetime + 0.05f, 0.4f, 0.08f);
         const glm::vec3 centre(0.0f, lift, 0.0f);
@@ -73,9 +66,9 @@ TemplateRef SparkTemplate(const char* name, float ball, float lift, Burst sparks
 }
 
 TemplateRef BlastRingTemplate() {
-    auto fire = Glow({1.0f, 0.55f, 0.12f, 0.95f});
-    auto heat = Glow({1.0f, 0.62f, 0.25f, 0.35f});
-    auto core = Glow({1.0f, 0.85f, 0.45f, 0.85f});
+    auto fire = GlowMaterial({1.0f, 0.55f, 0.12f, 0.95f});
+    auto heat = GlowMaterial({1.0f, 0.62f, 0.25f, 0.35f});
+    auto core = GlowMaterial({1.0f, 0.85f, 0.45f, 0.85f});
     return TemplateRef::Make("BlastRing", [=](GameObject& root) {
         HitFlash& flash = Flash(root, 0.55f, 0.25f, 0.18f);
         flash.ring = &BuildRing("Ring", root, 40, {0.28f, 0.12f}, fire);
@@ -87,10 +80,9 @@ TemplateRef BlastRingTemplate() {
 }
 
 TemplateRef FrostBurstTemplate() {
-    auto frost = Glow({0.8f, 0.94f, 1.0f, 0.6f});
-    auto rim = Glow({0.7f, 0.93f, 1.0f, 0.97f});
-    auto ice = Material::Make("Standard", {0.62f, 0.88f, 1.0f, 0.95f});
-    ice->SetFloat("_Emission", 0.5f);
+    auto frost = GlowMaterial({0.8f, 0.94f, 1.0f, 0.6f});
+    auto rim = GlowMaterial({0.7f, 0.93f, 1.0f, 0.97f});
+    auto ice = GlowMaterial({0.62f, 0.88f, 1.0f, 0.95f}, 0.5f);
     return TemplateRef::Make("FrostBurst", [=](GameObject& root) {
         HitFlash& flash = Flash(root, 0.8f, 0.3f, 0.2f);
         flash.ring = &BuildRing("Ring", root, 40, {0.3f, 0.1f}, rim);
@@ -108,10 +100,10 @@ TemplateRef FrostBurstTemplate() {
 }
 
 TemplateRef KillFlashTemplate() {
-    auto beam = Glow({0.72f, 0.3f, 1.0f, 0.7f});
-    auto core = Glow({0.97f, 0.9f, 1.0f, 0.9f});
-    auto burst = Glow({0.9f, 0.7f, 1.0f, 0.75f});
-    auto shock = Glow({0.75f, 0.35f, 1.0f, 0.95f});
+    auto beam = GlowMaterial({0.72f, 0.3f, 1.0f, 0.7f});
+    auto core = GlowMaterial({0.97f, 0.9f, 1.0f, 0.9f});
+    auto burst = GlowMaterial({0.9f, 0.7f, 1.0f, 0.75f});
+    auto shock = GlowMaterial({0.75f, 0.35f, 1.0f, 0.95f});
     return TemplateRef::Make("KillFlash", [=](GameObject& root) {
         HitFlash& flash = Flash(root, 0.9f, 0.2f, 0.22f);
         // Pillars centred on the ground: the lower half is hidden below it.
@@ -137,9 +129,9 @@ void BoltPiece(GameObject& parent, glm::vec3 from, glm::vec3 to, float width, co
 }
 
 TemplateRef LightningBoltTemplate() {
-    auto core = Glow({1.0f, 1.0f, 0.8f, 0.97f});
-    auto glow = Glow({1.0f, 0.9f, 0.35f, 0.35f});
-    auto light = Glow({1.0f, 0.95f, 0.55f, 0.8f});
+    auto core = GlowMaterial({1.0f, 1.0f, 0.8f, 0.97f});
+    auto glow = GlowMaterial({1.0f, 0.9f, 0.35f, 0.35f});
+    auto light = GlowMaterial({1.0f, 0.95f, 0.55f, 0.8f});
     return TemplateRef::Make("LightningBolt", [=](GameObject& root) {
         HitFlash& flash = Flash(root, 0.45f, 0.5f, 0.06f);
         GameObject& bolt = GameObject::Create("Bolt", &root);
@@ -153,6 +145,12 @@ TemplateRef LightningBoltTemplate() {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> GlowMaterial(glm::vec4 color, float emission) {
+    auto material = Material::Make("Standard", color);
+    material->SetFloat("_Emission", emission);
+    return material;
+}
 
 TurretEffects MakeTurretEffects() {
     TurretEffects e;

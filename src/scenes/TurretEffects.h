@@ -3,7 +3,13 @@
 // radius 1; the projectile's look gives the copy the radius it covers, so the mortar's
 // blast ring and the frost burst are exactly as wide as the shell's blast.
 #pragma once
+#include <memory>
+
+#include <glm/glm.hpp>
+
 #include "platform/Template.h"
+
+class Material;
 
 struct TurretEffects {
     TemplateRef spark;          // cannon shell: a bright spark
@@ -17,3 +23,7 @@ struct TurretEffects {
 
 // Builds fresh effect templates; a scene calls it once.
 TurretEffects MakeTurretEffects();
+
+// A material for the turret content's glowing parts: lit, mixed towards its flat colour
+// by `emission` (1: glows in its own colour); below alpha 1 it is drawn see-through.
+std::shared_ptr<Material> GlowMaterial(glm::vec4 color, float emission = 1.0f);

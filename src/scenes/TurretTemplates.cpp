@@ -16,6 +16,7 @@
 #include "platform/render/Material.h"
 #include "scenes/MeshPart.h"
 #include "scenes/ProjectileTemplates.h"
+#include "scenes/TurretEffects.h"
 #include "scenes/TurretTuning.h"
 #include "scenes/look/RangeRing.h"
 #include "scenes/look/SegmentRing.h"
@@ -35,6 +36,8 @@ using namespace turret_tuning;
 // The models are laid out in these units and drawn this much bigger, about as tall as
 // an enemy (cannon) to twice that (lightning tower).
 constexpr float kModelScale = 1.5f;
+// The lightning tower's class has no fire position: its strike appears at the target.
+constexpr int kLightningTower = 5;
 // Degrees per second of the ricochet tower's circling orbs.
 constexpr float kMoonsTurn = 120.0f;
 
@@ -54,12 +57,9 @@ Paint MakePaint(const PaintColors& c) {
     p.body = Material::Make("Standard", c.body);
     p.trim = Material::Make("Standard", c.trim);
     p.metal = Material::Make("Standard", c.metal);
-    p.glow = Material::Make("Standard", c.glow);
-    p.glow->SetFloat("_Emission", 1.0f);
-    p.ringLine = Material::Make("Standard", {c.glow.x, c.glow.y, c.glow.z, 0.9f});
-    p.ringLine->SetFloat("_Emission", 1.0f);
-    p.ringArea = Material::Make("Standard", {c.glow.x, c.glow.y, c.glow.z, 0.12f});
-    p.ringArea->SetFloat("_Emission", 1.0f);
+    p.glow = GlowMaterial(c.glow);
+    p.ringLine = GlowMaterial({c.glow.x, c.glow.y, c.glow.z, 0.9f});
+    p.ringArea = GlowMaterial({c.glow.x, c.glow.y, c.glow.z, 0.12f});
     return p;
 }
 
@@ -216,7 +216,7 @@ void AddTurretClass(GameObject& root, int kind, const TemplateRef& projectile, G
         case 2: AddTurret<Turret2>(root, projectile, fire).AttackEnemys = kAreaKindsVolley; break;
         case 3: AddTurret<Turret3>(root, projectile, fire).AttackEnemys = kAreaKindsVolley; break;
         case 4: AddTurret<Turret4>(root, projectile, fire).AttackEnemys = kAreaKindsVolley; break;
-        case 5: AddTurret<Turret5>(root, projectile, fire); break;
+        case kLightningTower: AddTurret<Turret5>(root, projectile, fire); break;
         default: AddTurret<Turret6>(root, projectile, fire); break;
     }
 }
@@ -231,7 +231,7 @@ struct KindLook {
 };
 
 // clang-format off
-const KindLook kKinds[kTurretKinds] = {
+const KindLook kKinds[prefs::kTurretKinds] = {
     {"T1", Cannon,         {{0.58f, 0.58f, 0.62f, 1}, {0.22f, 0.36f, 0.62f, 1}, {0.14f, 0.22f, 0.40f, 1}, {0.85f, 0.62f, 0.25f, 1}, {0.55f, 0.80f, 1.00f, 1}}, 12.0f},
     {"T2", Mortar,         {{0.36f, 0.25f, 0.16f, 1}, {0.90f, 0.45f, 0.12f, 1}, {0.95f, 0.62f, 0.20f, 1}, {0.22f, 0.22f, 0.25f, 1}, {1.00f, 0.55f, 0.15f, 1}}, 13.0f},
     {"T3", FrostMortar,    {{0.88f, 0.93f, 0.97f, 1}, {0.60f, 0.80f, 0.95f, 1}, {0.92f, 0.97f, 1.00f, 1}, {0.40f, 0.68f, 0.92f, 1}, {0.55f, 0.92f, 1.00f, 1}}, 12.0f},
@@ -265,7 +265,7 @@ void BuildTurret(GameObject& root, int kind, const Paint& paint, const TemplateR
     const Model m = look.build(model, paint);
     m.head->AddComponent<TurretAim>().barrel = m.barrel;
     GameObject* fire = nullptr;
-    if (kind != 5) {
+    if (kind != kLightningTower) {
         fire = &GameObject::Create("FirePosition", &root);
         fire->transform().SetLocalPosition({0.0f, m.fireHeight * kModelScale, 0.0f});
     }
@@ -278,7 +278,7 @@ void BuildTurret(GameObject& root, int kind, const Paint& paint, const TemplateR
 TurretTemplates MakeTurretTemplates() {
     const ProjectileTemplates projectiles = MakeProjectileTemplates();
     TurretTemplates templates;
-    for (int kind = 1; kind <= kTurretKinds; ++kind) {
+    for (int kind = 1; kind <= prefs::kTurretKinds; ++kind) {
         const Paint paint = MakePaint(kKinds[kind - 1].colors);
         const TemplateRef projectile = projectiles[static_cast<size_t>(kind - 1)];
         templates[static_cast<size_t>(kind - 1)] = TemplateRef::Make(

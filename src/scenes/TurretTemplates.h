@@ -10,10 +10,10 @@
 #include <array>
 
 #include "platform/Template.h"
+#include "progress/PrefKeys.h"
 
-inline constexpr int kTurretKinds = 6;
 // Entry k - 1 is the template of kind k ("T1" at 0 ... "T6" at 5).
-using TurretTemplates = std::array<TemplateRef, kTurretKinds>;
+using TurretTemplates = std::array<TemplateRef, prefs::kTurretKinds>;
 
 // Builds fresh templates (and their projectile and effect templates); a scene calls it once.
 TurretTemplates MakeTurretTemplates();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "platform/Store.h"
 #include "progress/PrefKeys.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/TurretEffects.h"
