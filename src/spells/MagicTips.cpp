@@ -1,0 +1,22 @@
+#include "spells/MagicTips.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+
+void MagicTips::Awake() {
+    _Instance = this;
+    Close();
+}
+
+void MagicTips::ShowMagicTips(std::string st) {
+    if (Text* line = GetComponent<Text>()) {
+        line->text = std::move(st);
+        line->SetEnabled(true);
+    }
+    CancelInvoke("Close");
+    Invoke("Close", kShowSeconds);
+}
+
+void MagicTips::Close() {
+    if (Text* line = GetComponent<Text>()) line->SetEnabled(false);
+}

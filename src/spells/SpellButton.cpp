@@ -1,0 +1,79 @@
+#include "spells/SpellButton.h"
+
+#include <string>
+
+#include "battle/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "spells/CooldownView.h"
+#include "spells/SpellSupport.h"
+
+int SpellButton::PriceAt(int level, int priceBase) {
+    return static_cast<int>(static_cast<double>(level) * 1.2 * static_cast<double>(priceBase));
+}
+
+void SpellButton::Awake() { SetLevelValues(Level()); }
+
+void SpellButton::Start() {
+    CD_Trigger = false;
+    m_CD_Left = m_CD_0;
+    m_Masks = cooldown_view::OverlayOf(gameObject());
+    m_Texts = cooldown_view::CountdownOf(gameObject());
+    cooldown_view::Hide(m_Masks, m_Texts);
+}
+
+void SpellButton::Update() {
+    if (CD_Trigger) CountDown();
+}
+
+void SpellButton::CountDown() {
+    m_CD_Left -= Time::deltaTime();
+    cooldown_view::Write(m_Masks, m_Texts, m_CD_Left, m_CD_0);
+    if (m_CD_Left >= 0.0f) return;
+    CD_Trigger = false;
+    m_CD_Left = m_CD_0;
+    cooldown_view::Hide(m_Masks, m_Texts);
+    OnCooldownOver();
+}
+
+int SpellButton::Level() const { return LevelKey().Get(); }
+
+int SpellButton::UpgradePrice() const { return PriceAt(Level(), PriceBase()); }
+
+bool SpellButton::Upgrades() {
+    int level = Level();
+    int price = PriceAt(level, PriceBase());
+    GameManager::DebugLog(std::to_string(price));
+    if (prefs::Coin.Get() < price) return false;
+    prefs::Coin.Set(prefs::Coin.Get() - price);
+    LevelKey().Set(level + 1);
+    SetLevelValues(level + 1);
+    return true;
+}
+
+void SpellButton::StartCooldown() {
+    CD_Trigger = true;
+    cooldown_view::Show(m_Masks, m_Texts);
+}
+
+void SpellButton::BindClickToCast() {
+    Button* button = GetComponent<Button>();
+    if (!button) return;
+    Ref<SpellButton> self(this);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self] {
+        if (SpellButton* spell = self.get()) spell->SpellCast();
+    });
+}
+
+bool SpellButton::PayForCast(std::string_view lowEnergyLog) {
+    if (CD_Trigger) {
+        spells::RefuseCooling();
+        return false;
+    }
+    if (!spells::PayEnergy(Expend, lowEnergyLog)) return false;
+    StartCooldown();
+    GameManager::DebugLog("可以释放技能");
+    return true;
+}

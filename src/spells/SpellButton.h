@@ -1,0 +1,66 @@
+// The design the four spell buttons share: a level bought with coins, an energy cost,
+// and a cooldown shown on the button by an overlay (its first child) filled in
+// proportion to the time left and a countdown (the text in its second child).
+// Magic1 .. Magic4 derive from it and add what their spell does.
+//
+// A spell reads its stored level on creation and sets its level values then and after
+// each upgrade. Nothing of a cooldown is stored: a new battle starts with every spell
+// ready.
+#pragma once
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "progress/PrefKeys.h"
+
+class Image;
+class Text;
+
+class SpellButton : public Component {
+public:
+    // Seconds of cooldown left; back at m_CD_0 once the spell is ready again.
+    float m_CD_Left = 0.0f;
+    // True while cooling down.
+    bool CD_Trigger = false;
+    Ref<Image> m_Masks;
+    Ref<Text> m_Texts;
+    float m_CD_0 = 0.0f;
+    // Energy a cast costs.
+    int Expend = 0;
+
+    // trunc(level × 1.2 × priceBase), in double precision from left to right.
+    static int PriceAt(int level, int priceBase);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The stored level (1 when none is stored).
+    int Level() const;
+    // Coins the next level costs, as the spell card shows and Upgrades charges.
+    int UpgradePrice() const;
+    // Buys the next level: false, with nothing changed, when the coins are short.
+    bool Upgrades();
+    // The cast of the spell (what a click or the aiming ends in).
+    virtual void SpellCast() = 0;
+
+protected:
+    virtual prefs::IntKey LevelKey() const = 0;
+    virtual int PriceBase() const = 0;
+    // Sets the values of `level` (damage or boost, m_CD_0, Expend).
+    virtual void SetLevelValues(int level) = 0;
+    // The cooldown has just run out.
+    virtual void OnCooldownOver() {}
+
+    // Overlay full, countdown shown, CD_Trigger set.
+    void StartCooldown();
+    // Makes a click on the button the spell's cast (every other listener is removed).
+    void BindClickToCast();
+    // The checks and the payment of a cast on click: refused while cooling or short of
+    // energy (`lowEnergyLog` is the debug line then); else the energy is paid and the
+    // cooldown starts.
+    bool PayForCast(std::string_view lowEnergyLog);
+
+private:
+    void CountDown();
+};

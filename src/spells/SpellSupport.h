@@ -1,0 +1,38 @@
+// What the four spells and the prototype spell share outside their own classes: the
+// refusals with their tips, the payment in energy, the enemy tags an area recognises,
+// the spell sounds and the copies of effect templates.
+#pragma once
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/Template.h"
+
+class GameObject;
+
+namespace spells {
+
+inline constexpr std::string_view kSkillCooling = "Skill cooling";
+inline constexpr std::string_view kMpLow = "MP Low";
+// Every spell sound is heard this far.
+inline constexpr float kSoundDistance = 80.0f;
+inline const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// A cast refused while the spell cools down: the debug line and the tip "Skill cooling".
+void RefuseCooling();
+// Takes `cost` from the stored energy. With too little, nothing is taken: `lowEnergyLog`
+// goes to the debug log, the tip line shows "MP Low", and the result is false.
+bool PayEnergy(int cost, std::string_view lowEnergyLog = kMpLow);
+// "Enemy", "Attack" and "Attack1".."Attack6": an enemy alive, whether aimed at or not.
+bool IsEnemyTag(std::string_view tag);
+// UIBool of AndroidTouch: false while an aimed spell's button is held, so a finger
+// that aims never pans the camera.
+void SetFieldAttention(bool onField);
+// Plays a spell sound through Audioman, heard kSoundDistance far; nothing without one.
+void PlaySound(std::string_view name);
+// A copy of `effect` at a world position, unturned, under `parent` if given; null (and
+// an error in the log naming `what`) when the scene left the template unset.
+GameObject* SpawnEffect(const TemplateRef& effect, glm::vec3 position, GameObject* parent, std::string_view what);
+
+}  // namespace spells
