@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
+#include "spells/Magic1.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"
 
@@ -283,6 +284,10 @@ void GameManager::ShowEnergy() {
 // The damage spell's boost joins the factor once the spell exists in the scene; until
 // one is registered the factor keeps its value.
 void GameManager::RecomputeDamageMultipler() {
+    if (Magic1* boost = Magic1::_Instance.get()) {
+        DamageMultipler = DamageFactor(prefs::BigCB.Get(), boost->Multiplying);
+        return;
+    }
     DebugLog("Magic1._Instance: Null");
 }
 
