@@ -15,7 +15,8 @@ void SpellArea::OnTriggerEnter(Collider& other) {
     // (re-enabled) without having been seen to leave.
     ObjectRef ref(&entering);
     if (std::find(enemys.begin(), enemys.end(), ref) == enemys.end()) enemys.push_back(ref);
-    ForEachInside([](GameObject& enemy) { enemy.BroadcastMessage("SetColor", static_cast<int>(EnemyBase::kLookMarked)); });
+    ForEachInside(
+        [](GameObject& enemy) { enemy.BroadcastMessage("SetColor", static_cast<int>(EnemyBase::kLookMarked)); });
 }
 
 void SpellArea::OnTriggerExit(Collider& other) {

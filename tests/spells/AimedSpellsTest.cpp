@@ -2,8 +2,8 @@
 // that follows the mouse or a finger over the ground, the release that casts at the
 // marker's last position, the area's highlight, the meteor's one impact, the frost's
 // slow before its damage, the refusals, and the field's attention while aiming.
-#include "platform/physics/SphereCollider.h"
 #include "platform/Template.h"
+#include "platform/physics/SphereCollider.h"
 #include "spell_scene.h"
 #include "spells/Aerolite.h"
 #include "spells/Magic3.h"

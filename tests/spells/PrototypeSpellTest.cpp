@@ -1,10 +1,10 @@
 // The prototype fire spell: its button's fixed 5-second cooldown, the aim that leaves an
 // earlier marker when pressed twice, the drop from 20 above the marker, and the area that
 // tints the shared material of the enemies red and white.
+#include "platform/Template.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/Template.h"
 #include "spell_scene.h"
 #include "spells/Test.h"
 #include "spells/Test1.h"

@@ -81,7 +81,7 @@ TEST_F(SpellLevelsTest, EachSpellTakesTheValuesOfItsStoredLevel) {
 
 TEST_F(SpellLevelsTest, UpgradesChargeThePriceAndTakeTheNextLevelsValues) {
     MakeSpells();
-    ExpectValuesOf(kLevels[0]) ;
+    ExpectValuesOf(kLevels[0]);
     for (int n = 0; n + 1 < static_cast<int>(std::size(kLevels)); ++n) {
         const LevelRow& row = kLevels[n];
         prefs::Coin.Set(100000);

@@ -121,7 +121,9 @@ protected:
         GameObject::Create("Number", &holder).AddComponent<Text>().raycastTarget = false;
         return button.AddComponent<Spell>();
     }
-    static Image& Overlay(Component& spell) { return *spell.gameObject().transform().GetChild(0).gameObject().GetComponent<Image>(); }
+    static Image& Overlay(Component& spell) {
+        return *spell.gameObject().transform().GetChild(0).gameObject().GetComponent<Image>();
+    }
     static Text& Countdown(Component& spell) {
         return *spell.gameObject().transform().GetChild(1).GetChild(0).gameObject().GetComponent<Text>();
     }
