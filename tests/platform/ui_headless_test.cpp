@@ -1,4 +1,5 @@
-// The headless script's "click PATH" presses and releases at the centre of a widget.
+// The headless script's "click PATH" presses and releases at the centre of a widget;
+// "press PATH" holds the pointer down there until a "release", wherever that is.
 #include "platform/headless/HeadlessRunner.h"
 #include "ui_fixture.h"
 
@@ -29,6 +30,26 @@ TEST(UiHeadless, ScriptClickPressesTheWidgetCentre) {
     HeadlessRunner again(scene.engine);
     EXPECT_FALSE(again.Run(options, error));
     EXPECT_NE(error.find("/Canvasui/Main/Btn"), std::string::npos) << error;
+}
+
+TEST(UiHeadless, ScriptPressHoldsOnTheWidgetCentreUntilTheRelease) {
+    UiScene scene(1280, 720);
+    GameObject& spell = scene.AddImage("Spell", nullptr, {1, 0}, {-40, 40}, {100, 100});
+    auto& hooks = spell.AddComponent<HookRecorder>();
+    HeadlessOptions options;
+    options.seconds = 1.0;
+    options.script = ScenarioScript::Parse("at 0.1 press /Canvasui/Spell\nat 0.5 release 300 400\n", "s.txt");
+    HeadlessRunner runner(scene.engine);
+    std::string error;
+    ASSERT_TRUE(runner.Run(options, error)) << error;
+    EXPECT_EQ(hooks.hooks, (std::vector<std::string>{"Down", "Up"}))
+        << "held from 0.1 s, let go away from the widget at 0.5 s: no click";
+    EXPECT_EQ(scene.engine.input().mousePosition, glm::vec2(300, 400));
+
+    options.script = ScenarioScript::Parse("at 0 press /Canvasui/Nothing\n", "s.txt");
+    HeadlessRunner again(scene.engine);
+    EXPECT_FALSE(again.Run(options, error));
+    EXPECT_NE(error.find("s.txt:1: press: no active widget at '/Canvasui/Nothing'"), std::string::npos) << error;
 }
 
 }  // namespace

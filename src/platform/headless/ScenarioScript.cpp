@@ -46,6 +46,14 @@ public:
         for (; pos_ < words_.size(); ++pos_) out += (out.empty() ? "" : " ") + words_[pos_];
         return out;
     }
+    // A word that is no number names a widget (press PATH); numbers are pixels.
+    bool NextIsPath() const {
+        if (AtEnd()) return false;
+        const std::string& w = words_[pos_];
+        double value = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+        return ec != std::errc() || end != w.data() + w.size();
+    }
     void End() {
         if (!AtEnd()) Fail("unexpected '" + words_[pos_] + "'");
     }
@@ -69,7 +77,9 @@ public:
         } else if (verb == "press" || verb == "move" || verb == "release") {
             c.kind = verb == "press" ? ScriptCommand::Kind::Press
                      : verb == "move" ? ScriptCommand::Kind::Move : ScriptCommand::Kind::Release;
-            if (c.kind != ScriptCommand::Kind::Release || !AtEnd()) {
+            if (c.kind == ScriptCommand::Kind::Press && NextIsPath()) {
+                c.path = Word("widget path");
+            } else if (c.kind != ScriptCommand::Kind::Release || !AtEnd()) {
                 c.x = static_cast<float>(Number("x"));
                 c.y = static_cast<float>(Number("y"));
                 c.hasPosition = true;

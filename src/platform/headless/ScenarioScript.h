@@ -1,6 +1,7 @@
 // Scenario scripts of headless runs: timed input and host callbacks, one command a
 // line, "#" starts a comment; times are unscaled simulated seconds since the start.
 //   at 2.5 key Space | at 3 click /Canvasui/Main/Btn | at 4 press 100 200 (move, release)
+//   at 4 press /Canvasui/Btn (held on the widget's centre until a release)
 //   at 5 host IosData Call ok | every 0.2 from 1 to 60 key A
 //   at 6 drag PATH PATH: pointer down on the first widget, moved over several frames,
 //   released over the second
@@ -14,7 +15,7 @@ struct ScriptCommand {
     enum class Kind { Key, Click, Press, Move, Release, Host, Drag } kind = Kind::Key;
     double time = 0.0;
     std::string key;      // Key: key name
-    std::string path;     // Click, Drag: widget path; Host: object name
+    std::string path;     // Click, Drag, Press (optional): widget path; Host: object name
     std::string target;   // Drag: widget path of the release
     float x = 0, y = 0;   // Press/Move/Release: screen pixels (Release: optional)
     bool hasPosition = false;

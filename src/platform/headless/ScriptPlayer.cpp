@@ -50,10 +50,16 @@ bool ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c, std::string& re
             releasePending_ = true;
             return true;
         }
-        case ScriptCommand::Kind::Press:
-            input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
+        case ScriptCommand::Kind::Press: {
+            std::optional<glm::vec2> at = c.path.empty() ? glm::vec2(c.x, c.y) : WidgetCentre(engine, c.path);
+            if (!at) {
+                reason = "press: no active widget at '" + c.path + "'";
+                return false;
+            }
+            input.MoveMouse(*at, kMouseAxisPerPixel);
             input.PressMouse(0);
             return true;
+        }
         case ScriptCommand::Kind::Move:
             input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
             return true;
