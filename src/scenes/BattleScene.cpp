@@ -11,6 +11,7 @@
 #include "scenes/Battlefield.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/ShopBar.h"
+#include "scenes/SpellBar.h"
 #include "scenes/TurretMounts.h"
 #include "scenes/TurretTemplates.h"
 #include "sound/Audioman.h"
@@ -54,6 +55,7 @@ void BuildBattleScene() {
     // start, and a search by name walks the scene in creation order. It holds UPickup,
     // which must register before the bootstrap places the owned turrets' cards.
     BattleCanvas canvas = BuildBattleCanvas(mounts);
+    BuildSpellBar(*canvas.canvas);
     BuildDragLayer();
     EnemyManager& spawner = Spawner();
     GameObject::Create("GunManager").AddComponent<GunManager>();

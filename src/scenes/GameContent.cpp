@@ -12,6 +12,7 @@
 #include "scenes/InventoryReport.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Pictures.h"
+#include "scenes/SpellReport.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -70,4 +71,5 @@ void RegisterGameContent(Engine& engine) {
     engine.scenes().Register("Game", BuildBattleScene);
     AddBattleReport(engine);
     AddInventoryReport(engine);
+    AddSpellReport(engine);
 }

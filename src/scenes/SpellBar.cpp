@@ -1,0 +1,106 @@
+#include "scenes/SpellBar.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureSet.h"
+#include "scenes/Pictures.h"
+#include "scenes/SpellEffects.h"
+#include "scenes/SpellPictures.h"
+#include "scenes/UiKit.h"
+#include "spells/Magic1.h"
+#include "spells/Magic2.h"
+#include "spells/Magic3.h"
+#include "spells/Magic3Plan.h"
+#include "spells/Magic4.h"
+#include "spells/Magic4Plan.h"
+#include "spells/MagicTips.h"
+
+using ui_kit::Spot;
+
+namespace {
+
+constexpr float kButton = 96.0f;
+constexpr float kGap = 18.0f;
+constexpr float kMargin = 16.0f;
+// Room under the buttons for the cost labels.
+constexpr float kCostRow = 30.0f;
+constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr glm::vec4 kCountdown{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kEnergyBlue{0.55f, 0.85f, 1.0f, 1.0f};
+
+// Writes the energy cost of the spell on its parent, so the label follows the level.
+class SpellCostLabel : public Component {
+public:
+    void Update() override {
+        Transform* button = transform().parent();
+        SpellButton* spell = button ? button->gameObject().GetComponent<SpellButton>() : nullptr;
+        Text* label = GetComponentInChildren<Text>();
+        if (spell && label) label->text = std::to_string(spell->Expend);
+    }
+};
+
+// The button's children in the order the spells read them: 0 the overlay, 1 the
+// countdown, then the cost label under the button.
+void ButtonParts(GameObject& button) {
+    Image& shade =
+        ui_kit::Picture("Mask", button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, pictures::kSpellShade, kShade);
+    shade.type = ImageType::Filled;
+    shade.fillMethod = FillMethod::Radial360;
+    shade.fillOrigin = static_cast<int>(FillOrigin::Top);
+    shade.raycastTarget = false;
+    GameObject& countdown = ui_kit::Rect("Countdown", button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}});
+    ui_kit::Label("Text", countdown, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, "", 34, kCountdown);
+    GameObject& cost = ui_kit::Rect("Cost", button, {{0.5f, 0.0f}, {0, -kCostRow}, {kButton, kCostRow - 2}});
+    ui_kit::Picture("Icon", cost, {{0.0f, 0.5f}, {14, 0}, {26, 26}}, pictures::kEnergy).raycastTarget = false;
+    ui_kit::Label("Expend", cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
+    cost.AddComponent<SpellCostLabel>();
+}
+
+template <typename Spell>
+Spell& SpellButtonAt(GameObject& bar, int index) {
+    glm::vec2 offset{static_cast<float>(index) * (kButton + kGap), kCostRow};
+    GameObject& button = ui_kit::Picture("Magic" + std::to_string(index + 1), bar, {{0, 0}, offset, {kButton, kButton}},
+                                         pictures::kSpells[static_cast<size_t>(index)])
+                             .gameObject();
+    button.AddComponent<Button>();
+    ButtonParts(button);
+    return button.AddComponent<Spell>();
+}
+
+void TipLine(GameObject& canvas) {
+    float width = 4 * kButton + 3 * kGap;
+    Spot spot{{1.0f, 0.0f}, {-kMargin, kMargin + kCostRow + kButton + 10}, {width, 40}};
+    Text& line = ui_kit::Label("MagicTips", canvas, spot, "", 30, ui_kit::kPaper);
+    line.gameObject().AddComponent<MagicTips>();
+}
+
+void AimingObjects() {
+    Magic3Plan& meteor = GameObject::Create("Magic3Plan").AddComponent<Magic3Plan>();
+    meteor.particle = spell_effects::Meteor();
+    meteor.firesprite = spell_effects::MeteorMarker();
+    Magic4Plan& frost = GameObject::Create("Magic4Plan").AddComponent<Magic4Plan>();
+    frost.particle = spell_effects::FrostStrike();
+    frost.firesprite = spell_effects::FrostMarker();
+}
+
+}  // namespace
+
+void BuildSpellBar(GameObject& canvas) {
+    // The bar brings its own pictures; a scene built again finds them in place.
+    PictureSet& set = Engine::Current().System<PictureSet>();
+    if (!set.Find(pictures::kSpellShade)) pictures::RegisterSpellPictures(set);
+
+    float width = 4 * kButton + 3 * kGap;
+    GameObject& bar =
+        ui_kit::Rect("SpellBar", canvas, {{1.0f, 0.0f}, {-kMargin, kMargin}, {width, kButton + kCostRow}});
+    SpellButtonAt<Magic1>(bar, 0).GWEff = spell_effects::BoostGlow();
+    SpellButtonAt<Magic2>(bar, 1).HPEff = spell_effects::HealLight();
+    SpellButtonAt<Magic3>(bar, 2);
+    SpellButtonAt<Magic4>(bar, 3);
+    TipLine(canvas);
+    AimingObjects();
+}
