@@ -213,6 +213,34 @@ TEST(PhysicsTriggers, PairsAreFoundAnywhereOnTheFieldAndHeightStillCounts) {
     for (size_t i = 0; i < spots.size(); ++i) EXPECT_EQ(lists[i]->exits, spots[i].entries) << "spot " << i;
 }
 
+// A pair that stands still for many steps is kept without being tested again; a move
+// of either side, by its own transform or a parent's, is seen at the next step. The
+// moves go to a corner of the range, where the bounds still overlap and only the exact
+// test tells.
+TEST(PhysicsTriggers, StandingPairsLastUntilEitherSideMovesByItselfOrByAParent) {
+    Engine engine;
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& squad = GameObject::Create("squad");
+    GameObject& enemy = GameObject::Create("enemy", &squad);
+    enemy.transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    for (int i = 0; i < 5; ++i) engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 1);
+    EXPECT_EQ(list.exits, 0);
+
+    squad.transform().SetPosition({0.6f, 0.0f, 2.6f});
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 1);
+    squad.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < 3; ++i) engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 2);
+    range.transform().SetPosition({-0.6f, 0.0f, -2.6f});
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 2);
+}
+
 // Nothing hears a pair while neither object listens; a listener added during the overlap
 // hears the entry at the next step, and later the matching exit.
 TEST(PhysicsTriggers, ListenerAddedDuringAnOverlapHearsItsEntryThenItsExit) {

@@ -36,6 +36,18 @@ public:
             return true;
         }
     }
+    // Marks the pair as found in step `step` when it is in the cache; false (and nothing
+    // stored) when it is not.
+    bool Refresh(uint64_t key, uint32_t step) {
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            uint64_t& slot = slots_[i];
+            if (slot >> 16 == key) {
+                slot = key << 16 | (step & 0xffff);
+                return true;
+            }
+            if (slot == kEmpty) return false;
+        }
+    }
     // Appends the pairs not found in step `step` to `out` (in no particular order).
     void CollectUntouched(uint32_t step, std::vector<uint64_t>& out) const;
     void Erase(uint64_t key);

@@ -219,6 +219,7 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
     p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
     uint32_t placed = p.collider->transform().worldVersion();
     bool relayered = layer != p.layer;
+    p.reshaped = false;
     if (!p.filed || placed != p.placedVersion || p.settingsChanged || relayered) {
         p.placedVersion = placed;
         p.settingsChanged = false;
@@ -235,6 +236,7 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 void PhysicsWorld::Reshape(uint32_t index, bool relayered) {
     Proxy& p = proxies_[index];
     p.shape = p.collider->ComputeWorldShape();
+    p.reshaped = true;
     Aabb box = ::BoundsOf(p.shape);
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
@@ -344,14 +346,17 @@ void PhysicsWorld::KeepTouchingContacts() {
 
 // For a pair whose bounds overlap. A pair with a collider that left the world since the
 // last step is new even when its slot is found again (the collider came back, or its
-// slot went to a new collider).
+// slot went to a new collider). Two colliders that both kept their shapes since the
+// last step overlap as they did then, so a pair found then needs no exact test: in a
+// crowd standing inside the turrets' ranges that is nearly every pair.
 void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
-    if (!(pa.listens | pb.listens) || pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer) ||
-        !Overlap(pa.shape, pb.shape))
-        return;
+    if (!(pa.listens | pb.listens) || pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer)) return;
     uint64_t key = PairKey(a, b);
+    const bool unchanged = !(pa.reshaped | pb.reshaped | pa.departed | pb.departed);
+    if (unchanged && pairs_.Refresh(key, pairStep_)) return;
+    if (!Overlap(pa.shape, pb.shape)) return;
     if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entries_.push_back(ReportOf(key));
 }
 

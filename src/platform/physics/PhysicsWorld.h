@@ -86,6 +86,7 @@ private:
         // meanwhile, so that the new one's overlaps count as entries.
         bool departed = false;
         bool listens = false;  // a component of its object has a trigger handler, as of the last sync
+        bool reshaped = false;  // its shape was rebuilt in this step (it may have moved)
         WorldShape shape;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
