@@ -8,6 +8,7 @@
 #include "bootstrap_fixture.h"
 #include "platform/Store.h"
 #include "progress/PrefKeys.h"
+#include "turrets/Turret5.h"
 
 using battle_test::BootstrapTest;
 

@@ -3,6 +3,7 @@
 #include "bootstrap_fixture.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
+#include "turrets/Turret2.h"
 
 using battle_test::BootstrapTest;
 

@@ -13,23 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
-#include "turrets/Turret.h"
-#include "turrets/Turret2.h"
-#include "turrets/Turret3.h"
-#include "turrets/Turret4.h"
-#include "turrets/Turret5.h"
-#include "turrets/Turret6.h"
+#include "scenes/TurretTemplates.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"
 
 namespace battle_test {
-
-// A turret template reduced to the kind's real component: no model, no range volume.
-template <typename TurretKind>
-TemplateRef TurretTemplate(int kind) {
-    return TemplateRef::Make("T" + std::to_string(kind), [](GameObject& root) { root.AddComponent<TurretKind>(); });
-}
 
 class BootstrapTest : public BattleTest {
 protected:
@@ -53,12 +42,13 @@ protected:
         bootstrap = &GameObject::Create("GameManager").AddComponent<GameManager>();
         bootstrap->Gun = gun;
         bootstrap->DebugSwitch = debugSwitch;
-        bootstrap->T1 = TurretTemplate<::Turret>(1);
-        bootstrap->T2 = TurretTemplate<Turret2>(2);
-        bootstrap->T3 = TurretTemplate<Turret3>(3);
-        bootstrap->T4 = TurretTemplate<Turret4>(4);
-        bootstrap->T5 = TurretTemplate<Turret5>(5);
-        bootstrap->T6 = TurretTemplate<Turret6>(6);
+        TurretTemplates turrets = MakeTurretTemplates();
+        bootstrap->T1 = turrets[0];
+        bootstrap->T2 = turrets[1];
+        bootstrap->T3 = turrets[2];
+        bootstrap->T4 = turrets[3];
+        bootstrap->T5 = turrets[4];
+        bootstrap->T6 = turrets[5];
         engine.EndConstruction();
     }
 
