@@ -159,10 +159,8 @@ TEST_F(InventoryTest, TheCoinCounterShowsTheStoredCoins) {
     EXPECT_EQ(counter.text, "1234");
 }
 
-TEST_F(InventoryTest, DamageFactorAddsTheCastleTierAndTheBoost) {
-    EXPECT_FLOAT_EQ(GameManager::DamageFactor(1, 20), 1.21f);
-    EXPECT_FLOAT_EQ(GameManager::DamageFactor(4, 0), 1.04f);
-    // Without the damage spell in the scene the factor keeps its value.
+// The factor with the damage spell's boost is the spells' test.
+TEST_F(InventoryTest, WithoutTheDamageSpellTheFactorKeepsItsValueAndSaysSo) {
     bootstrap->DebugSwitch = true;
     bootstrap->DamageMultipler = 1.5f;
     Step();
