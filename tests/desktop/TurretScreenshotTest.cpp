@@ -23,8 +23,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEnemies = 24;
-// Picked so that the picture catches a lightning bolt, a blast ring and shots in flight.
-constexpr double kBattleSeconds = 2.7;
+// Picked by looking at the windowed run, so that the picture catches a lightning bolt,
+// a blast ring and shots in flight (the fight itself goes differently without a
+// window after the first second or so; the turrets' places do not).
+constexpr double kBattleSeconds = 2.2;
 constexpr double kSheetSeconds = 0.12;
 
 std::string PngPath(const std::string& name) {

@@ -30,15 +30,15 @@ std::array<GameObject*, 6> PlaceTurrets() {
     return turrets;
 }
 
-// Columns of two coming in along the four roads, already inside some turret's range.
+// Columns of two coming in from the four sides, already inside some turret's range.
 void EnemiesWalkingIn(int enemies) {
     const std::vector<TemplateRef> kinds = MakeEnemyTemplates(false);
     GameObject& crowd = GameObject::Create("Crowd");
     for (int i = 0; i < enemies; ++i) {
         const float depth = 15.0f + 2.5f * static_cast<float>(i / 8);
         const float aside = (i / 4) % 2 == 0 ? -1.2f : 1.2f;
-        const glm::vec3 road[4] = {{aside, 0.0f, -depth}, {depth, 0.0f, aside}, {aside, 0.0f, depth}, {-depth, 0.0f, aside}};
-        Instantiate(kinds[static_cast<size_t>(i) % kinds.size()], road[i % 4], kNoRotation, &crowd);
+        const glm::vec3 side[4] = {{aside, 0.0f, -depth}, {depth, 0.0f, aside}, {aside, 0.0f, depth}, {-depth, 0.0f, aside}};
+        Instantiate(kinds[static_cast<size_t>(i) % kinds.size()], side[i % 4], kNoRotation, &crowd);
     }
 }
 
