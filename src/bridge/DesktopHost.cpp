@@ -15,7 +15,8 @@ namespace {
 
 // Above every canvas of the game.
 constexpr int kOverlaySortingOrder = 30000;
-constexpr glm::vec4 kDimColour{0.0f, 0.0f, 0.0f, 0.82f};
+// Opaque: an advert on a phone hides the app, and no panel's text shows through its own.
+constexpr glm::vec4 kDimColour{0.04f, 0.05f, 0.07f, 1.0f};
 constexpr glm::vec4 kLabelColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr const char* kPlaceholderNote = "Placeholder - no real advertisement is shown";
 
@@ -64,15 +65,20 @@ void DesktopHost::Call(const HostRequest& request) {
 
 void DesktopHost::Queue(Advert advert) { queue_.push_back(std::move(advert)); }
 
-void DesktopHost::Tick(float unscaledDt) {
+float DesktopHost::GameSecondsOf(float frameSeconds) {
+    if (queue_.empty()) return frameSeconds;
+    if (started_) secondsLeft_ -= frameSeconds;
+    return 0.0f;
+}
+
+// The advert's clock runs in GameSecondsOf: the frame's own time is 0 while it shows.
+void DesktopHost::Tick(float) {
     if (queue_.empty()) return;
     if (!started_) {
         EnsureOverlay();
         ShowOverlay(true);
         secondsLeft_ = queue_.front().seconds;
         started_ = true;
-    } else {
-        secondsLeft_ -= unscaledDt;
     }
     if (secondsLeft_ > 0.0f) {
         WriteTexts(queue_.front(), secondsLeft_);
@@ -95,7 +101,7 @@ void DesktopHost::EnsureOverlay() {
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.sortingOrder = kOverlaySortingOrder;
     DontDestroyOnLoad(&root);
-    // The dimmed screen catches the pointer, so the game below cannot be clicked.
+    // The covering screen catches the pointer, so the game below cannot be clicked.
     FullScreenChild("Dim", root).AddComponent<Image>().color = kDimColour;
     title_ = &Label("Title", root, 90.0f, 80.0f, 44);
     Label("Placeholder", root, 20.0f, 40.0f, 22).text = kPlaceholderNote;

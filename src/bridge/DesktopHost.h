@@ -1,10 +1,12 @@
 // The host application of the desktop game. It shows simulated advertisements over the
-// game: a dimmed screen that catches every click, a label saying that the advert is a
-// placeholder, and a countdown in real time (so it also runs while game time stands
-// still). A watched rewarded video is paid by calling back `Call` on the IosData object;
-// interstitial and table-screen adverts are shorter and call nothing back. Adverts asked
-// for while one is showing follow one after another. "QuitGame" asks the front end to
-// quit (see quitRequested); "MirtStar" is only logged.
+// game: a screen that covers it and catches every click, a label saying that the advert
+// is a placeholder, and a countdown in the frames' real time. As on a phone, the game
+// stands still while an advert shows: the front end runs those frames with no game time
+// (GameSecondsOf) and the time scale is left alone. A watched rewarded video is paid by
+// calling back `Call` on the IosData object; interstitial and table-screen adverts are
+// shorter and call nothing back. Adverts asked for while one is showing follow one
+// after another. "QuitGame" asks the front end to quit (see quitRequested); "MirtStar"
+// is only logged.
 #pragma once
 #include <deque>
 #include <string>
@@ -21,7 +23,10 @@ public:
     static constexpr const char* kOverlayName = "Simulated advert";
 
     void Call(const HostRequest& request) override;
+    // Shows the next advert, writes its countdown, and ends it once its time is up.
     void Tick(float unscaledDt) override;
+    // Counts the advert down by the frame's real length; 0 while an advert shows.
+    float GameSecondsOf(float frameSeconds) override;
 
     // True once the game asked to quit; the front end ends the run.
     bool quitRequested() const override { return quitRequested_; }

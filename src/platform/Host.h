@@ -17,6 +17,11 @@ public:
     virtual void Call(const HostRequest& request) = 0;
     // Called once per frame so a host can finish what it shows (simulated adverts).
     virtual void Tick(float unscaledDt) { (void)unscaledDt; }
+    // Called by a window front end before each frame with the frame's real length; the
+    // game time that frame may run. A host that covers the whole game (as an advert on a
+    // phone covers the app) gives 0 while it does, so the game stands still without its
+    // time scale being touched.
+    virtual float GameSecondsOf(float frameSeconds) { return frameSeconds; }
     // True once the host asked the game to quit ("QuitGame"); the front end then stops.
     virtual bool quitRequested() const { return false; }
 };

@@ -1,5 +1,6 @@
-// The desktop host: simulated adverts over the game counted down in real time, the
-// rewarded video's callback, quitting, and adverts that follow one another.
+// The desktop host: simulated adverts over the game counted down in real time while the
+// game stands still, the rewarded video's callback, quitting, and adverts that follow
+// one another.
 #include <gtest/gtest.h>
 
 #include "bridge/BridgeObjects.h"
@@ -24,8 +25,10 @@ protected:
         engine.scenes().Register("Game", [] { CreateBridgeObjects(); });
         engine.LoadSceneNow("Game");
     }
+    // As the window front end runs its frames: the host says how much game time each gets.
     void Run(float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i) engine.RunFrame(kDt);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kDt)); i < n; ++i)
+            engine.RunFrame(host->GameSecondsOf(kDt));
     }
     GameObject* Overlay() { return GameObject::Find(DesktopHost::kOverlayName); }
     std::string OverlayText(const char* child) {
@@ -49,10 +52,27 @@ TEST_F(DesktopHostTest, RewardedVideoCountsDownInRealTimeThenPays) {
     Run(1.5f);
     EXPECT_EQ(OverlayText("Countdown"), "Closes in 2 s");
     EXPECT_EQ(PlayerPrefs::GetInt("Energy"), 0) << "paid only once watched";
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the host leaves the time scale alone";
     Run(1.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("Energy"), 30);
     EXPECT_EQ(Overlay(), nullptr) << "the overlay is hidden again";
     EXPECT_FALSE(host->showingAdvert());
+}
+
+TEST_F(DesktopHostTest, TheGameStandsStillWhileAnAdvertShowsAndRunsOnAfter) {
+    Run(0.5f);
+    double before = Time::time();
+    EXPECT_GT(before, 0.0);
+    ios().ShowInsAD();
+    Run(1.4f);
+    EXPECT_EQ(Time::time(), before) << "no game time passes under the advert";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(host->GameSecondsOf(0.0f), 0.0f) << "the advert still covers the game";
+    Run(0.3f);
+    EXPECT_EQ(Overlay(), nullptr);
+    double after = Time::time();
+    Run(0.5f);
+    EXPECT_NEAR(Time::time(), after + 0.5, 1e-4) << "the game runs on once the advert is gone";
 }
 
 TEST_F(DesktopHostTest, OverlayCatchesThePointerOverTheWholeScreen) {

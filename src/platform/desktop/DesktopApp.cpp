@@ -88,7 +88,8 @@ Exit DesktopLoop::Frame(double scriptSeconds, float dt, bool swap) {
     Exit exit = PollEvents();
     if (!script_.Play(engine_, scriptSeconds, error_)) return Exit::ScriptFailed;
     auto engineStart = std::chrono::steady_clock::now();
-    engine_.RunFrame(dt);
+    // An advert of the host covers the game, which stands still meanwhile.
+    engine_.RunFrame(engine_.host() ? engine_.host()->GameSecondsOf(dt) : dt);
     double engineMs = MillisecondsSince(engineStart);
     // The host application may end the game (its "QuitGame"), as closing the window does.
     if (engine_.host() && engine_.host()->quitRequested()) exit = Exit::Quit;
