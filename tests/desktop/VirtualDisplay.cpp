@@ -22,7 +22,7 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const char* size) {
     if (!XvfbInstalled()) {
         reason_ = "Xvfb is not installed (Debian package xvfb); the window tests need it";
         return;
@@ -36,7 +36,8 @@ VirtualDisplay::VirtualDisplay() {
     if (pid_ == 0) {
         close(pipeFds[0]);
         std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+        std::string screen = std::string(size) + "x24";
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }

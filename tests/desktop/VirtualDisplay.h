@@ -6,9 +6,9 @@
 
 class VirtualDisplay {
 public:
-    // Starts Xvfb at 1280x720 and points DISPLAY at it; `available()` is false (with
-    // `reason()`) when Xvfb is not installed or does not start.
-    VirtualDisplay();
+    // Starts Xvfb with a screen of `size` (1280x720 unless given) and points DISPLAY at
+    // it; `available()` is false (with `reason()`) when Xvfb is not installed or does not start.
+    explicit VirtualDisplay(const char* size = "1280x720");
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

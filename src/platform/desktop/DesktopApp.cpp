@@ -79,6 +79,7 @@ Exit DesktopLoop::PollEvents() {
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullscreen();
         input_.Handle(event, engine_);
     }
+    window_.AfterEvents();
     return exit;
 }
 
@@ -109,6 +110,9 @@ std::string DesktopLoop::ReportJson() const {
                                       {"worst_frame_ms", JsonNumber(costs_.worstMs)},
                                       {"mean_game_ms", JsonNumber(costs_.PerFrame(costs_.gameMs))},
                                       {"draw_calls", JsonNumber(costs_.mostDrawCalls)},
+                                      {"game_seconds", JsonNumber(engine_.clock().time)},
+                                      {"window_width", JsonNumber(window_.drawableSize().x)},
+                                      {"window_height", JsonNumber(window_.drawableSize().y)},
                                   });
 }
 
@@ -162,19 +166,39 @@ int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& pat
     return kWindowFailedExit;
 }
 
+// The window's place is kept in a file beside the settings database and named after it
+// ("settings.db.window"), not in the store: it belongs to this computer's screen rather
+// than to the player's progress, and the game's keys stay the game's. Runs that keep no
+// settings (--memory-store) and screenshots (the same picture on every run) neither read
+// nor write it.
+std::string PlacementPath(const CommandLine& cl) {
+    if (cl.memoryStore || !cl.screenshot.empty()) return "";
+    return (cl.store.empty() ? DefaultStorePath() : cl.store) + ".window";
+}
+
+void RememberPlacement(const std::string& path, const DesktopWindow& window) {
+    if (!path.empty() && !SavePlacement(path, window.placement()))
+        std::fprintf(stderr, "gatehold: cannot remember the window's place in '%s'\n", path.c_str());
+}
+
 }  // namespace
 
 int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& script, const std::string& firstScene) {
     bool screenshot = !cl.screenshot.empty();
+    std::string placementPath = PlacementPath(cl);
     try {
-        DesktopWindow window(WindowSettings{.vsync = !screenshot});
+        WindowSettings settings{.vsync = !screenshot};
+        if (!placementPath.empty()) settings.saved = LoadPlacement(placementPath);
+        DesktopWindow window(settings);
         glm::ivec2 size = window.drawableSize();
         engine.SetScreenSize(size.x, size.y);
         engine.SetAudio(CreateSdlAudio(engine.resources().root()));
         DesktopLoop loop(engine, window, script, cl.report);
         engine.LoadSceneNow(firstScene);
         if (screenshot) return loop.RunScreenshot(cl.seconds.value_or(10.0), cl.dt, cl.screenshot);
-        return loop.RunInteractive(cl.seconds);
+        int code = loop.RunInteractive(cl.seconds);
+        RememberPlacement(placementPath, window);
+        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gatehold: %s\n", e.what());
         return kWindowFailedExit;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
+
+#include "platform/desktop/WindowManagerProbe.h"
 
 namespace {
 
@@ -45,7 +49,28 @@ bool SoftwareRenderer() {
     return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
 }
 
+// The areas of the displays that windows may use (without panels and docks), the main
+// display first.
+std::vector<ScreenRect> UsableDisplayAreas() {
+    std::vector<ScreenRect> areas;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+// All 0 without a window manager, or while it has not framed the window yet.
+FrameBorders BordersOf(SDL_Window* window) {
+    FrameBorders b;
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+    return b;
+}
+
 }  // namespace
+
+// A window manager frames a window within a few frames of showing it; a second is plenty.
+constexpr int kFramingChecks = 60;
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     if (!DisplayAnnounced()) throw WindowError(kNoDisplay);
@@ -55,25 +80,56 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError(kNoDisplay);
     }
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
-    // Multisampling smooths the edges of the low-poly shapes; fall back without it.
-    for (bool multisample : {true, false}) {
-        RequestCoreContext(multisample);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   settings.width, settings.height, flags);
-        if (window_) context_ = SDL_GL_CreateContext(window_);
-        if (context_ && !(multisample && SoftwareRenderer())) break;
-        if (context_) SDL_GL_DeleteContext(context_);
-        context_ = nullptr;
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = nullptr;
-    }
+    WindowPlacement first = ChoosePlacement(settings.saved, UsableDisplayAreas(), {});
+    CreateWithContext(settings, first);
     if (!context_) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError("cannot open an OpenGL 3.3 window: " + reason);
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
+    windowed_ = first.rect;
+    MoveTo(windowed_);
+    AwaitFrame(windowed_);
+    if (first.fullscreen) ToggleFullscreen();
+}
+
+void DesktopWindow::CreateWithContext(const WindowSettings& settings, const WindowPlacement& first) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    const ScreenRect& r = first.rect;
+    // Multisampling smooths the edges of the low-poly shapes; fall back without it.
+    for (bool multisample : {true, false}) {
+        RequestCoreContext(multisample);
+        window_ = SDL_CreateWindow(settings.title.c_str(), r.x, r.y, r.width, r.height, flags);
+        if (window_) context_ = SDL_GL_CreateContext(window_);
+        if (context_ && !(multisample && SoftwareRenderer())) return;
+        if (context_) SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+}
+
+// A window manager puts the frame of a window where the window was asked to be, and tells
+// the frame's size a little later; moving the window then places its inside, as a
+// placement means. Without a window manager there is no frame to wait for.
+void DesktopWindow::AfterEvents() {
+    if (!awaitingFrame_ || fullscreen()) return;
+    if (framingChecksLeft_-- <= 0) {
+        awaitingFrame_.reset();
+        return;
+    }
+    FrameBorders borders = BordersOf(window_);
+    if (borders == FrameBorders{}) return;
+    windowed_ = ChoosePlacement(WindowPlacement{*awaitingFrame_, false}, UsableDisplayAreas(), borders).rect;
+    awaitingFrame_.reset();
+    MoveTo(windowed_);
+}
+
+void DesktopWindow::AwaitFrame(ScreenRect rect) {
+    awaitingFrame_ = rect;
+    framingChecksLeft_ = kFramingChecks;
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -88,9 +144,56 @@ glm::ivec2 DesktopWindow::drawableSize() const {
     return {w, h};
 }
 
+bool DesktopWindow::fullscreen() const {
+    return filledByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Fullscreen at the desktop's size, asked of the window manager; where none will do it,
+// the window is made as large as its display by hand (there is no frame to hide then).
 void DesktopWindow::ToggleFullscreen() {
-    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen()) {
+        LeaveFullscreen();
+        return;
+    }
+    windowed_ = WindowRect();
+    if (WindowManagerDoesFullscreen(window_)) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+    filledByHand_ = true;
+    MoveTo({display.x, display.y, display.w, display.h});
+    SDL_RaiseWindow(window_);
+}
+
+// Without a window manager nobody gives the window its old size back, so it is set here;
+// a window manager gives it back, framed again, which is awaited to place it exactly.
+void DesktopWindow::LeaveFullscreen() {
+    if (filledByHand_) {
+        filledByHand_ = false;
+        MoveTo(windowed_);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    AwaitFrame(windowed_);
+}
+
+WindowPlacement DesktopWindow::placement() const {
+    bool full = fullscreen();
+    return {full ? windowed_ : WindowRect(), full};
+}
+
+ScreenRect DesktopWindow::WindowRect() const {
+    ScreenRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.width, &r.height);
+    return r;
+}
+
+void DesktopWindow::MoveTo(ScreenRect rect) {
+    SDL_SetWindowSize(window_, rect.width, rect.height);
+    SDL_SetWindowPosition(window_, rect.x, rect.y);
 }
 
 void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }

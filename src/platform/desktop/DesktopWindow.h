@@ -1,10 +1,16 @@
 // The game's SDL2 window with its OpenGL 3.3 core context (through libepoxy):
-// resizable, 1280x720 by default, vsync where the driver offers it, F11 fullscreen.
+// resizable, opened at the largest 16:9 size the main display has room for or where the
+// player left it (see WindowPlacement.h), vsync where the driver offers it, and F11
+// fullscreen at the desktop's size, which comes back to the same window with or without
+// a window manager.
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <glm/glm.hpp>
+
+#include "platform/desktop/WindowPlacement.h"
 
 struct SDL_Window;
 
@@ -15,9 +21,8 @@ public:
 
 struct WindowSettings {
     std::string title = "Gatehold";
-    int width = 1280;
-    int height = 720;
     bool vsync = true;
+    std::optional<WindowPlacement> saved;  // where the window was when the game last closed
 };
 
 class DesktopWindow {
@@ -31,11 +36,29 @@ public:
 
     // Size of the drawable surface in pixels.
     glm::ivec2 drawableSize() const;
+    // Called once a frame after its events: a window manager frames a window a few frames
+    // after it opened or left fullscreen, and then the window is placed again to fit
+    // frame and all.
+    void AfterEvents();
     void ToggleFullscreen();
+    bool fullscreen() const;
+    // What to remember: the window as it is, or, in fullscreen, the window F11 goes back to.
+    WindowPlacement placement() const;
     void SwapBuffers();
     SDL_Window* handle() const { return window_; }
 
 private:
+    void CreateWithContext(const WindowSettings& settings, const WindowPlacement& first);
+    void LeaveFullscreen();
+    // Places the window at `rect` (frame and all kept on the display) once it is framed.
+    void AwaitFrame(ScreenRect rect);
+    ScreenRect WindowRect() const;
+    void MoveTo(ScreenRect rect);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    ScreenRect windowed_;  // the window's place before it went fullscreen
+    bool filledByHand_ = false;  // fullscreen without a window manager to ask
+    std::optional<ScreenRect> awaitingFrame_;  // where to put the window once it is framed
+    int framingChecksLeft_ = 0;
 };
