@@ -25,7 +25,10 @@ namespace {
 
 constexpr float kButton = 96.0f;
 constexpr float kGap = 18.0f;
-constexpr float kMargin = 16.0f;
+constexpr float kMargin = 10.0f;
+constexpr float kPadding = 8.0f;
+// The same shade as the shop bar's blocks.
+constexpr glm::vec4 kBarShade{0.08f, 0.07f, 0.06f, 0.72f};
 // Room under the buttons for the cost labels.
 constexpr float kCostRow = 30.0f;
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.62f};
@@ -62,7 +65,7 @@ void ButtonParts(GameObject& button) {
 
 template <typename Spell>
 Spell& SpellButtonAt(GameObject& bar, int index) {
-    glm::vec2 offset{static_cast<float>(index) * (kButton + kGap), kCostRow};
+    glm::vec2 offset{kPadding + static_cast<float>(index) * (kButton + kGap), kPadding + kCostRow};
     GameObject& button = ui_kit::Picture("Magic" + std::to_string(index + 1), bar, {{0, 0}, offset, {kButton, kButton}},
                                          pictures::kSpells[static_cast<size_t>(index)])
                              .gameObject();
@@ -71,9 +74,11 @@ Spell& SpellButtonAt(GameObject& bar, int index) {
     return button.AddComponent<Spell>();
 }
 
+constexpr float kBarWidth = 4 * kButton + 3 * kGap + 2 * kPadding;
+constexpr float kBarHeight = kButton + kCostRow + 2 * kPadding;
+
 void TipLine(GameObject& canvas) {
-    float width = 4 * kButton + 3 * kGap;
-    Spot spot{{1.0f, 0.0f}, {-kMargin, kMargin + kCostRow + kButton + 10}, {width, 40}};
+    Spot spot{{1.0f, 0.0f}, {-kMargin, kMargin + kBarHeight + 8}, {kBarWidth, 40}};
     Text& line = ui_kit::Label("MagicTips", canvas, spot, "", 30, ui_kit::kPaper);
     line.gameObject().AddComponent<MagicTips>();
 }
@@ -94,9 +99,8 @@ void BuildSpellBar(GameObject& canvas) {
     PictureSet& set = Engine::Current().System<PictureSet>();
     if (!set.Find(pictures::kSpellShade)) pictures::RegisterSpellPictures(set);
 
-    float width = 4 * kButton + 3 * kGap;
-    GameObject& bar =
-        ui_kit::Rect("SpellBar", canvas, {{1.0f, 0.0f}, {-kMargin, kMargin}, {width, kButton + kCostRow}});
+    GameObject& bar = ui_kit::Rect("SpellBar", canvas, {{1.0f, 0.0f}, {-kMargin, kMargin}, {kBarWidth, kBarHeight}});
+    bar.AddComponent<Image>().color = kBarShade;
     SpellButtonAt<Magic1>(bar, 0).GWEff = spell_effects::BoostGlow();
     SpellButtonAt<Magic2>(bar, 1).HPEff = spell_effects::HealLight();
     SpellButtonAt<Magic3>(bar, 2);
