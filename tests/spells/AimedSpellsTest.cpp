@@ -80,6 +80,7 @@ TEST_F(AimedSpellsTest, APressWithExactlyTheCostPaysItAndLaysAFlatMarker) {
 
 TEST_F(AimedSpellsTest, TheMarkerFollowsThePointerAndTheMeteorFallsOverIt) {
     SetEnergy(200);
+    glm::vec3 rig = touch->transform().position();
     MouseDown(CentreOf(*meteor));
     MouseMove(ScreenPointOf({6.0f, 0.0f, 4.0f}));
     glm::vec3 at = meteorPlan->fire->transform().position();
@@ -92,6 +93,7 @@ TEST_F(AimedSpellsTest, TheMarkerFollowsThePointerAndTheMeteorFallsOverIt) {
     EXPECT_NEAR(rock->transform().position().x, 6.0f, 0.05f);
     EXPECT_FLOAT_EQ(rock->transform().position().y, 20.0f);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"YS"});
+    EXPECT_EQ(touch->transform().position(), rig) << "dragging from the button aims, it does not pan";
     EXPECT_FALSE(meteorPlan->keydown);
     EXPECT_TRUE(meteor->CD_Trigger);
     EXPECT_EQ(Energy(), 120);
