@@ -47,7 +47,8 @@ void Write(const Ref<Image>& overlay, const Ref<Text>& countdown, float left, fl
 }
 
 std::string FormatSeconds(float seconds) {
-    // A float times ten is exact in a double, so the rounding sees the true half.
+    // A float times ten is exact in a double, so the rounding sees the true half; adding
+    // 0.0 turns the -0 of a countdown just past zero into 0, shown as "0.0".
     double tenths = std::round(static_cast<double>(seconds) * 10.0);
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", tenths / 10.0 + 0.0);
