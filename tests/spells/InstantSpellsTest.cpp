@@ -4,6 +4,7 @@
 #include "platform/Template.h"
 #include "spell_scene.h"
 #include "spells/Magic1.h"
+#include "spells/CooldownView.h"
 #include "spells/Magic2.h"
 
 using spell_test::SpellScene;
@@ -182,6 +183,15 @@ TEST_F(InstantSpellsTest, AFallenCastleIsNotHealed) {
     float fallen = castle->hp;
     heal.SpeedAlter();
     EXPECT_EQ(castle->hp, fallen);
+}
+
+TEST(CooldownCountdown, ShowsOneDecimalWithHalvesRoundedAwayFromZero) {
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    const Case cases[] = {{12.25f, "12.3"}, {29.96875f, "30.0"}, {0.04f, "0.0"}, {-0.03125f, "0.0"}, {5.0f, "5.0"}};
+    for (const Case& c : cases) EXPECT_EQ(cooldown_view::FormatSeconds(c.seconds), c.shown) << c.seconds;
 }
 
 }  // namespace
