@@ -5,11 +5,11 @@
 #include "battle/GameManager.h"
 #include "enemies/EnemyBase.h"
 #include "platform/physics/Collider.h"
-#include "spells/SpellSupport.h"
+#include "turrets/EnemyTags.h"
 
 void SpellArea::OnTriggerEnter(Collider& other) {
     GameObject& entering = other.gameObject();
-    if (!spells::IsEnemyTag(entering.tag())) return;
+    if (!enemy_tags::IsEnemy(entering.tag())) return;
     GameManager::DebugLog("OnTriggerEnterEnemy");
     // Listed once, so a strike hits each enemy once even if its collider came back
     // (re-enabled) without having been seen to leave.
@@ -21,7 +21,7 @@ void SpellArea::OnTriggerEnter(Collider& other) {
 
 void SpellArea::OnTriggerExit(Collider& other) {
     GameObject& leaving = other.gameObject();
-    if (!spells::IsEnemyTag(leaving.tag())) return;
+    if (!enemy_tags::IsEnemy(leaving.tag())) return;
     leaving.BroadcastMessage("SetColor", static_cast<int>(EnemyBase::kLookNormal));
     std::erase(enemys, ObjectRef(&leaving));
 }

@@ -1,6 +1,5 @@
 #include "spells/SpellSupport.h"
 
-#include <array>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -35,14 +34,6 @@ bool PayEnergy(int cost, std::string_view lowEnergyLog) {
     }
     prefs::Energy.Set(energy - cost);
     return true;
-}
-
-bool IsEnemyTag(std::string_view tag) {
-    static constexpr std::array<std::string_view, 8> kTags = {"Enemy",   "Attack",  "Attack1", "Attack2",
-                                                              "Attack3", "Attack4", "Attack5", "Attack6"};
-    for (std::string_view known : kTags)
-        if (tag == known) return true;
-    return false;
 }
 
 void SetFieldAttention(bool onField) {

@@ -1,5 +1,5 @@
 // What the four spells and the prototype spell share outside their own classes: the
-// refusals with their tips, the payment in energy, the enemy tags an area recognises,
+// refusals with their tips, the payment in energy, the field's attention while aiming,
 // the spell sounds and the copies of effect templates.
 #pragma once
 #include <string_view>
@@ -24,8 +24,6 @@ void RefuseCooling();
 // Takes `cost` from the stored energy. With too little, nothing is taken: `lowEnergyLog`
 // goes to the debug log, the tip line shows "MP Low", and the result is false.
 bool PayEnergy(int cost, std::string_view lowEnergyLog = kMpLow);
-// "Enemy", "Attack" and "Attack1".."Attack6": an enemy alive, whether aimed at or not.
-bool IsEnemyTag(std::string_view tag);
 // UIBool of AndroidTouch: false while an aimed spell's button is held, so a finger
 // that aims never pans the camera.
 void SetFieldAttention(bool onField);
