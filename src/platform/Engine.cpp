@@ -177,10 +177,12 @@ GameObject& Engine::InstantiateTemplate(const Template& tmpl, GameObject* parent
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
     for (auto& c : object.components_) {
         if (c->destroyed_ || !c->awoken_ || !c->enabled_) continue;
-        if (nowActive)
+        if (nowActive) {
+            AwaitStart(*c);
             c->OnEnable();
-        else
+        } else {
             c->OnDisable();
+        }
     }
     if (!nowActive) {
         if (object.AnyComponentScheduled()) scheduler_.StopRoutinesOf(object);
@@ -190,10 +192,19 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
 
 void Engine::ComponentEnabledChanged(Component& component, bool nowEnabled) {
     if (!component.awoken_ || !component.owner_->activeInHierarchy_) return;
-    if (nowEnabled)
+    if (nowEnabled) {
+        AwaitStart(component);
         component.OnEnable();
-    else
+    } else {
         component.OnDisable();
+    }
+}
+
+// A component that could not start leaves the list of those waiting (see RunStarts);
+// it comes back when it is enabled or its object becomes active. A second entry for one
+// still listed is harmless: the pass skips the started.
+void Engine::AwaitStart(Component& component) {
+    if (!component.started_) pendingStart_.push_back(&component);
 }
 
 // ---- destruction ----
@@ -400,16 +411,20 @@ void Engine::CallFixedUpdates() {
     }
 }
 
-// The batch trades places with the pending list, as in ProcessDestruction.
+// The batch trades places with the pending list, as in ProcessDestruction. A component
+// not awake yet stays listed; one that is disabled or in an inactive object leaves the
+// list until it is enabled or activated (AwaitStart), so the hidden parts of thousands
+// of enemies are not visited every frame.
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
     startBatch_.swap(pendingStart_);
     for (Component* c : startBatch_) {
-        if (c->destroyed_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->awoken_) {
             pendingStart_.push_back(c);
             continue;
         }
+        if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }

@@ -129,6 +129,7 @@ private:
     void Register(GameObject& object, Component& component, unsigned hooks);
     void Wake(Component& component);
     void RunStarts();
+    void AwaitStart(Component& component);
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();

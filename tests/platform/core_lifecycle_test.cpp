@@ -50,6 +50,30 @@ TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheNextFrame) {
     EXPECT_EQ(j, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
 }
 
+// Components that cannot start yet are passed over frame after frame, and start once
+// on the first frame after they are enabled or their object (or a parent) activated.
+TEST(Lifecycle, StartWaitsForActivationOrEnablingAndRunsOnce) {
+    Engine engine;
+    std::vector<std::string> j;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& hidden = GameObject::Create("hidden", &parent);
+    AddProbe(hidden, j, "h");
+    Probe& off = AddProbe(GameObject::Create("off"), j, "o");
+    parent.SetActive(false);
+    off.SetEnabled(false);
+    for (int i = 0; i < 3; ++i) engine.RunFrame(kDt);
+    j.clear();
+
+    parent.SetActive(true);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    off.SetEnabled(true);
+    engine.RunFrame(kDt);
+    engine.RunFrame(kDt);
+    EXPECT_EQ(j, (std::vector<std::string>{"h:OnEnable", "h:OnDisable", "h:OnEnable", "o:OnEnable", "h:Start",
+                                           "o:Start", "h:Update", "o:Update", "h:Update", "o:Update"}));
+}
+
 TEST(Lifecycle, TemplateTreeIsBuiltBeforeAnyAwake) {
     Engine engine;
     int childrenSeenInAwake = -1;
