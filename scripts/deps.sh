@@ -6,8 +6,9 @@
 GATEHOLD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsqlite3-dev sqlite3 libglm-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev \
 libpng-dev fonts-wqy-microhei libgl1-mesa-dri"
-# Only the test command needs these: screenshots under Xvfb and the fuzzers.
-GATEHOLD_TEST_PACKAGES="xvfb xauth clang libclang-rt-14-dev"
+# Only the test command needs these: screenshots under Xvfb, the fuzzers, and the
+# Debian package's dependency list (dpkg-shlibdeps).
+GATEHOLD_TEST_PACKAGES="xvfb xauth clang libclang-rt-14-dev dpkg-dev"
 # On a fresh machine another package manager (unattended upgrades, cloud set-up) may
 # hold apt's locks for a while: wait for it this many seconds at most.
 GATEHOLD_APT_LOCK_WAIT=${GATEHOLD_APT_LOCK_WAIT:-600}

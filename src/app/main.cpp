@@ -1,6 +1,8 @@
 // Entry point: parses the command line and runs the headless or the desktop front end.
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bridge/DesktopHost.h"
 #include "platform/ClipCatalog.h"
@@ -16,18 +18,38 @@
 
 namespace {
 
-std::string DataFolder(const CommandLine& cl, const char* argv0) {
-    if (!cl.data.empty()) return cl.data;
+namespace fs = std::filesystem;
+
+// Where the data folder may be when --data does not say: data/ next to the executable (a
+// build folder), then the game's folder of the install prefix the executable sits in
+// (bin/ -> share/gatehold/), so an installed or moved prefix finds its own data.
+std::vector<fs::path> DataFolderPlaces(const char* argv0) {
     std::error_code ec;
-    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0);
-    return (exe.parent_path() / "data").string();
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0);
+    fs::path dir = exe.parent_path();
+    return {dir / "data", (dir / GATEHOLD_INSTALLED_DATA).lexically_normal()};
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
+}
+
+// The first place holding the game's tables; empty (after one message naming every
+// place looked in) when there is none.
+std::string FindDataFolder(const CommandLine& cl, const char* argv0) {
+    std::vector<fs::path> places = cl.data.empty() ? DataFolderPlaces(argv0) : std::vector<fs::path>{cl.data};
+    std::vector<std::string> looked;
+    for (const auto& place : places) {
+        std::error_code ec;
+        if (fs::is_directory(place / "Cfg", ec)) return place.string();
+        looked.push_back(place.string());
+    }
+    std::fprintf(stderr, "gatehold: no data folder (a folder with the game's Cfg/ tables) in %s%s\n",
+                 JoinNames(looked).c_str(), cl.data.empty() ? "; give one with --data DIR" : "");
+    return {};
 }
 
 // Opens the settings database; false (after a message) when it cannot be used.
@@ -98,7 +120,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gatehold: %s\n", e.what());
         return 2;
     }
-    EngineSettings settings{.seed = cl.seedGiven ? cl.seed : 1, .dataDir = DataFolder(cl, argv[0])};
+    std::string dataDir = FindDataFolder(cl, argv[0]);
+    if (dataDir.empty()) return 4;
+    EngineSettings settings{.seed = cl.seedGiven ? cl.seed : 1, .dataDir = dataDir};
     Engine engine(settings);
     RegisterGameContent(engine);
     std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;

@@ -14,7 +14,7 @@ struct CommandLine {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string store;          // empty: the default path in the user's data folder
-    std::string data;           // empty: next to the executable
+    std::string data;           // empty: next to the executable or installed
     std::string script;
     std::string report;         // "-": standard output; empty: standard output headless, none in a window
     std::string screenshot;     // desktop: write a PNG after `seconds`
