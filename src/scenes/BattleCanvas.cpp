@@ -9,10 +9,13 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/EndPanels.h"
 #include "scenes/HideAfter.h"
+#include "scenes/MainMenu.h"
+#include "scenes/PanelClosing.h"
 #include "scenes/Pictures.h"
 #include "scenes/PurchasePanel.h"
 #include "scenes/ReinforcePanel.h"
 #include "scenes/ShopBar.h"
+#include "scenes/SpellBar.h"
 #include "scenes/UiKit.h"
 #include "ui/UIManager.h"
 
@@ -91,12 +94,17 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     built.coinCounter = &Counter("CoinText", canvas, -12, pictures::kCoin);
     built.energyCounter = &Counter("EnergyText", canvas, -64, pictures::kEnergy);
     EnergyVideoButton(canvas, manager);
+    BuildMenuButton(canvas, manager);
     built.pickup = &BuildShopBar(canvas, manager, mounts);
+    // Under every panel, so none of them leaves a spell button to press.
+    BuildSpellBar(canvas);
     manager.Reinforce = &BuildReinforcePanel(canvas);
     manager.Purchase = &BuildPurchasePanel(canvas);
+    BuildMainMenu(canvas, manager);
     manager.BoosAnima = &BossBanner(canvas);
     built.winPanel = &BuildWinPanel(canvas);
     manager.Over = &BuildGameOverPanel(canvas, manager);
     manager.NoCoin = &MessagePanel(canvas);
+    SetUpPanelClosing(canvas, manager, *built.winPanel);
     return built;
 }

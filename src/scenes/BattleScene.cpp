@@ -8,16 +8,17 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 #include "scenes/BattleCanvas.h"
+#include "scenes/CastleTiers.h"
 #include "scenes/Battlefield.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/ShopBar.h"
-#include "scenes/SpellBar.h"
 #include "scenes/TurretMounts.h"
 #include "scenes/TurretTemplates.h"
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
 #include "turrets/GunManager.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -49,13 +50,14 @@ void BuildBattleScene() {
     SoundObjects();
     CreateBridgeObjects();
     BuildBattlefield();
-    std::vector<ObjectRef> mounts = BuildTurretMounts(BuildCastle());
+    GameObject& castle = BuildCastle();
+    std::vector<ObjectRef> mounts = BuildTurretMounts(castle);
     BuildCameraRig();
     // The canvas before the spawner: every enemy looks "Canvasui" up by name on its
     // start, and a search by name walks the scene in creation order. It holds UPickup,
     // which must register before the bootstrap places the owned turrets' cards.
     BattleCanvas canvas = BuildBattleCanvas(mounts);
-    BuildSpellBar(*canvas.canvas);
+    BuildCastleTiers(castle, *canvas.canvas->GetComponent<UIManager>());
     BuildDragLayer();
     EnemyManager& spawner = Spawner();
     GameObject::Create("GunManager").AddComponent<GunManager>();

@@ -13,6 +13,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/Pictures.h"
 #include "scenes/SpellReport.h"
+#include "scenes/UiReport.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -72,4 +73,5 @@ void RegisterGameContent(Engine& engine) {
     AddBattleReport(engine);
     AddInventoryReport(engine);
     AddSpellReport(engine);
+    AddUiReport(engine);
 }

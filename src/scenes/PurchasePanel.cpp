@@ -18,7 +18,6 @@ constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr glm::vec4 kTileFace{1.0f, 0.97f, 0.90f, 1.0f};
 constexpr glm::vec2 kTile{116, 196};
 constexpr float kTileGap = 10.0f;
-constexpr std::array<const char*, 6> kNames = {"Cannon", "Mortar", "Frost", "Reaper", "Lightning", "Ricochet"};
 constexpr std::array<void (GameManager::*)(int), 6> kBuy = {&GameManager::BuyInsT1, &GameManager::BuyInsT2,
                                                              &GameManager::BuyInsT3, &GameManager::BuyInsT4,
                                                              &GameManager::BuyInsT5, &GameManager::BuyInsT6};
@@ -43,7 +42,7 @@ void BuyTile(GameObject& box, const ObjectRef& panel, size_t k) {
     GameObject& tile = face.gameObject();
     tile.AddComponent<Button>().onClick.AddListener([panel, k] { Buy(panel, k); });
     ui_kit::Picture("Picture", tile, {{0.5f, 1}, {0, -14}, {88, 88}}, pictures::kTurrets[k]).raycastTarget = false;
-    ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, kNames[k], 20);
+    ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, kTurretNames[k], 20);
     ui_kit::Picture("Coin", tile, {{0.5f, 0}, {-26, 18}, {26, 26}}, pictures::kCoin).raycastTarget = false;
     ui_kit::Label("Price", tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);

@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -8,13 +9,320 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "progress/PrefKeys.h"
+#include "sound/Audioman.h"
+#include "spells/Magic1.h"
+#include "spells/Magic2.h"
+#include "spells/Magic3.h"
+#include "spells/Magic4.h"
+#include "ui/AndroidTouch.h"
+#include "ui/UPickup.h"
+
+struct UIManager::CastleRow {
+    std::string_view path;
+    prefs::IntKey level;
+    // The stored amount a level adds to, and by how much.
+    prefs::IntKey amount;
+    int amountStep;
+    int pricePerLevel;
+    int priceBase;
+    // Printed with the price on each press.
+    std::string_view debugText;
+    int UIManager::*mirror;
+
+    int PriceAt(int at) const { return at * pricePerLevel + priceBase; }
+};
+
+namespace {
+
+constexpr float kButtonSoundDistance = 80.0f;
+constexpr int kSlotPrice = 250;
+constexpr std::string_view kShortCoins = "Short Coins";
+constexpr std::string_view kHighestLevel = "highest level";
+
+void SetText(GameObject* part, const std::string& text) {
+    if (!part) return;
+    if (Text* label = part->GetComponent<Text>()) label->text = text;
+}
+
+// Replaces every handler of the button on `part`; an empty `handler` leaves none.
+void Rebind(GameObject* part, std::function<void()> handler) {
+    Button* button = part ? part->GetComponent<Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    if (handler) button->onClick.AddListener(std::move(handler));
+}
+
+GameObject* PartOf(const ObjectRef& panel, std::string_view path) {
+    if (!panel || panel->transform().childCount() == 0) return nullptr;
+    Transform* part = panel->transform().GetChild(0).Find(path);
+    return part ? &part->gameObject() : nullptr;
+}
+
+void SetFieldAttention(bool onField) {
+    if (AndroidTouch* touch = AndroidTouch::_Instance.get()) touch->UIBool = onField;
+}
+
+std::string Percent(int value) { return std::to_string(value) + "%"; }
+
+}  // namespace
+
+// +1000 castle hit points and +50 energy limit a level; neither row has a cap.
+const UIManager::CastleRow UIManager::kHitPointRow{"HitPoints", prefs::MyHPLV, prefs::MyHP, 1000, 500, 1000, "ksjgkjgk",
+                                                   &UIManager::CBLV};
+const UIManager::CastleRow UIManager::kEnergyRow{"Energy", prefs::MFLV, prefs::MFLVNum, 50, 800, 1260, "oiuylhb",
+                                                 &UIManager::MFLV};
 
 void UIManager::Awake() {
     _Instance = this;
     ScreenWidth = static_cast<float>(Engine::Current().screenWidth());
     ScreenHeight = static_cast<float>(Engine::Current().screenHeight());
 }
+
+void UIManager::Start() {
+    BigCBInit();
+    PTInit();
+    CBInit();
+    MFInit();
+    InitMoFa();
+}
+
+// ---------------------------------------------------------------------------------
+// Castle tier
+
+void UIManager::BigCBInit() {
+    for (const ObjectRef& model : MainCBMoedl)
+        if (model) model->SetActive(false);
+    int tier = prefs::BigCB.Get();
+    if (tier < 1 || tier > kTopTier) return;
+    auto entry = static_cast<size_t>(tier - 1);
+    if (entry < MainCBMoedl.size() && MainCBMoedl[entry]) MainCBMoedl[entry]->SetActive(true);
+    if (GameObject* picture = CastlePart("Tier/Picture"); picture && entry < MainCBMoedlImage.size())
+        if (Image* image = picture->GetComponent<Image>()) image->sprite = MainCBMoedlImage[entry];
+    ShowTierBonus(tier);
+    if (tier == kTopTier) {
+        SetText(CastlePart("Tier/Requirements"), "highest level ");
+        SetText(CastlePart("Tier/Upgrade/Price"), std::string(kHighestLevel));
+        Rebind(CastlePart("Tier/Upgrade"), nullptr);
+        return;
+    }
+    const TierStep& step = kTierSteps[entry];
+    std::string slots = std::to_string(step.slotLevel);
+    std::string rows = std::to_string(step.rowLevel);
+    SetText(CastlePart("Tier/Requirements"), "turret:" + slots + "lvrampart:" + rows + "lvMP:" + rows + "lv");
+    SetText(CastlePart("Tier/Upgrade/Price"), std::to_string(step.price));
+    Ref<UIManager> self(this);
+    Rebind(CastlePart("Tier/Upgrade"), [self, step] {
+        if (self) self->RaiseTier(step);
+    });
+}
+
+void UIManager::ShowTierBonus(int tier) {
+    std::string bonus = Percent(tier);
+    SetText(CastlePart("Tier/Life"), "Upper limit of life+" + bonus);
+    SetText(CastlePart("Tier/Energy"), "Upper limit of energy+" + bonus);
+    SetText(CastlePart("Tier/Damage"), "Damage+" + bonus);
+}
+
+// The requirements are tested before the coins.
+void UIManager::RaiseTier(const TierStep& step) {
+    if (PTLV < step.slotLevel || CBLV < step.rowLevel || MFLV < step.rowLevel) {
+        GameManager::DebugLog("未达成升级条件");
+        ShowMessage("Unfulfilled terms");
+    } else if (prefs::Coin.Get() >= step.price) {
+        prefs::BigCB.Set(prefs::BigCB.Get() + 1);
+        prefs::Coin.Set(prefs::Coin.Get() - step.price);
+        BigCBInit();
+    } else {
+        GameManager::DebugLog("金币不足");
+        ShowMessage(kShortCoins);
+    }
+    GameManager::DebugLog("yeyeyeye");
+}
+
+// ---------------------------------------------------------------------------------
+// Cell slots
+
+void UIManager::PTInit() {
+    int slots = prefs::TurretNums.Get();
+    PTLV = slots - 3;
+    SetText(CastlePart("Slots/Level"), "lv" + std::to_string(PTLV));
+    SetText(CastlePart("Slots/Buy/Price"),
+            slots <= kLastSlotBought ? std::to_string(slots * kSlotPrice) : std::string(kHighestLevel));
+    Ref<UIManager> self(this);
+    Rebind(CastlePart("Slots/Buy"), [self] {
+        if (self) self->BuySlot();
+    });
+}
+
+// UPickup checks and takes the coins, unlocks the slot and shows "Short Coins" itself.
+void UIManager::BuySlot() {
+    int slots = prefs::TurretNums.Get();
+    if (slots <= kLastSlotBought) {
+        if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(slots * kSlotPrice);
+        PTInit();
+    }
+    PlayButtonSound();
+}
+
+// ---------------------------------------------------------------------------------
+// Castle hit points and energy
+
+void UIManager::CBInit() { ShowRow(kHitPointRow); }
+
+void UIManager::MFInit() { ShowRow(kEnergyRow); }
+
+void UIManager::ShowRow(const CastleRow& row) {
+    int level = row.level.Get();
+    this->*row.mirror = level;
+    std::string path(row.path);
+    SetText(CastlePart(path + "/Level"), "lv" + std::to_string(level));
+    SetText(CastlePart(path + "/Buy/Price"), std::to_string(row.PriceAt(level)));
+    Ref<UIManager> self(this);
+    const CastleRow* bought = &row;
+    Rebind(CastlePart(path + "/Buy"), [self, bought] {
+        if (self) self->BuyRow(*bought);
+    });
+}
+
+// The level is read afresh on each press, so the price paid is the one on the button.
+void UIManager::BuyRow(const CastleRow& row) {
+    int level = row.level.Get();
+    int price = row.PriceAt(level);
+    GameManager::DebugLog(std::string(row.debugText) + std::to_string(price));
+    if (prefs::Coin.Get() < price) {
+        GameManager::DebugLog("金币不足");
+        ShowMessage(kShortCoins);
+    } else {
+        row.level.Set(level + 1);
+        row.amount.Set(row.amount.Get() + row.amountStep);
+        prefs::Coin.Set(prefs::Coin.Get() - price);
+        ShowRow(row);
+    }
+    PlayButtonSound();
+}
+
+// ---------------------------------------------------------------------------------
+// Spell cards
+
+SpellButton* UIManager::SpellAt(int index) {
+    switch (index) {
+        case 0: return Magic1::_Instance.get();
+        case 1: return Magic2::_Instance.get();
+        case 2: return Magic3::_Instance.get();
+        case 3: return Magic4::_Instance.get();
+        default: return nullptr;
+    }
+}
+
+void UIManager::InitMoFa() {
+    for (int index = 0; index < 4; ++index) ShowCard(index);
+}
+
+namespace {
+
+struct CardTexts {
+    std::string describe;
+    std::string effect;
+};
+
+CardTexts TextsOf(int index) {
+    if (Magic1* boost = index == 0 ? Magic1::_Instance.get() : nullptr)
+        return {"All towers increased damage" + Percent(boost->MagicMultiplying),
+                "Increased Damage " + Percent(boost->MagicMultiplying)};
+    if (Magic2* heal = index == 1 ? Magic2::_Instance.get() : nullptr)
+        return {"Restore" + Percent(heal->HPMultiplying) + "CastleHP", "RestoreHP " + Percent(heal->HPMultiplying)};
+    if (Magic3* meteor = index == 2 ? Magic3::_Instance.get() : nullptr)
+        return {"Deals damage to the selected position" + std::to_string(meteor->Magic3Harm),
+                "Harm " + std::to_string(meteor->Magic3Harm)};
+    if (Magic4* frost = index == 3 ? Magic4::_Instance.get() : nullptr)
+        return {"Deals damage to the selected position" + std::to_string(frost->Magic4Harm) + "Slow Down",
+                "Harm " + std::to_string(frost->Magic4Harm)};
+    return {};
+}
+
+}  // namespace
+
+// A card whose spell is not in the scene keeps its texts and sells nothing.
+void UIManager::ShowCard(int index) {
+    SpellButton* spell = SpellAt(index);
+    if (!spell) return;
+    std::string card = "Card" + std::to_string(index + 1) + "/";
+    CardTexts texts = TextsOf(index);
+    SetText(MagicPart(card + "Level"), "Lv" + std::to_string(spell->Level()));
+    SetText(MagicPart(card + "Describe"), texts.describe);
+    SetText(MagicPart(card + "Effect"), texts.effect);
+    SetText(MagicPart(card + "Cost"), "Expend MP " + std::to_string(spell->Expend));
+    SetText(MagicPart(card + "Buy/Price"), std::to_string(spell->UpgradePrice()));
+    Ref<UIManager> self(this);
+    Rebind(MagicPart(card + "Buy"), [self, index] {
+        if (self) self->BuyCard(index);
+    });
+}
+
+// The spell checks and takes the coins; no sound is played.
+void UIManager::BuyCard(int index) {
+    SpellButton* spell = SpellAt(index);
+    if (!spell) return;
+    if (!spell->Upgrades()) {
+        GameManager::DebugLog("金币不足");
+        ShowMessage(kShortCoins);
+        return;
+    }
+    ShowCard(index);
+}
+
+// ---------------------------------------------------------------------------------
+// Main menu
+
+Toggle* UIManager::TabToggle(int index) const {
+    Image* menu = Main.get();
+    if (!menu) return nullptr;
+    Transform& tabs = menu->transform();
+    int child = kFirstTabChild + index;
+    return child < tabs.childCount() ? tabs.GetChild(child).gameObject().GetComponent<Toggle>() : nullptr;
+}
+
+void UIManager::ShowMP(std::string_view type) {
+    Image* menu = Main.get();
+    if (!menu) return;
+    GameObject& object = menu->gameObject();
+    if (object.activeSelf()) {
+        object.SetActive(false);
+        SetFieldAttention(true);
+        return;
+    }
+    SetFieldAttention(false);
+    object.SetActive(true);
+    for (int tab = 0; tab < 3; ++tab) {
+        if (kTabs[tab] != type) continue;
+        // The chosen tab first, so that at no moment are all three off.
+        if (Toggle* chosen = TabToggle(tab)) chosen->SetIsOn(true);
+        for (int other = 0; other < 3; ++other)
+            if (Toggle* toggle = TabToggle(other); toggle && other != tab) toggle->SetIsOn(false);
+    }
+}
+
+std::string UIManager::OpenTab() const {
+    Image* menu = Main.get();
+    if (!menu || !menu->gameObject().activeSelf()) return "";
+    for (int tab = 0; tab < 3; ++tab)
+        if (Toggle* toggle = TabToggle(tab); toggle && toggle->isOn()) return std::string(kTabs[tab]);
+    return "";
+}
+
+int UIManager::ShownTier() const {
+    for (size_t entry = 0; entry < MainCBMoedl.size(); ++entry)
+        if (MainCBMoedl[entry] && MainCBMoedl[entry]->activeSelf()) return static_cast<int>(entry) + 1;
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Messages, slots, restart, video
 
 void UIManager::ShowMessage(std::string_view message) {
     GameObject* panel = NoCoin.get();
@@ -43,3 +351,11 @@ void UIManager::OverBtn() {
 void UIManager::AdMagicBtn() {
     if (IosData* bridge = IosData::_Instance.get()) bridge->ShowVideo(kEnergyVideo);
 }
+
+void UIManager::PlayButtonSound() {
+    if (Audioman* sound = Audioman::Instance()) sound->OnPlay("Btn", kButtonSoundDistance);
+}
+
+GameObject* UIManager::CastlePart(std::string_view path) const { return PartOf(Castle, path); }
+
+GameObject* UIManager::MagicPart(std::string_view path) const { return PartOf(Magic, path); }

@@ -1,0 +1,54 @@
+#include "scenes/CastlePanel.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "scenes/CastlePictures.h"
+#include "scenes/Pictures.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/UpgradeParts.h"
+
+using ui_kit::Spot;
+using upgrade_parts::kMuted;
+
+namespace {
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr float kTierWidth = 400.0f;
+constexpr float kRowGap = 20.0f;
+constexpr glm::vec2 kRow{612.0f, 160.0f};
+
+Text& Line(const char* name, GameObject& parent, float y, const char* text, int size, glm::vec4 color = ui_kit::kInk) {
+    return ui_kit::Label(name, parent, {kTop, {0, y}, {kTierWidth - 24, 32}}, text, size, color);
+}
+
+void TierSection(GameObject& box) {
+    GameObject& tier = upgrade_parts::Section("Tier", box, {{0, 1}, {0, 0}, {kTierWidth, 520}});
+    Line("Heading", tier, -12, "Castle tier", 30);
+    ui_kit::Picture("Picture", tier, {kTop, {0, -52}, {172, 172}}, pictures::kCastleTiers[0]).raycastTarget = false;
+    Line("Life", tier, -236, "", 22);
+    Line("Energy", tier, -268, "", 22);
+    Line("Damage", tier, -300, "", 22);
+    Line("NextHeading", tier, -344, "The next tier needs", 18, kMuted);
+    Line("Requirements", tier, -374, "", 20);
+    upgrade_parts::PriceButton("Upgrade", tier, {{0.5f, 0}, {0, 20}, {280, 64}}, "Raise tier");
+}
+
+// A row: its picture, title and note, the level, and the buy button.
+void Row(const char* name, GameObject& box, int index, const char* icon, const char* title, const char* note) {
+    float y = -static_cast<float>(index) * (kRow.y + kRowGap);
+    GameObject& row = upgrade_parts::Section(name, box, {{1, 1}, {0, y}, kRow});
+    ui_kit::Picture("Icon", row, {{0, 0.5f}, {22, 0}, {92, 92}}, icon).raycastTarget = false;
+    ui_kit::Label("Title", row, {{0, 1}, {136, -18}, {260, 36}}, title, 28, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Note", row, {{0, 1}, {136, -58}, {260, 30}}, note, 18, kMuted, TextAnchor::MiddleLeft);
+    ui_kit::Label("Level", row, {{0, 0}, {136, 22}, {200, 46}}, "", 32, ui_kit::kInk, TextAnchor::MiddleLeft);
+    upgrade_parts::PriceButton("Buy", row, {{1, 0.5f}, {-22, 0}, {200, 64}}, "Buy");
+}
+
+}  // namespace
+
+void FillCastlePanel(GameObject& box) {
+    TierSection(box);
+    Row("HitPoints", box, 0, pictures::kCrest, "Castle walls", "+1000 castle hit points");
+    Row("Slots", box, 1, pictures::kCellOpen, "Turret cells", "One more cell for a turret");
+    Row("Energy", box, 2, pictures::kEnergy, "Energy store", "+50 to the energy limit");
+}

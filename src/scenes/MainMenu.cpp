@@ -1,0 +1,215 @@
+#include "scenes/MainMenu.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "progress/KavrelPlayerprefs.h"
+#include "progress/PrefKeys.h"
+#include "scenes/CastlePanel.h"
+#include "scenes/PanelClosing.h"
+#include "scenes/Pictures.h"
+#include "scenes/PurchasePanel.h"
+#include "scenes/SpellPanel.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/UpgradeParts.h"
+#include "turrets/TurretLevels.h"
+#include "ui/UIManager.h"
+
+using ui_kit::Spot;
+using upgrade_parts::kMuted;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kTabOff{0.66f, 0.50f, 0.32f, 1.0f};
+// The frame over the screen, the tabs along its top, and the pages under them.
+constexpr glm::vec2 kFrame{1080.0f, 630.0f};
+constexpr glm::vec2 kFrameCentre{0.0f, -6.0f};
+constexpr float kBorder = 10.0f;
+constexpr glm::vec2 kTab{210.0f, 58.0f};
+constexpr float kTabGap = 12.0f;
+constexpr float kTabsTop = kFrameCentre.y + kFrame.y / 2.0f - 20.0f;
+const Spot kPage{kCentre, {0.0f, -37.0f}, {1032.0f, 520.0f}};
+constexpr std::array<const char*, 3> kTabCaptions = {"Turrets", "Spells", "Castle"};
+constexpr std::array<const char*, 3> kPageNames = {"Turrets", "Magic", "Castle"};
+// The castle tab: where the upgrades a player comes for are.
+constexpr size_t kFirstTab = 2;
+
+// ---------------------------------------------------------------------------------
+// The turrets page
+
+constexpr glm::vec2 kTile{332.0f, 250.0f};
+constexpr glm::vec2 kTileGap{18.0f, 20.0f};
+
+std::string Formatted(const char* format, double value) {
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text.data();
+}
+
+void SetText(GameObject& tile, const char* part, const std::string& text) {
+    Transform* child = tile.transform().Find(part);
+    if (Text* label = child ? child->gameObject().GetComponent<Text>() : nullptr) label->text = text;
+}
+
+// A stored list that cannot be read counts as none owned.
+size_t OwnedOfKind(int kind) {
+    try {
+        return KavrelPlayerprefs::GetIntArray(prefs::TurretKeys::Of(kind, 0).list).size();
+    } catch (const PrefsFormatError&) {
+        return 0;
+    }
+}
+
+// Writes the tiles each time the page shows: the tables are loaded by then, and the
+// counts follow the purchases and sales since.
+class TurretStock : public Component {
+public:
+    void OnEnable() override {
+        Transform& box = transform().GetChild(0);
+        for (int kind = 1; kind <= box.childCount(); ++kind) Fill(box.GetChild(kind - 1).gameObject(), kind);
+    }
+
+private:
+    static void Fill(GameObject& tile, int kind) {
+        SetText(tile, "Owned", "Owned: " + std::to_string(OwnedOfKind(kind)));
+        std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, 1);
+        if (!row) return;
+        SetText(tile, "Describe", row->Describe);
+        SetText(tile, "Damage", Formatted("Damage %g", row->Attack));
+        SetText(tile, "FireRate", Formatted("%.1f shots/s", row->AttackSpeed / 100.0));
+        SetText(tile, "Range", Formatted("Range %g", row->AttackRange));
+    }
+};
+
+void TurretTile(GameObject& box, size_t k) {
+    float x = static_cast<float>(k % 3) * (kTile.x + kTileGap.x);
+    float y = -static_cast<float>(k / 3) * (kTile.y + kTileGap.y);
+    GameObject& tile = upgrade_parts::Section("Kind" + std::to_string(k + 1), box, {{0, 1}, {x, y}, kTile});
+    ui_kit::Picture("Picture", tile, {{0, 1}, {16, -14}, {72, 72}}, pictures::kTurrets[k]).raycastTarget = false;
+    ui_kit::Label("Name", tile, {{0, 1}, {102, -14}, {220, 36}}, kTurretNames[k], 28, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Owned", tile, {{0, 1}, {102, -52}, {220, 28}}, "", 19, kMuted, TextAnchor::MiddleLeft);
+    ui_kit::Label("Describe", tile, {{0, 1}, {16, -96}, {300, 84}}, "", 16, ui_kit::kInk, TextAnchor::UpperLeft);
+    ui_kit::Label("Damage", tile, {{0, 0}, {16, 42}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("FireRate", tile, {{0, 0}, {176, 42}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Range", tile, {{0, 0}, {16, 10}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Picture("Coin", tile, {{0, 0}, {176, 11}, {26, 26}}, pictures::kCoin).raycastTarget = false;
+    ui_kit::Label("Price", tile, {{0, 0}, {208, 10}, {110, 28}}, std::to_string(kPurchasePrices[k]), 20, ui_kit::kInk,
+                  TextAnchor::MiddleLeft);
+}
+
+void FillTurretsPage(GameObject& box) {
+    for (size_t k = 0; k < kTurretNames.size(); ++k) TurretTile(box, k);
+}
+
+// ---------------------------------------------------------------------------------
+// Frame, coins and tabs
+
+void Frame(GameObject& menu) {
+    GameObject& frame = ui_kit::Rect("Frame", menu, {kCentre, kFrameCentre, kFrame});
+    frame.AddComponent<Image>().color = upgrade_parts::kWood;
+    ui_kit::Rect("Paper", frame, {kCentre, {0, 0}, kFrame - 2.0f * kBorder}).AddComponent<Image>().color =
+        upgrade_parts::kParchment;
+}
+
+// Keeps the coins to spend in view while the counter lies under the menu's shade.
+class CoinReadout : public Component {
+public:
+    Ref<Text> label;
+    void Update() override {
+        if (Text* text = label.get()) text->text = std::to_string(prefs::Coin.Get());
+    }
+};
+
+void Coins(GameObject& menu) {
+    GameObject& coins = ui_kit::Rect("Coins", menu, {kCentre, {330, kTabsTop - kTab.y / 2}, {220, 50}});
+    ui_kit::Picture("Icon", coins, {{0, 0.5f}, {0, 0}, {44, 44}}, pictures::kCoin).raycastTarget = false;
+    coins.AddComponent<CoinReadout>().label =
+        &ui_kit::Label("Count", coins, {{0, 0.5f}, {54, 0}, {166, 44}}, "", 30, ui_kit::kInk, TextAnchor::MiddleLeft);
+}
+
+Toggle& Tab(GameObject& menu, size_t index) {
+    float left = kFrameCentre.x - kFrame.x / 2.0f + 24.0f;
+    glm::vec2 centre{left + kTab.x / 2 + static_cast<float>(index) * (kTab.x + kTabGap), kTabsTop - kTab.y / 2};
+    GameObject& tab = ui_kit::Rect(std::string(UIManager::kTabs[index]), menu, {kCentre, centre, kTab});
+    tab.AddComponent<Image>().color = kTabOff;
+    Image& chosen = ui_kit::Fill("On", tab).AddComponent<Image>();
+    chosen.color = upgrade_parts::kSection;
+    chosen.raycastTarget = false;
+    ui_kit::Label("Caption", tab, {kCentre, {0, 0}, kTab}, kTabCaptions[index], 28);
+    Toggle& toggle = tab.AddComponent<Toggle>();
+    toggle.graphic = &chosen;
+    return toggle;
+}
+
+// A tab turned on shows its page and turns the others off; the open tab cannot be
+// turned off by a click, as some tab always shows.
+void GroupTabs(const std::array<Toggle*, 3>& tabs, const std::array<GameObject*, 3>& pages) {
+    std::array<Ref<Toggle>, 3> group = {Ref<Toggle>(tabs[0]), Ref<Toggle>(tabs[1]), Ref<Toggle>(tabs[2])};
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        ObjectRef page(pages[i]);
+        tabs[i]->onValueChanged.AddListener([group, page, i](bool on) {
+            if (page) page->SetActive(on);
+            bool anyOn = false;
+            for (size_t other = 0; other < group.size(); ++other) {
+                if (!group[other] || other == i) continue;
+                if (on) group[other]->SetIsOn(false);
+                anyOn = anyOn || group[other]->isOn();
+            }
+            if (!on && !anyOn && group[i]) group[i]->SetIsOn(true);
+        });
+        tabs[i]->SetIsOnWithoutNotify(i == kFirstTab);
+        pages[i]->SetActive(i == kFirstTab);
+    }
+}
+
+// A page of the menu: its box filled by `fill`, its close badge closing the menu.
+GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill)(GameObject&)) {
+    GameObject& page = ui_kit::Rect(kPageNames[index], menu, kPage);
+    fill(ui_kit::Fill("Box", page));
+    Button& close = upgrade_parts::CloseBadge(page);
+    Ref<UIManager> ui(&manager);
+    close.onClick.AddListener([ui] {
+        if (ui) ui->ShowMP("");
+        UIManager::PlayButtonSound();
+    });
+    CloseWithEscape(page, &close);
+    return page;
+}
+
+}  // namespace
+
+void BuildMenuButton(GameObject& canvas, UIManager& manager) {
+    Ref<UIManager> ui(&manager);
+    // No tab named: the menu opens where the player left it.
+    ui_kit::TextButton("MenuBtn", canvas, {{1, 1}, {-16, -12}, {190, 58}}, "Upgrades", [ui] {
+        if (ui) ui->ShowMP("");
+        UIManager::PlayButtonSound();
+    });
+}
+
+Image& BuildMainMenu(GameObject& canvas, UIManager& manager) {
+    GameObject& menu = ui_kit::Fill("MainMenu", canvas);
+    Image& shade = menu.AddComponent<Image>();
+    shade.color = kDim;
+    Frame(menu);
+    Coins(menu);
+    std::array<Toggle*, 3> tabs{};
+    for (size_t i = 0; i < tabs.size(); ++i) tabs[i] = &Tab(menu, i);
+    GameObject& turrets = Page(menu, 0, manager, FillTurretsPage);
+    turrets.AddComponent<TurretStock>();
+    GameObject& spells = Page(menu, 1, manager, FillSpellPanel);
+    GameObject& castle = Page(menu, 2, manager, FillCastlePanel);
+    GroupTabs(tabs, {&turrets, &spells, &castle});
+    manager.Main = &shade;
+    manager.Magic = &spells;
+    manager.Castle = &castle;
+    menu.SetActive(false);
+    return shade;
+}
