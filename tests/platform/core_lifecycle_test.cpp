@@ -53,8 +53,9 @@ TEST(Lifecycle, HooksRunInOrderAndStartWaitsForTheNextFrame) {
 // Components that cannot start yet are passed over frame after frame, and start once
 // on the first frame after they are enabled or their object (or a parent) activated.
 TEST(Lifecycle, StartWaitsForActivationOrEnablingAndRunsOnce) {
-    Engine engine;
+    // The journal outlives the engine: shutting down still disables the active probes.
     std::vector<std::string> j;
+    Engine engine;
     GameObject& parent = GameObject::Create("parent");
     GameObject& hidden = GameObject::Create("hidden", &parent);
     AddProbe(hidden, j, "h");
