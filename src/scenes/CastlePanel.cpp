@@ -30,7 +30,7 @@ void TierSection(GameObject& box) {
     Line("Damage", tier, -300, "", 22);
     Line("NextHeading", tier, -344, "The next tier needs", 18, kMuted);
     Line("Requirements", tier, -374, "", 20);
-    upgrade_parts::PriceButton("Upgrade", tier, {{0.5f, 0}, {0, 20}, {280, 64}}, "Raise tier");
+    upgrade_parts::PriceButton("Upgrade", tier, {{0.5f, 0}, {0, 20}, {300, 64}}, "Raise tier", 112);
 }
 
 // A row: its picture, title and note, the level, and the buy button.
@@ -38,10 +38,10 @@ void Row(const char* name, GameObject& box, int index, const char* icon, const c
     float y = -static_cast<float>(index) * (kRow.y + kRowGap);
     GameObject& row = upgrade_parts::Section(name, box, {{1, 1}, {0, y}, kRow});
     ui_kit::Picture("Icon", row, {{0, 0.5f}, {22, 0}, {92, 92}}, icon).raycastTarget = false;
-    ui_kit::Label("Title", row, {{0, 1}, {136, -18}, {260, 36}}, title, 28, ui_kit::kInk, TextAnchor::MiddleLeft);
-    ui_kit::Label("Note", row, {{0, 1}, {136, -58}, {260, 30}}, note, 18, kMuted, TextAnchor::MiddleLeft);
+    ui_kit::Label("Title", row, {{0, 1}, {136, -18}, {214, 36}}, title, 28, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Note", row, {{0, 1}, {136, -58}, {214, 30}}, note, 18, kMuted, TextAnchor::MiddleLeft);
     ui_kit::Label("Level", row, {{0, 0}, {136, 22}, {200, 46}}, "", 32, ui_kit::kInk, TextAnchor::MiddleLeft);
-    upgrade_parts::PriceButton("Buy", row, {{1, 0.5f}, {-22, 0}, {200, 64}}, "Buy");
+    upgrade_parts::PriceButton("Buy", row, {{1, 0.5f}, {-22, 0}, {240, 64}}, "Buy", 52);
 }
 
 }  // namespace
@@ -49,6 +49,6 @@ void Row(const char* name, GameObject& box, int index, const char* icon, const c
 void FillCastlePanel(GameObject& box) {
     TierSection(box);
     Row("HitPoints", box, 0, pictures::kCrest, "Castle walls", "+1000 castle hit points");
-    Row("Slots", box, 1, pictures::kCellOpen, "Turret cells", "One more cell for a turret");
+    Row("Slots", box, 1, pictures::kCellOpen, "Turret cells", "One more turret cell");
     Row("Energy", box, 2, pictures::kEnergy, "Energy store", "+50 to the energy limit");
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/GameObject.h"
@@ -72,6 +73,7 @@ size_t OwnedOfKind(int kind) {
 class TurretStock : public Component {
 public:
     void OnEnable() override {
+        if (transform().childCount() == 0) return;
         Transform& box = transform().GetChild(0);
         for (int kind = 1; kind <= box.childCount(); ++kind) Fill(box.GetChild(kind - 1).gameObject(), kind);
     }

@@ -33,7 +33,7 @@ void Card(GameObject& box, size_t index) {
     Line("Describe", card, -204, 100, 19, ui_kit::kInk, TextAnchor::UpperCenter);
     Line("Effect", card, -314, 30, 21, ui_kit::kInk);
     Line("Cost", card, -350, 30, 21, kEnergyBlue);
-    upgrade_parts::PriceButton("Buy", card, {{0.5f, 0}, {0, 20}, {212, 64}}, "Upgrade");
+    upgrade_parts::PriceButton("Buy", card, {{0.5f, 0}, {0, 20}, {212, 64}}, "Upgrade", 92);
 }
 
 }  // namespace

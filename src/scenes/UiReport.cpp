@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "progress/PrefKeys.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -26,4 +28,9 @@ std::string UiState() {
 
 }  // namespace
 
-void AddUiReport(Engine& engine) { engine.AddReportField("ui", UiState); }
+void AddUiReport(Engine& engine) {
+    engine.AddReportField("ui", UiState);
+    // What the castle tier and the energy level make of the energy limit, as the counter shows it.
+    engine.AddReportField("energy_cap",
+                          [] { return JsonNumber(GameManager::EnergyCap(prefs::BigCB.Get(), prefs::MFLVNum.Get())); });
+}

@@ -22,15 +22,19 @@ Button& CloseBadge(GameObject& page) {
     return badge.gameObject().AddComponent<Button>();
 }
 
-Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption) {
+Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+                    float captionWidth) {
+    constexpr float kMargin = 12.0f;
+    constexpr float kCoin = 26.0f;
     GameObject& face = ui_kit::Picture(name, parent, spot, pictures::kButton).gameObject();
     Button& button = face.AddComponent<Button>();
-    float half = spot.size.x / 2.0f;
-    ui_kit::Label("Caption", face, {{0, 0.5f}, {12, 0}, {half - 8, spot.size.y}}, caption, 22, ui_kit::kInk,
+    ui_kit::Label("Caption", face, {{0, 0.5f}, {kMargin, 0}, {captionWidth, spot.size.y}}, caption, 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
-    ui_kit::Picture("Coin", face, {{0, 0.5f}, {half, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label("Price", face, {{0, 0.5f}, {half + 30, 0}, {half - 36, spot.size.y}}, "", 22, ui_kit::kInk,
-                  TextAnchor::MiddleLeft);
+    float coin = kMargin + captionWidth;
+    ui_kit::Picture("Coin", face, {{0, 0.5f}, {coin, 0}, {kCoin, kCoin}}, pictures::kCoin).raycastTarget = false;
+    float price = coin + kCoin + 4.0f;
+    ui_kit::Label("Price", face, {{0, 0.5f}, {price, 0}, {spot.size.x - price - 4.0f, spot.size.y}}, "", 22,
+                  ui_kit::kInk, TextAnchor::MiddleLeft);
     return button;
 }
 

@@ -21,7 +21,9 @@ inline constexpr glm::vec4 kMuted{0.38f, 0.32f, 0.26f, 1.0f};
 GameObject& Section(const std::string& name, GameObject& parent, ui_kit::Spot spot);
 // The close badge "Close" at the top right of the menu's frame, seen from a page.
 Button& CloseBadge(GameObject& page);
-// A button `name` with its `caption`, a coin and the price text "Price" (set by UIManager).
-Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption);
+// A button `name` with its `caption` (`captionWidth` units wide), a coin and the price
+// text "Price" (set by UIManager) in the rest of the button.
+Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+                    float captionWidth);
 
 }  // namespace upgrade_parts

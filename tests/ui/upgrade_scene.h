@@ -1,0 +1,132 @@
+// The battle scene as the game builds it, on a store the test seeds as a returning
+// player's, driven with the mouse like a player's; helpers reach the menu's parts by
+// their paths.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefKeys.h"
+#include "scenes/GameContent.h"
+#include "ui/AndroidTouch.h"
+#include "ui/UIManager.h"
+
+namespace upgrade_test {
+
+using StoreValues = std::vector<std::pair<std::string, int>>;
+
+class UpgradeScene : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    UIManager* ui = nullptr;
+
+    UpgradeScene() {
+        engine.log().SetEcho(false);
+        engine.SetScreenSize(1280, 720);
+        // The button sound, so that its plays are recorded.
+        if (auto* audio = dynamic_cast<RecordingAudio*>(&engine.audio())) audio->AddClip({"Btn", 0.2f});
+        RegisterGameContent(engine);
+    }
+
+    // Loads the battle on a store past the tutorial with `values` and runs its first frame.
+    void Open(const StoreValues& values = {}) {
+        prefs::Init.Set(prefs::kInitNormal);
+        prefs::greenhand.Set(1);
+        for (const auto& [key, value] : values) PlayerPrefs::SetInt(key, value);
+        Reload();
+    }
+    // A new battle on the store as it is now.
+    void Reload() {
+        ASSERT_TRUE(engine.LoadSceneNow("Game"));
+        Frame();
+        ui = UIManager::_Instance.get();
+        ASSERT_NE(ui, nullptr);
+        GameManager::_Instance->DebugSwitch = true;
+    }
+
+    void Frame(int frames = 1) {
+        for (int n = 0; n < frames; ++n) {
+            engine.input().BeginFrame();
+            engine.RunFrame(kDt);
+        }
+    }
+    void PointerFrame(glm::vec2 at, bool press) {
+        engine.input().BeginFrame();
+        engine.input().MoveMouse(at, 0.1f);
+        if (press) engine.input().PressMouse(0);
+        else engine.input().ReleaseMouse(0);
+        engine.RunFrame(kDt);
+    }
+    void ClickAt(glm::vec2 at) {
+        PointerFrame(at, true);
+        PointerFrame(at, false);
+    }
+    void Click(const std::string& path) {
+        GameObject* widget = GameObject::Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        auto centre = EventSystem::WidgetCenter(*widget);
+        ASSERT_TRUE(centre.has_value()) << path << " is not on screen";
+        ClickAt(*centre);
+    }
+    void Escape() {
+        engine.input().BeginFrame();
+        engine.input().PressKey(KeyCode::Escape);
+        engine.input().ReleaseKey(KeyCode::Escape);
+        engine.RunFrame(kDt);
+    }
+    // Opens the menu with its button and picks a tab by its toggle.
+    void OpenTab(const std::string& tab) {
+        if (!MenuShown()) Click("Canvasui/MenuBtn");
+        Click("Canvasui/MainMenu/" + tab);
+    }
+
+    bool MenuShown() const { return ui->Main && ui->Main->gameObject().activeSelf(); }
+    static std::string TextOf(GameObject* part, const std::string& path) {
+        Text* label = part ? part->GetComponent<Text>() : nullptr;
+        return label ? label->text : "<no text at " + path + ">";
+    }
+    // A text of the scene shown now, by its path.
+    static std::string TextAt(const std::string& path) { return TextOf(GameObject::Find(path), path); }
+    // A part of a panel, shown or not.
+    static GameObject* PartOf(const ObjectRef& panel, const std::string& path) {
+        Transform* part = panel ? panel->transform().Find(path) : nullptr;
+        return part ? &part->gameObject() : nullptr;
+    }
+    std::string Castle(const std::string& part) const { return TextOf(PartOf(ui->Castle, "Box/" + part), part); }
+    std::string Card(int card, const std::string& part) const {
+        std::string path = "Box/Card" + std::to_string(card) + "/" + part;
+        return TextOf(PartOf(ui->Magic, path), path);
+    }
+    // The message on the message panel, "" while it is hidden.
+    std::string Message() const {
+        GameObject* panel = ui->NoCoin.get();
+        if (!panel || !panel->activeSelf()) return "";
+        return panel->transform().GetChild(0).GetChild(0).gameObject().GetComponent<Text>()->text;
+    }
+    bool Logged(const std::string& text) {
+        const auto& lines = engine.log().lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; });
+    }
+    int ButtonSounds() {
+        auto* audio = dynamic_cast<RecordingAudio*>(&engine.audio());
+        if (!audio) return -1;
+        return static_cast<int>(std::count_if(audio->plays().begin(), audio->plays().end(),
+                                              [](const RecordedPlay& play) { return play.clip == "Btn"; }));
+    }
+};
+
+}  // namespace upgrade_test
