@@ -86,7 +86,7 @@ void AddRecordingReports(Engine& engine) {
 // A failed script command is logged by the runner (standard error and the report's
 // "errors"), so it is not printed again here.
 int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script) {
-    HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script};
+    HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script, cl.speed};
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);

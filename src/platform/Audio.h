@@ -19,6 +19,19 @@ struct PlayRequest {
     float maxDistance = 500.0f;  // hearing distance for positional plays
 };
 
+// The player's volumes (0 to 1) and mute, set from the settings; the global audio pause
+// is apart from them.
+struct AudioMix {
+    float master = 1.0f;
+    float music = 1.0f;
+    float effects = 1.0f;
+    bool muted = false;
+    bool operator==(const AudioMix&) const = default;
+
+    float EffectsGain() const { return muted ? 0.0f : master * effects; }
+    float MusicGain() const { return muted ? 0.0f : master * music; }
+};
+
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -28,6 +41,11 @@ public:
     virtual void SetPaused(bool paused) = 0;
     virtual bool paused() const = 0;
     virtual void SetListener(glm::vec3 position) { (void)position; }
+    // The player's volumes and mute.
+    virtual void SetMix(const AudioMix& mix) { (void)mix; }
+    // The player's pause: the clips playing now wait until it ends; clips started
+    // meanwhile (a panel's click) are heard. Independent of the global pause.
+    virtual void SetHeld(bool held) { (void)held; }
 };
 
 struct RecordedPlay {
@@ -45,12 +63,18 @@ public:
     void Play(const PlayRequest& request, double gameTime) override;
     void SetPaused(bool paused) override { paused_ = paused; }
     bool paused() const override { return paused_; }
+    void SetMix(const AudioMix& mix) override { mix_ = mix; }
+    void SetHeld(bool held) override { held_ = held; }
     const std::vector<RecordedPlay>& plays() const { return plays_; }
+    const AudioMix& mix() const { return mix_; }
+    bool held() const { return held_; }
 
 private:
     std::vector<AudioClip> clips_;
     std::vector<RecordedPlay> plays_;
     bool paused_ = false;
+    AudioMix mix_;
+    bool held_ = false;
 };
 
 // The game's view of the audio back end of the current engine.

@@ -94,7 +94,11 @@ public:
     SettingsStore& store() { return *store_; }
     void SetStore(std::unique_ptr<SettingsStore> store);
     AudioBackend& audio() { return *audio_; }
-    void SetAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
+    // A new back end starts with the player's pause as it stands.
+    void SetAudio(std::unique_ptr<AudioBackend> audio) {
+        audio_ = std::move(audio);
+        audio_->SetHeld(clock_.paused);
+    }
     // Null when the run has no host application.
     HostApplication* host() { return host_.get(); }
     void SetHost(std::unique_ptr<HostApplication> host) { host_ = std::move(host); }

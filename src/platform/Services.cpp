@@ -16,6 +16,15 @@ double Time::unscaledTime() { return E().clock().unscaledTime; }
 float Time::timeScale() { return E().clock().timeScale; }
 void Time::SetTimeScale(float scale) { E().clock().timeScale = scale < 0.0f ? 0.0f : scale; }
 long Time::frameCount() { return E().clock().frameCount; }
+float Time::playerSpeed() { return E().clock().playerSpeed; }
+void Time::SetPlayerSpeed(float speed) {
+    if (speed > 0.0f) E().clock().playerSpeed = speed;
+}
+bool Time::paused() { return E().clock().paused; }
+void Time::SetPaused(bool paused) {
+    E().clock().paused = paused;
+    E().audio().SetHeld(paused);
+}
 
 // ---- Random ----
 int Random::Range(int lo, int hi) { return E().random().RangeInt(lo, hi); }

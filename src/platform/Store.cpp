@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -98,10 +99,16 @@ std::vector<fs::path> AbsentSideFiles(const std::string& path) {
 }
 }  // namespace
 
-struct SettingsStore::Db {
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
+// The commit's two statements for one table.
+struct SettingsStore::TableStatements {
     Statement upsert{nullptr, &sqlite3_finalize};
     Statement remove{nullptr, &sqlite3_finalize};
+};
+
+struct SettingsStore::Db {
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, &sqlite3_close};
+    TableStatements prefs;
+    TableStatements settings;
 
     Db(const std::string& path, int flags) {
         sqlite3* opened = nullptr;
@@ -126,31 +133,46 @@ struct SettingsStore::Db {
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw StoreError(SqliteMessage(get()));
         return rc == SQLITE_ROW ? sqlite3_column_int(stmt.get(), 0) : 0;
     }
+    bool HasTable(const std::string& name) const {
+        return QueryInt(("SELECT count(*) FROM sqlite_master WHERE name='" + name + "'").c_str()) > 0;
+    }
     void CheckSchema() const;
-    void CheckPrefsColumns() const;
+    void CheckColumns(const std::string& table) const;
+    void PrepareFor(TableStatements& statements, const std::string& table);
 };
 
-// Refuses (throws) anything but a settings database this game can use.
+// Refuses (throws) anything but a settings database this game can use. The settings
+// table is optional (a database from before it existed gets it when opened for writing).
 void SettingsStore::Db::CheckSchema() const {
     int tables = QueryInt("SELECT count(*) FROM sqlite_master WHERE type='table'");
-    bool hasPrefs = QueryInt("SELECT count(*) FROM sqlite_master WHERE name='prefs'") > 0;
+    bool hasPrefs = HasTable("prefs");
     if (tables > 0 && !hasPrefs) throw StoreError("not a settings database (no table 'prefs')");
     int version = QueryInt("PRAGMA user_version");
     if (version > kSchemaVersion)
         throw StoreError("made by a newer version of the game (schema " + std::to_string(version) + ")");
-    if (hasPrefs) CheckPrefsColumns();
+    if (hasPrefs) CheckColumns("prefs");
+    if (HasTable("settings")) CheckColumns("settings");
 }
 
-// The table must be prefs(key PRIMARY KEY, value): the commit's upsert relies on the key.
-void SettingsStore::Db::CheckPrefsColumns() const {
-    Statement stmt = Prepare("SELECT lower(name), pk FROM pragma_table_info('prefs') ORDER BY cid");
+// Each table must be (key PRIMARY KEY, value): the commit's upsert relies on the key.
+void SettingsStore::Db::CheckColumns(const std::string& table) const {
+    Statement stmt =
+        Prepare(("SELECT lower(name), pk FROM pragma_table_info('" + table + "') ORDER BY cid").c_str());
     std::string columns;
     while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
         if (!columns.empty()) columns += ", ";
         columns += ColumnText(stmt.get(), 0) + (sqlite3_column_int(stmt.get(), 1) ? " PRIMARY KEY" : "");
     }
     if (columns != "key PRIMARY KEY, value")
-        throw StoreError("table 'prefs' has the columns (" + columns + "), not (key PRIMARY KEY, value)");
+        throw StoreError("table '" + table + "' has the columns (" + columns + "), not (key PRIMARY KEY, value)");
+}
+
+void SettingsStore::Db::PrepareFor(TableStatements& statements, const std::string& table) {
+    Exec("CREATE TABLE IF NOT EXISTS " + table + "(key TEXT PRIMARY KEY, value)");
+    statements.upsert = Prepare(("INSERT INTO " + table + "(key, value) VALUES(?1, ?2) " +
+                                 "ON CONFLICT(key) DO UPDATE SET value=excluded.value")
+                                    .c_str());
+    statements.remove = Prepare(("DELETE FROM " + table + " WHERE key=?1").c_str());
 }
 
 SettingsStore::SettingsStore() = default;
@@ -184,7 +206,8 @@ void SettingsStore::CheckAndLoad() {
     try {
         Db reader(path_, SQLITE_OPEN_READONLY);
         reader.CheckSchema();
-        Load(reader);
+        Load(reader, prefs_);
+        if (reader.HasTable(settings_.name_)) Load(reader, settings_);
     } catch (const StoreError&) {
         for (const fs::path& side : absent) {
             std::error_code ec;
@@ -194,13 +217,14 @@ void SettingsStore::CheckAndLoad() {
     }
 }
 
-void SettingsStore::Load(const Db& db) {
-    Statement stmt = db.Prepare("SELECT key, value FROM prefs");
+void SettingsStore::Load(const Db& db, StoreTable& table) {
+    const std::string name = table.name_;
+    Statement stmt = db.Prepare(("SELECT key, value FROM " + name).c_str());
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         if (sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL)
-            throw StoreError("a row of 'prefs' has a NULL key (no setting can have that name)");
-        if (auto value = ColumnValue(stmt.get(), 1)) values_[ColumnText(stmt.get(), 0)] = std::move(*value);
+            throw StoreError("a row of '" + name + "' has a NULL key (no setting can have that name)");
+        if (auto value = ColumnValue(stmt.get(), 1)) table.values_[ColumnText(stmt.get(), 0)] = std::move(*value);
     }
     if (rc != SQLITE_DONE) throw StoreError(SqliteMessage(db.get()));
 }
@@ -211,29 +235,32 @@ void SettingsStore::OpenForWriting(bool existed) {
     if (sqlite3_db_readonly(db_->get(), "main") == 1) throw StoreError("the file cannot be written");
     db_->Exec("PRAGMA journal_mode=WAL");
     db_->Exec("PRAGMA synchronous=NORMAL");
-    db_->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    db_->PrepareFor(db_->prefs, prefs_.name_);
+    db_->PrepareFor(db_->settings, settings_.name_);
     if (db_->QueryInt("PRAGMA user_version") < kSchemaVersion)
         db_->Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
-    db_->upsert = db_->Prepare(
-        "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-        "ON CONFLICT(key) DO UPDATE SET value=excluded.value");
-    db_->remove = db_->Prepare("DELETE FROM prefs WHERE key=?1");
     sqlite3_busy_timeout(db_->get(), kFrameWaitMs);
 }
 
-const SettingsStore::Value* SettingsStore::Lookup(std::string_view key) const {
+// ---- tables ----
+
+const StoreTable::Value* StoreTable::Lookup(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
 // A value written by hand that the game cannot read is told once; the file keeps it.
-void SettingsStore::ReportUnreadable(std::string_view key, const Value& value, const char* wanted) const {
+void StoreTable::ReportUnreadable(std::string_view key, const Value& value, const char* wanted) const {
     if (!reportedUnreadable_.emplace(key).second) return;
-    Report(LogLevel::Warning, "Stored setting '" + std::string(key) + "' holds " + Describe(value) + ", not " + wanted +
-                                  "; the game uses its default");
+    Report(LogLevel::Warning, std::string(valueKind_) + " '" + std::string(key) + "' holds " + Describe(value) +
+                                  ", not " + wanted + "; the game uses its default");
 }
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+void StoreTable::ReportUnusable(std::string_view key, const char* wanted) const {
+    if (const Value* v = Lookup(key)) ReportUnreadable(key, *v, wanted);
+}
+
+int StoreTable::GetInt(std::string_view key, int defaultValue) const {
     const Value* v = Lookup(key);
     if (!v) return defaultValue;
     if (auto i = AsInt(*v)) return *i;
@@ -241,7 +268,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     return defaultValue;
 }
 
-float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+float StoreTable::GetFloat(std::string_view key, float defaultValue) const {
     const Value* v = Lookup(key);
     if (!v) return defaultValue;
     if (auto d = std::get_if<double>(v)) return static_cast<float>(*d);
@@ -250,7 +277,7 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     return defaultValue;
 }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+std::string StoreTable::GetString(std::string_view key, std::string_view defaultValue) const {
     const Value* v = Lookup(key);
     if (!v) return std::string(defaultValue);
     if (auto s = std::get_if<std::string>(v)) return *s;
@@ -258,39 +285,55 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return std::string(defaultValue);
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
+bool StoreTable::HasKey(std::string_view key) const { return Lookup(key) != nullptr; }
 
-void SettingsStore::Write(std::string_view key, Value value) {
+std::vector<std::pair<std::string, StoreTable::Value>> StoreTable::Entries() const {
+    std::vector<std::pair<std::string, Value>> entries(values_.begin(), values_.end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
+}
+
+void StoreTable::Write(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end()) {
         if (it->second == value) return;  // unchanged writes cost no commit
         it->second = std::move(value);
         if (!dirty_.contains(key)) dirty_.emplace(key);
+        ++version_;
         return;
     }
     values_.emplace(std::string(key), std::move(value));
     dirty_.emplace(key);
+    ++version_;
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Write(key, static_cast<int64_t>(value)); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Write(key, static_cast<double>(value)); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void StoreTable::SetInt(std::string_view key, int value) { Write(key, static_cast<int64_t>(value)); }
+void StoreTable::SetFloat(std::string_view key, float value) { Write(key, static_cast<double>(value)); }
+void StoreTable::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
-void SettingsStore::DeleteKey(std::string_view key) {
+void StoreTable::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
     if (!dirty_.contains(key)) dirty_.emplace(key);
+    ++version_;
 }
 
-void SettingsStore::DeleteAll() {
+void StoreTable::Clear() {
     values_.clear();
     dirty_.clear();
     wipeAll_ = true;
+    ++version_;
+}
+
+// ---- commit ----
+
+bool SettingsStore::Pending() const {
+    return !prefs_.dirty_.empty() || prefs_.wipeAll_ || !settings_.dirty_.empty() || settings_.wipeAll_;
 }
 
 bool SettingsStore::Commit() {
-    if (dirty_.empty() && !wipeAll_) return true;
+    if (!Pending()) return true;
     if (db_ && !WritePending()) return false;
     if (!failure_.empty()) {
         Report(LogLevel::Info, AboutFile(path_, "the waiting changes are saved"));
@@ -301,15 +344,18 @@ bool SettingsStore::Commit() {
 }
 
 void SettingsStore::ForgetPending() {
-    dirty_.clear();
-    wipeAll_ = false;
+    for (StoreTable* table : {&prefs_, &settings_}) {
+        table->dirty_.clear();
+        table->wipeAll_ = false;
+    }
 }
 
 // One transaction for every pending change; on failure nothing is written and the
 // in-memory copy still holds the changes for the next try.
 bool SettingsStore::WritePending() {
     int rc = db_->Run("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = WriteChanges();
+    if (rc == SQLITE_OK) rc = WriteChanges(prefs_, db_->prefs);
+    if (rc == SQLITE_OK) rc = WriteChanges(settings_, db_->settings);
     if (rc == SQLITE_OK) rc = db_->Run("COMMIT");
     if (rc == SQLITE_OK) return true;
     std::string message = SqliteMessage(db_->get());
@@ -318,19 +364,19 @@ bool SettingsStore::WritePending() {
     return false;
 }
 
-int SettingsStore::WriteChanges() {
-    if (wipeAll_)
-        if (int rc = db_->Run("DELETE FROM prefs"); rc != SQLITE_OK) return rc;
-    for (const std::string& key : dirty_)
-        if (int rc = WriteKey(key); rc != SQLITE_OK) return rc;
+int SettingsStore::WriteChanges(const StoreTable& table, TableStatements& statements) {
+    if (table.wipeAll_)
+        if (int rc = db_->Run(("DELETE FROM " + std::string(table.name_)).c_str()); rc != SQLITE_OK) return rc;
+    for (const std::string& key : table.dirty_)
+        if (int rc = WriteKey(table, statements, key); rc != SQLITE_OK) return rc;
     return SQLITE_OK;
 }
 
-int SettingsStore::WriteKey(const std::string& key) {
-    auto it = values_.find(key);
-    sqlite3_stmt* stmt = it == values_.end() ? db_->remove.get() : db_->upsert.get();
+int SettingsStore::WriteKey(const StoreTable& table, TableStatements& statements, const std::string& key) {
+    auto it = table.values_.find(key);
+    sqlite3_stmt* stmt = it == table.values_.end() ? statements.remove.get() : statements.upsert.get();
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (it != values_.end()) BindValue(stmt, 2, it->second);
+    if (it != table.values_.end()) BindValue(stmt, 2, it->second);
     int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);

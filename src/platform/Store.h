@@ -1,8 +1,10 @@
-// The stored-settings store: integers and texts by key, kept in an SQLite database
-// (table prefs(key TEXT PRIMARY KEY, value), WAL mode). Reads come from an in-memory
-// copy; writes change the copy at once and are committed once per frame, only for keys
-// whose value changed. A file that cannot be used is an error and keeps its bytes. Another
-// program's lock on the database never stalls a frame: the changes wait for a later commit.
+// The stored-settings store: integers and texts by key, kept in an SQLite database in WAL
+// mode with two tables of the same form (key TEXT PRIMARY KEY, value): prefs, the game's
+// progress, and settings, the player's own choices (volumes, language...), which the
+// wipe of every progress key leaves alone. Reads come from an in-memory copy; writes
+// change the copy at once and are committed once per frame, only for keys whose value
+// changed. A file that cannot be used is an error and keeps its bytes. Another program's
+// lock on the database never stalls a frame: the changes wait for a later commit.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -12,24 +14,20 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-class SettingsStore {
+// One table of the store as the game sees it. A value that cannot be read as the type
+// asked for gives the default, with one warning per key; the file keeps it.
+class StoreTable {
 public:
     using Value = std::variant<int64_t, std::string, double>;
-
-    // An in-memory store that is never written anywhere (tests, runs without --store).
-    SettingsStore();
-    // Opens or creates the database at `path`; throws StoreError and leaves the file as it was.
-    explicit SettingsStore(const std::string& path);
-    ~SettingsStore();
-    SettingsStore(const SettingsStore&) = delete;
-    SettingsStore& operator=(const SettingsStore&) = delete;
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(std::string_view key, int value);
@@ -39,42 +37,95 @@ public:
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    void DeleteAll();
-
-    // Writes the changed keys in one transaction; called by the engine at the end of a frame.
-    // False when they could not be written yet: they stay pending for the next call. The
-    // first failure of a kind is reported (a lock as a warning in the log, anything else as
-    // a thrown StoreError); the same failure on the following calls is quiet.
-    bool Commit();
-    bool persistent() const { return db_ != nullptr; }
-    const std::string& path() const { return path_; }
+    // For a value of the right type that its reader still cannot use (a frame cap of
+    // 45): one warning per key naming the value and `wanted`, as for a wrong type.
+    void ReportUnusable(std::string_view key, const char* wanted) const;
+    // Every key with its value, sorted by key.
+    std::vector<std::pair<std::string, Value>> Entries() const;
+    // Grows with every change of a value, so a reader can tell that something changed.
+    uint64_t version() const { return version_; }
     size_t size() const { return values_.size(); }
 
 private:
+    friend class SettingsStore;
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    struct Db;
-    void CheckAndLoad();
-    void Load(const Db& db);
-    void OpenForWriting(bool existed);
-    bool WritePending();
-    int WriteChanges();
-    int WriteKey(const std::string& key);
-    void OnWriteFailed(const std::string& message, bool locked);
-    void ForgetPending();
+    // `name`: the table's name in the database; `valueKind`: how a warning names its values.
+    StoreTable(const char* name, const char* valueKind) : name_(name), valueKind_(valueKind) {}
     void Write(std::string_view key, Value value);
     const Value* Lookup(std::string_view key) const;
     void ReportUnreadable(std::string_view key, const Value& value, const char* wanted) const;
+    void Clear();
 
-    std::string path_;
-    std::unique_ptr<Db> db_;
+    const char* name_;
+    const char* valueKind_;
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
     std::unordered_set<std::string, Hash, std::equal_to<>> dirty_;
     bool wipeAll_ = false;
-    std::string failure_;  // the failure the pending changes wait on, already reported
+    uint64_t version_ = 0;
     mutable std::unordered_set<std::string, Hash, std::equal_to<>> reportedUnreadable_;
+};
+
+class SettingsStore {
+public:
+    using Value = StoreTable::Value;
+
+    // An in-memory store that is never written anywhere (tests, runs without --store).
+    SettingsStore();
+    // Opens or creates the database at `path` (adding the settings table to a database
+    // made before it existed); throws StoreError and leaves the file as it was.
+    explicit SettingsStore(const std::string& path);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The progress keys (table prefs).
+    int GetInt(std::string_view key, int defaultValue = 0) const { return prefs_.GetInt(key, defaultValue); }
+    void SetInt(std::string_view key, int value) { prefs_.SetInt(key, value); }
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const {
+        return prefs_.GetString(key, defaultValue);
+    }
+    void SetString(std::string_view key, std::string_view value) { prefs_.SetString(key, value); }
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const { return prefs_.GetFloat(key, defaultValue); }
+    void SetFloat(std::string_view key, float value) { prefs_.SetFloat(key, value); }
+    bool HasKey(std::string_view key) const { return prefs_.HasKey(key); }
+    void DeleteKey(std::string_view key) { prefs_.DeleteKey(key); }
+    // Every progress key; the settings table keeps its keys.
+    void DeleteAll() { prefs_.Clear(); }
+    // The player's own settings (table settings).
+    StoreTable& settings() { return settings_; }
+    const StoreTable& settings() const { return settings_; }
+
+    // Writes the changed keys of both tables in one transaction; called by the engine at
+    // the end of a frame. False when they could not be written yet: they stay pending for
+    // the next call. The first failure of a kind is reported (a lock as a warning in the
+    // log, anything else as a thrown StoreError); the same failure on the following calls
+    // is quiet.
+    bool Commit();
+    bool persistent() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+    size_t size() const { return prefs_.size(); }
+
+private:
+    struct TableStatements;
+    struct Db;
+    void CheckAndLoad();
+    void Load(const Db& db, StoreTable& table);
+    void OpenForWriting(bool existed);
+    bool Pending() const;
+    bool WritePending();
+    int WriteChanges(const StoreTable& table, TableStatements& statements);
+    int WriteKey(const StoreTable& table, TableStatements& statements, const std::string& key);
+    void OnWriteFailed(const std::string& message, bool locked);
+    void ForgetPending();
+
+    std::string path_;
+    std::unique_ptr<Db> db_;
+    StoreTable prefs_{"prefs", "Stored setting"};
+    StoreTable settings_{"settings", "Player setting"};
+    std::string failure_;  // the failure the pending changes wait on, already reported
 };
 
 // The game's view of the store of the current engine.

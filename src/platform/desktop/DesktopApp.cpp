@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "platform/Json.h"
+#include "platform/PlayerSettings.h"
+#include "platform/Store.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/PngFile.h"
 #include "platform/desktop/Renderer.h"
@@ -48,7 +51,7 @@ struct FrameCosts {
 class DesktopLoop {
 public:
     DesktopLoop(Engine& engine, DesktopWindow& window, const ScenarioScript& script, const std::string& report)
-        : engine_(engine), window_(window), script_(script), report_(report) {}
+        : engine_(engine), window_(window), script_(script), report_(report), settings_(engine) {}
 
     int RunInteractive(std::optional<double> seconds);
     int RunScreenshot(double seconds, double dt, const std::string& path);
@@ -60,6 +63,12 @@ private:
     Exit Frame(double scriptSeconds, float dt, bool swap);
     std::string ReportJson() const;
     int Finish(Exit exit);
+    void ToggleFullscreen();
+    // Applies the player's settings after a change: volumes, vsync and fullscreen (the
+    // frame cap is read by the loop). Screenshots keep the window as it opened.
+    void FollowSettings(bool window);
+    // Waits out what is left of the frame under the player's frame cap.
+    void KeepFrameCap(std::chrono::steady_clock::time_point frameStart) const;
 
     Engine& engine_;
     DesktopWindow& window_;
@@ -69,6 +78,8 @@ private:
     std::string report_;
     std::string error_;
     FrameCosts costs_;
+    SettingsFollower settings_;
+    int frameCap_ = PlayerSettings::kUnlimitedFrames;
 };
 
 Exit DesktopLoop::PollEvents() {
@@ -76,11 +87,34 @@ Exit DesktopLoop::PollEvents() {
     Exit exit = Exit::Running;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) exit = Exit::Quit;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) window_.ToggleFullscreen();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
         input_.Handle(event, engine_);
     }
     window_.AfterEvents();
     return exit;
+}
+
+// F11 and the settings panel's switch agree: the key stores what it did.
+void DesktopLoop::ToggleFullscreen() {
+    window_.ToggleFullscreen();
+    engine_.store().settings().SetInt(setting_keys::kFullscreen, window_.fullscreen() ? 1 : 0);
+}
+
+void DesktopLoop::FollowSettings(bool window) {
+    bool changed = false;
+    const PlayerSettings& settings = settings_.Current(changed);
+    if (!changed) return;
+    engine_.audio().SetMix(settings.Mix());
+    frameCap_ = settings.frameCap;
+    if (!window) return;
+    window_.SetVsync(settings.vsync);
+    window_.SetFullscreen(settings.fullscreen);
+}
+
+void DesktopLoop::KeepFrameCap(std::chrono::steady_clock::time_point frameStart) const {
+    if (frameCap_ == PlayerSettings::kUnlimitedFrames) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(1.0 / frameCap_)));
 }
 
 Exit DesktopLoop::Frame(double scriptSeconds, float dt, bool swap) {
@@ -127,8 +161,12 @@ int DesktopLoop::Finish(Exit exit) {
     return exit == Exit::ScriptFailed ? 2 : 0;
 }
 
+// A window that the placement file opened in fullscreen, before the settings knew of
+// fullscreen, tells them so; from then on the setting rules.
 int DesktopLoop::RunInteractive(std::optional<double> seconds) {
     using Clock = std::chrono::steady_clock;
+    StoreTable& stored = engine_.store().settings();
+    if (!stored.HasKey(setting_keys::kFullscreen)) stored.SetInt(setting_keys::kFullscreen, window_.fullscreen() ? 1 : 0);
     auto start = Clock::now(), last = start;
     Exit exit = Exit::Running;
     while (exit == Exit::Running) {
@@ -137,7 +175,9 @@ int DesktopLoop::RunInteractive(std::optional<double> seconds) {
         double elapsed = std::chrono::duration<double>(now - start).count();
         last = now;
         if (seconds && elapsed >= *seconds) break;
+        FollowSettings(true);
         exit = Frame(elapsed, dt, true);
+        KeepFrameCap(now);
     }
     return Finish(exit);
 }
@@ -147,8 +187,10 @@ int DesktopLoop::RunInteractive(std::optional<double> seconds) {
 int DesktopLoop::RunScreenshot(double seconds, double dt, const std::string& path) {
     long frames = std::max(1L, static_cast<long>(std::llround(seconds / dt)));
     Exit exit = Exit::Running;
-    for (long frame = 0; frame < frames && exit == Exit::Running; ++frame)
+    for (long frame = 0; frame < frames && exit == Exit::Running; ++frame) {
+        FollowSettings(false);
         exit = Frame(static_cast<double>(frame) * dt, static_cast<float>(dt), frame + 1 < frames);
+    }
     if (exit == Exit::ScriptFailed) return Finish(exit);
     if (exit == Exit::Quit) {
         Finish(exit);
@@ -193,6 +235,7 @@ int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& scri
         glm::ivec2 size = window.drawableSize();
         engine.SetScreenSize(size.x, size.y);
         engine.SetAudio(CreateSdlAudio(engine.resources().root()));
+        engine.clock().playerSpeed = static_cast<float>(cl.speed);
         DesktopLoop loop(engine, window, script, cl.report);
         engine.LoadSceneNow(firstScene);
         if (screenshot) return loop.RunScreenshot(cl.seconds.value_or(10.0), cl.dt, cl.screenshot);

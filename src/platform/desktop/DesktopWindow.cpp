@@ -87,7 +87,7 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError("cannot open an OpenGL 3.3 window: " + reason);
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    SetVsync(settings.vsync);
     SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
     windowed_ = first.rect;
     MoveTo(windowed_);
@@ -197,3 +197,5 @@ void DesktopWindow::MoveTo(ScreenRect rect) {
 }
 
 void DesktopWindow::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+void DesktopWindow::SetVsync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }

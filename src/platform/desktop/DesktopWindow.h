@@ -41,7 +41,12 @@ public:
     // frame and all.
     void AfterEvents();
     void ToggleFullscreen();
+    void SetFullscreen(bool on) {
+        if (on != fullscreen()) ToggleFullscreen();
+    }
     bool fullscreen() const;
+    // Waits for the display's refresh at each buffer swap, where the driver offers it.
+    void SetVsync(bool on);
     // What to remember: the window as it is, or, in fullscreen, the window F11 goes back to.
     WindowPlacement placement() const;
     void SwapBuffers();

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Past this a frame's game time hits the clock's cap at any frame rate worth having.
+constexpr double kMostSpeed = 16.0;
+
 double ParseNumber(const std::string& option, const std::string& text, double min) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -33,6 +36,7 @@ const char* CommandLine::Usage() {
            "  --scene NAME        first scene (default: the game's first scene)\n"
            "  --seconds S         simulated seconds to run (unscaled)\n"
            "  --dt S              fixed frame time of headless runs (default 1/60)\n"
+           "  --speed N           game speed to start at, as the speed buttons set it (default 1)\n"
            "  --seed N            random seed\n"
            "  --store PATH        the settings database (default: " "$XDG_DATA_HOME/gatehold/settings.db)\n"
            "  --memory-store      keep settings in memory only\n"
@@ -63,6 +67,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--dt") {
             cl.dt = ParseNumber(a, value(), 1e-6);
             if (cl.dt > 1.0) throw UsageError("--dt: at most 1 second");
+        } else if (a == "--speed") {
+            cl.speed = ParseNumber(a, value(), 0.0);
+            if (cl.speed <= 0.0 || cl.speed > kMostSpeed) throw UsageError("--speed: above 0, at most 16");
         } else if (a == "--seed") {
             cl.seed = ParseSeed(value());
             cl.seedGiven = true;

@@ -11,6 +11,7 @@ struct CommandLine {
     std::string scene;          // empty: the game's first scene
     std::optional<double> seconds;
     double dt = 1.0 / 60.0;
+    double speed = 1.0;         // the player's game speed the run starts at
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string store;          // empty: the default path in the user's data folder

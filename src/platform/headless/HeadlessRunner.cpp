@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "platform/Json.h"
+#include "platform/PlayerSettings.h"
 #include "platform/headless/RunReport.h"
 #include "platform/headless/ScriptPlayer.h"
 
 bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
     auto start = std::chrono::steady_clock::now();
     ScriptPlayer script(options.script);
+    engine_.clock().playerSpeed = static_cast<float>(options.speed);
+    SettingsFollower settings(engine_);
     long frameTotal = static_cast<long>(std::llround(options.seconds / options.dt));
     bool ok = true;
     for (long frame = 0; frame < frameTotal; ++frame) {
@@ -18,6 +21,7 @@ bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
         // A command runs in the first frame that starts at or after its time.
         ok = script.Play(engine_, now, error);
         if (!ok) break;
+        settings.FollowAudio();
         engine_.RunFrame(static_cast<float>(options.dt));
         ++frames_;
         simSeconds_ = now + options.dt;
@@ -30,6 +34,7 @@ std::string HeadlessRunner::ReportJson() const {
     return RunReportJson(engine_, {
                                       {"frames", JsonNumber(static_cast<double>(frames_))},
                                       {"sim_seconds", JsonNumber(simSeconds_)},
+                                      {"game_seconds", JsonNumber(engine_.clock().time)},
                                       {"wall_ms", JsonNumber(wallMs_)},
                                   });
 }

@@ -10,6 +10,7 @@ struct HeadlessOptions {
     double seconds = 10.0;
     double dt = 1.0 / 60.0;
     ScenarioScript script;
+    double speed = 1.0;  // the player's game speed at the start (Time::SetPlayerSpeed)
 };
 
 class HeadlessRunner {

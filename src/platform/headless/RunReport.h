@@ -10,7 +10,8 @@
 using ReportFields = std::vector<std::pair<std::string, std::string>>;
 
 // The report of a run: "scene", then `runFields` (already encoded, in their order),
-// then "errors", "time_scale", "scene_loads" and the engine's registered fields.
+// then "errors", "time_scale", the player's "speed" and "paused", every stored
+// "settings" value, "scene_loads" and the engine's registered fields.
 // Read it before the engine shuts down: the game's fields read live objects.
 std::string RunReportJson(Engine& engine, const ReportFields& runFields);
 

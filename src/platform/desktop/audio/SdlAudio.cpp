@@ -111,9 +111,26 @@ void SdlAudio::SetPaused(bool paused) {
         Mix_Pause(-1);
         Mix_PauseMusic();
     } else {
-        Mix_Resume(-1);
+        // Clips the player's pause holds stay held.
+        if (!held_) Mix_Resume(-1);
         Mix_ResumeMusic();
     }
+}
+
+void SdlAudio::SetMix(const AudioMix& mix) {
+    Mix_MasterVolume(static_cast<int>(std::lround(mix.EffectsGain() * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(mix.MusicGain() * MIX_MAX_VOLUME)));
+}
+
+// Holding pauses the channels playing now; a clip started while held plays on a free
+// channel. The music goes on: it is not a sound of the battle.
+void SdlAudio::SetHeld(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (held)
+        Mix_Pause(-1);
+    else if (!paused_)
+        Mix_Resume(-1);
 }
 
 bool SdlAudio::PlayMusic(std::string_view clipName, bool loop) {

@@ -2,7 +2,8 @@
 // start, one-shots on as many mixer channels as are needed at once, spatial plays
 // fading out with the distance to the listener, a background music track, and the
 // global pause of everything. When no audio device can be opened (CI, a headless
-// server) the front end gets a silent back end that still knows every clip.
+// server) the front end gets a silent back end that still knows every clip. The player's
+// volumes and pause (SetMix, SetHeld) sit beside the global pause and never change it.
 #pragma once
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     void SetPaused(bool paused) override;
     bool paused() const override { return paused_; }
     void SetListener(glm::vec3 position) override { listener_ = position; }
+    // Effects through the mixer's master volume, music through its own.
+    void SetMix(const AudioMix& mix) override;
+    void SetHeld(bool held) override;
 
     bool PlayMusic(std::string_view clipName, bool loop) override;
     void StopMusic() override;
@@ -54,6 +58,7 @@ private:
     std::string musicClip_;
     glm::vec3 listener_{0.0f};
     bool paused_ = false;
+    bool held_ = false;
 };
 
 // The back end of a run without an audio device: knows the clips, plays nothing.
