@@ -24,8 +24,6 @@ constexpr std::array<std::string_view, EnemyManager::kEnemyKinds> kTypeCodes = {
 };
 
 constexpr int kLevelsPerBlock = 6;
-// The title of a boss level.
-constexpr std::string_view kBossTitle = "Boos";
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -33,9 +31,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// "code|count" (later pieces ignored); none when there is no '|' or the count is not
-// a decimal integer.
-std::optional<EnemyParse> ParseOrder(std::string_view text) {
+}  // namespace
+
+std::optional<EnemyParse> EnemyManager::ParseOrder(std::string_view text) {
     size_t bar = text.find('|');
     if (bar == std::string_view::npos) return std::nullopt;
     std::string_view count = text.substr(bar + 1);
@@ -46,6 +44,8 @@ std::optional<EnemyParse> ParseOrder(std::string_view text) {
     if (count.empty() || error != std::errc{} || end != count.data() + count.size()) return std::nullopt;
     return EnemyParse{std::string(text.substr(0, bar)), num};
 }
+
+namespace {
 
 std::string WaveName(int level, int wave) {
     return "level " + std::to_string(level) + " wave " + std::to_string(wave);

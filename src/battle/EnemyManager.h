@@ -33,6 +33,8 @@ class EnemyManager : public Component {
 public:
     // Number of enemy kinds, the length each template array needs.
     static constexpr int kEnemyKinds = 21;
+    // The title of a boss level.
+    static constexpr std::string_view kBossTitle = "Boos";
 
     static inline SceneInstance<EnemyManager> _Instance;
     // Enemy templates of ordinary levels and of boss levels, indexed by kind.
@@ -56,6 +58,16 @@ public:
     static int KindOf(std::string_view code);
     // Counts one killed enemy for the report (see the banner above).
     static void CountKill();
+    // "code|count" (later pieces ignored); none when there is no '|' or the count is not
+    // a decimal integer.
+    static std::optional<EnemyParse> ParseOrder(std::string_view text);
+    // The level of the table whose waves `level` plays: itself, or for a level the table
+    // lacks the nearest one below at the same place in its block of six; 0 for none.
+    static int TableLevelFor(int level);
+
+    // Waves of the current level released so far, and its number of waves.
+    int WavesReleased() const { return i; }
+    int WaveCount() const { return LeveD; }
 
     void Awake() override;
     void Start() override;
@@ -85,9 +97,6 @@ private:
     // Takes LeveD, Property, Coin and the label text from the record of LeveNum and
     // gives the title; none (after an error line) when the table has no level at all.
     std::optional<std::string> EnterLevelRecord();
-    // The level of the table whose waves `level` plays: itself, or for a level the table
-    // lacks the nearest one below at the same place in its block of six; 0 for none.
-    static int TableLevelFor(int level);
     // A boss title hides the label and shows its boss image and the boss banner.
     void ShowTitleOrBossBanner(const std::string& title);
     void SaveBlockAndOpenWinPanel();

@@ -202,6 +202,7 @@ void EnemyBase::TakeDamage(float damage) {
     if (hp <= 0.0f) {
         StartDying();
         EnemyManager::CountKill();
+        BattleStats::Current().EnemyKilledByHit();
     }
     HurtText(damage);
 }

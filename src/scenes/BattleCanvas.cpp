@@ -17,6 +17,7 @@
 #include "scenes/ShopBar.h"
 #include "scenes/SpellBar.h"
 #include "scenes/UiKit.h"
+#include "scenes/WaveForecast.h"
 #include "ui/UIManager.h"
 
 using ui_kit::Spot;
@@ -91,6 +92,7 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     BattleCanvas built;
     built.canvas = &canvas;
     built.levelLabel = &LevelLabel(canvas);
+    BuildWaveForecast(canvas);
     built.coinCounter = &Counter("CoinText", canvas, -12, pictures::kCoin);
     built.energyCounter = &Counter("EnergyText", canvas, -64, pictures::kEnergy);
     EnergyVideoButton(canvas, manager);

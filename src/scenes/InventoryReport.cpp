@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleStats.h"
 #include "battle/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -16,16 +17,20 @@ namespace {
 std::string TextOrNull(const std::string& text) { return text.empty() ? "null" : JsonQuote(text); }
 
 // One turret: its name, its kind by the name's prefix (null for a name of no kind),
-// its stored level, whether it is active, and the slot its card lies on.
+// its stored level, whether it is active, the slot its card lies on, and its kills and
+// damage in this battle.
 std::string TurretEntry(GameObject& turret) {
     int kind = prefs::TurretKindOf(turret.name());
     UPickup* pickup = UPickup::_Instance.get();
+    const BattleStats::TurretRecord* record = BattleStats::Current().RecordOf(&turret);
     return JsonObject({
         {"name", JsonQuote(turret.name())},
         {"kind", kind ? JsonNumber(kind) : "null"},
         {"level", JsonNumber(PlayerPrefs::GetInt(turret.name(), prefs::kTurretLevelDefault))},
         {"active", turret.activeSelf() ? "true" : "false"},
         {"slot", pickup ? TextOrNull(pickup->SlotOf(turret)) : "null"},
+        {"kills", JsonNumber(record ? record->kills : 0)},
+        {"damage", JsonNumber(record ? record->damage : 0.0)},
     });
 }
 

@@ -1,5 +1,6 @@
 // The headless report's view of the turret inventory and the interface: every turret
-// object under the bootstrap's `Gun` with where its card lies, and the open panel.
+// object under the bootstrap's `Gun` with where its card lies and what it did in this
+// battle, and the open panel.
 #pragma once
 
 class Engine;

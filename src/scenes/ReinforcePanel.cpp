@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/Pictures.h"
+#include "scenes/TurretInsight.h"
 #include "scenes/TurretPictures.h"
 #include "scenes/UiKit.h"
 
@@ -11,7 +12,7 @@ using ui_kit::Spot;
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{420, 370};
+constexpr glm::vec2 kPanelSize{420, 410};
 // Inside the panel picture's wooden rim, which grows with the panel.
 constexpr float kInset = 38.0f;
 constexpr glm::vec2 kTopLeft{0, 1};
@@ -36,14 +37,37 @@ void StatRow(GameObject& content, const char* label, const char* value, float y)
     ui_kit::Label(value, content, {kTopLeft, {kInset + 140, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
-void UpgradeButton(GameObject& content) {
+// One column of the battle's numbers: a small caption over the value.
+Text& BattleColumn(GameObject& content, const char* caption, const char* value, int column, float y) {
+    constexpr float kColumnWidth = (kPanelSize.x - 2 * kInset) / 3.0f;
+    const float x = kInset + static_cast<float>(column) * kColumnWidth;
+    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {x, y}, {kColumnWidth, 20}}, caption, 16, kMuted,
+                  TextAnchor::MiddleLeft);
+    return ui_kit::Label(value, content, {kTopLeft, {x, y - 20}, {kColumnWidth, 32}}, "0", 24, ui_kit::kInk,
+                         TextAnchor::MiddleLeft);
+}
+
+// What the turret did in this battle, filled while the panel shows.
+TurretInsight& BattleNumbers(GameObject& panel, GameObject& content) {
+    constexpr float kTop = -kInset - 202;
+    ui_kit::Picture("Rule", content, {kTopLeft, {kInset, kTop + 6}, {kPanelSize.x - 2 * kInset, 2}}, "", kMuted * 0.6f)
+        .raycastTarget = false;
+    TurretInsight& insight = panel.AddComponent<TurretInsight>();
+    insight.kills = &BattleColumn(content, "Kills", "Kills", 0, kTop);
+    insight.dealt = &BattleColumn(content, "Damage dealt", "Dealt", 1, kTop);
+    insight.dps = &BattleColumn(content, "DPS, last 10 s", "Dps", 2, kTop);
+    return insight;
+}
+
+GameObject& UpgradeButton(GameObject& content) {
     GameObject& button = PlainButton("Upgrade", content, {{0, 0}, {kInset, kInset}, {222, 56}});
     ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, "Upgrade", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
     ui_kit::Label("Price", button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    return button;
 }
 
-void Content(GameObject& info) {
+void Content(GameObject& panel, GameObject& info) {
     GameObject& content = ui_kit::Fill("Content", info);
     Image& picture = ui_kit::Picture("Picture", content, {kTopLeft, {kInset, -kInset}, {104, 104}}, pictures::kTurrets[0]);
     picture.raycastTarget = false;
@@ -52,7 +76,7 @@ void Content(GameObject& info) {
     ui_kit::Label("Describe", content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
     StatRow(content, "Damage", "Attack", -kInset - 122);
     StatRow(content, "Fire rate", "AttackSpeed", -kInset - 160);
-    UpgradeButton(content);
+    BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
     CaptionButton("Sell", content, {{1, 0}, {-kInset, kInset}, {106, 56}}, "Sell");
 }
 
@@ -60,7 +84,7 @@ GameObject& Info(GameObject& panel) {
     GameObject& info = ui_kit::Fill("Info", panel);
     info.AddComponent<Image>().sprite = pictures::kPanel;
     ui_kit::Picture("Close", info, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge).gameObject().AddComponent<Button>();
-    Content(info);
+    Content(panel, info);
     return info;
 }
 

@@ -70,8 +70,8 @@ protected:
     auto* FiringTurret() const;
     // Integer part of `harm` × the damage multiplier of the battle.
     static int DamageFor(float harm);
-    // "TakeDamage" with `damage` to `enemy` and its children, counted as a turret hit.
-    static void Hurt(GameObject& enemy, const MessageArg& damage);
+    // "TakeDamage" with `damage` to `enemy` and its children, counted as a hit of the firing turret.
+    void Hurt(GameObject& enemy, const MessageArg& damage);
     // "TakeDamage" with `damage` to every collected enemy that is still there (once per
     // entry), each followed by `afterEach(enemy)`.
     template <typename AfterEach>
@@ -201,7 +201,7 @@ int ProjectileDesign<Self>::DamageFor(float harm) {
 
 template <typename Self>
 void ProjectileDesign<Self>::Hurt(GameObject& enemy, const MessageArg& damage) {
-    const BattleStats::TurretHit hit;
+    const BattleStats::TurretHit hit(self().ParentAT);
     enemy.BroadcastMessage(projectile_detail::kTakeDamage, damage);
 }
 

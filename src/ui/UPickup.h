@@ -78,6 +78,8 @@ public:
     // Where the card of `turret` lies: "cell N" or "depot N" (0-based place index), or
     // empty when it has no card on a slot (none made, or being dragged).
     std::string SlotOf(const GameObject& turret) const;
+    // The turret the information panel shows (its range ring is up), or null.
+    GameObject* Selected() const { return selected_.get(); }
     // The name of the panel in front ("NoCoin", "Over", "Purchase", "Reinforce"), or
     // empty when none of them is open.
     static std::string OpenPanel();

@@ -25,12 +25,18 @@ TEST_F(InventoryReportTest, ListsEveryTurretWithItsSlot) {
     PlayerPrefs::SetInt("T52", 7);
     Open();
     EXPECT_EQ(Field("turrets"),
-              "[{\"name\": \"T52\", \"kind\": 5, \"level\": 7, \"active\": true, \"slot\": \"cell 0\"}, "
-              "{\"name\": \"T53\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 0\"}, "
-              "{\"name\": \"T54\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 1\"}, "
-              "{\"name\": \"T55\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 2\"}, "
-              "{\"name\": \"T56\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 3\"}, "
-              "{\"name\": \"T57\", \"kind\": 5, \"level\": 1, \"active\": true, \"slot\": null}]");
+              "[{\"name\": \"T52\", \"kind\": 5, \"level\": 7, \"active\": true, \"slot\": \"cell 0\", \"kills\": 0, "
+              "\"damage\": 0}, "
+              "{\"name\": \"T53\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 0\", \"kills\": 0, "
+              "\"damage\": 0}, "
+              "{\"name\": \"T54\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 1\", \"kills\": 0, "
+              "\"damage\": 0}, "
+              "{\"name\": \"T55\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 2\", \"kills\": 0, "
+              "\"damage\": 0}, "
+              "{\"name\": \"T56\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 3\", \"kills\": 0, "
+              "\"damage\": 0}, "
+              "{\"name\": \"T57\", \"kind\": 5, \"level\": 1, \"active\": true, \"slot\": null, \"kills\": 0, "
+              "\"damage\": 0}]");
     EXPECT_EQ(Field("panel"), "null");
     bootstrap->BuyInsT1(1);  // no coins
     EXPECT_EQ(Field("panel"), "\"NoCoin\"");

@@ -15,7 +15,8 @@ void RangeRing::Follow() {
     const glm::vec3 foot = turret->position();
     transform().SetPosition({foot.x, kGroundLift, foot.z});
     const auto* range = turret->gameObject().GetComponent<CapsuleCollider>();
-    if (range && range->radius() != laidRadius_) LayOut(range->radius());
+    const float radius = previewRadius > 0.0f ? previewRadius : range ? range->radius() : laidRadius_;
+    if (radius != laidRadius_) LayOut(radius);
 }
 
 void RangeRing::LayOut(float radius) {

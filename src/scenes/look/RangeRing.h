@@ -13,6 +13,9 @@ public:
     // both children of this object.
     ObjectRef line;
     ObjectRef area;
+    // While above 0 the ring shows this radius instead of the range's: the information
+    // panel's preview of the next level's range.
+    float previewRadius = 0.0f;
 
     void OnEnable() override { Follow(); }
     void LateUpdate() override { Follow(); }

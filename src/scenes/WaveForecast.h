@@ -1,0 +1,68 @@
+// What is coming, shown at the top right of the battle screen beside the level label: the current level's
+// waves ("Wave 2/5", "Last wave 5/5" once every wave is out), the next level's enemy
+// kinds as coloured badges with their codes and counts, and a warning one level before
+// a boss level. It only looks: it reads the spawner's level and wave each frame and
+// the level table through DataCtrl, and builds its texts again only when either moved.
+// Without a spawner in the scene it shows nothing.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GameObject;
+class Text;
+
+// The enemies a level brings over all its waves, kinds in the order they first come.
+struct LevelForecast {
+    struct Kind {
+        std::string code;
+        // Enemies on the field: a spawn order's count comes on each of the four sides.
+        int count = 0;
+    };
+    // False when the level table has nothing for the level.
+    bool known = false;
+    // Its title is the boss title.
+    bool boss = false;
+    std::vector<Kind> kinds;
+};
+
+// The forecast of `level`, read as the spawner would play it (a level the table lacks
+// plays the waves of the row the spawner borrows). Spawn orders the spawner cannot read
+// and codes of no enemy kind are left out.
+LevelForecast ForecastOf(int level);
+// "Wave 2/5" while waves are still to come (wave 1 before the first is out), "Last wave
+// 5/5" once the last is out; empty for a level without waves.
+std::string WavesText(int released, int count);
+
+class WaveForecast : public Component {
+public:
+    // Badges shown at most; more kinds read as "+N" after them.
+    static constexpr int kBadges = 6;
+
+    // The strip with the waves text and the next level's row.
+    ObjectRef strip;
+    Ref<Text> waves;
+    // A caption, the badges and "+N".
+    ObjectRef nextRow;
+    // Each an image tinted by the kind's colour with "Code" and "Count" texts.
+    std::vector<ObjectRef> badges;
+    Ref<Text> more;
+    ObjectRef bossWarning;
+
+    void Update() override;
+
+private:
+    void Show(int level, int released, int count);
+    void ShowNext(const LevelForecast& next);
+    void ShowBadge(size_t index, const LevelForecast::Kind& kind);
+
+    // Level 0: nothing shown yet.
+    int shownLevel_ = 0;
+    int shownWave_ = -1;
+};
+
+// Builds the forecast on the canvas beside the level label (a sibling of it: the label's
+// first child stays the boss image).
+WaveForecast& BuildWaveForecast(GameObject& canvas);
