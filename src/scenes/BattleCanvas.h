@@ -1,5 +1,5 @@
 // The battle's interface canvas "Canvasui": the level label with its boss image and,
-// beside it, the forecast of what is coming, the coin and energy counters, the menu
+// under it, the forecast of what is coming, the coin and energy counters, the menu
 // button, the shop bar with UPickup, the spell bar, the turret information and
 // purchase panels, the main menu, the win panel, the game-over panel with its
 // countdown, the message panel (it hides itself after 2 s or on a click) and the boss

@@ -45,14 +45,16 @@ constexpr glm::vec2 kRight{1.0f, 0.5f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kShade{0.08f, 0.07f, 0.06f, 0.62f};
 constexpr glm::vec4 kWarning{1.0f, 0.42f, 0.30f, 1.0f};
-// Top right of the screen, right of the level label's text and above the turret panel.
-constexpr glm::vec2 kSize{520.0f, 68.0f};
-constexpr float kPadding = 12.0f;
-constexpr float kRowHeight = 30.0f;
-constexpr float kCaptionWidth = 56.0f;
-constexpr float kBadgeSize = 26.0f;
-// A badge and its count.
-constexpr float kBadgeStep = 70.0f;
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+// Under the level label, clear of the counters on the left and of the turret panel on
+// the right.
+constexpr glm::vec2 kSize{416.0f, 62.0f};
+constexpr float kPadding = 10.0f;
+constexpr float kRowHeight = 28.0f;
+constexpr float kCaptionWidth = 50.0f;
+constexpr float kBadgeSize = 24.0f;
+// A badge and its count (at most "×20" in the game's levels).
+constexpr float kBadgeStep = 56.0f;
 
 // The kinds' badge colours, by the code's letter; a code with a digit (a later, tougher
 // kind of the same letter) is drawn darker. Our own table, for the forecast only.
@@ -111,20 +113,21 @@ GameObject& Badge(GameObject& row, int index) {
     Image& disc =
         ui_kit::Picture("Badge" + std::to_string(index), row, {kLeft, {x, 0}, {kBadgeSize, kBadgeSize}}, kBadgePicture);
     disc.raycastTarget = false;
-    ui_kit::Label("Code", disc.gameObject(), {kCentre, {0, 0}, {kBadgeSize, kBadgeSize}}, "", 14, ui_kit::kPaper);
+    ui_kit::Label("Code", disc.gameObject(), {kCentre, {0, 0}, {kBadgeSize, kBadgeSize}}, "", 13, ui_kit::kPaper);
     ui_kit::Label("Count", disc.gameObject(), {kLeft, {kBadgeSize + 4, 0}, {kBadgeStep - kBadgeSize - 4, kRowHeight}},
-                  "", 18, ui_kit::kPaper, TextAnchor::MiddleLeft);
+                  "", 16, ui_kit::kPaper, TextAnchor::MiddleLeft);
     return disc.gameObject();
 }
 
-// The next level's kinds, left to right after the caption, "+N" after the last badge.
+// The next level's kinds, left to right after the caption; "+N" takes the last badge's
+// place when more kinds come than there are badges.
 void NextRow(WaveForecast& forecast, GameObject& strip) {
     GameObject& row = ui_kit::Rect("Next", strip, {{0.0f, 0.0f}, {kPadding, 4}, {kSize.x - 2 * kPadding, kRowHeight}});
     ui_kit::Label("Caption", row, {kLeft, {0, 0}, {kCaptionWidth, kRowHeight}}, "Next", 20, ui_kit::kGold,
                   TextAnchor::MiddleLeft);
     for (int n = 0; n < WaveForecast::kBadges; ++n) forecast.badges.emplace_back(&Badge(row, n));
-    const float afterBadges = kCaptionWidth + WaveForecast::kBadges * kBadgeStep;
-    forecast.more = &ui_kit::Label("More", row, {kLeft, {afterBadges, 0}, {kSize.x - afterBadges, kRowHeight}}, "", 18,
+    const float lastBadge = kCaptionWidth + (WaveForecast::kBadges - 1) * kBadgeStep;
+    forecast.more = &ui_kit::Label("More", row, {kLeft, {lastBadge, 0}, {kBadgeStep, kRowHeight}}, "", 18,
                                    ui_kit::kPaper, TextAnchor::MiddleLeft);
     forecast.nextRow = &row;
 }
@@ -186,7 +189,7 @@ void WaveForecast::Show(int level, int released, int count) {
 void WaveForecast::ShowNext(const LevelForecast& next) {
     SetActive(nextRow, next.known);
     SetActive(bossWarning, next.boss);
-    const size_t shown = std::min(next.kinds.size(), badges.size());
+    const size_t shown = next.kinds.size() <= badges.size() ? next.kinds.size() : badges.size() - 1;
     for (size_t n = 0; n < badges.size(); ++n) {
         SetActive(badges[n], n < shown);
         if (n < shown) ShowBadge(n, next.kinds[n]);
@@ -204,7 +207,7 @@ void WaveForecast::ShowBadge(size_t index, const LevelForecast::Kind& kind) {
 
 WaveForecast& BuildWaveForecast(GameObject& canvas) {
     RegisterBadgePicture();
-    GameObject& root = ui_kit::Rect("WaveForecast", canvas, {kTopRight, {-10, -8}, kSize});
+    GameObject& root = ui_kit::Rect("WaveForecast", canvas, {kTop, {0, -70}, kSize});
     WaveForecast& forecast = root.AddComponent<WaveForecast>();
     GameObject& strip = ui_kit::Fill("Strip", root);
     Image& shade = strip.AddComponent<Image>();

@@ -1,4 +1,4 @@
-// What is coming, shown at the top right of the battle screen beside the level label: the current level's
+// What is coming, shown on the battle screen under the level label: the current level's
 // waves ("Wave 2/5", "Last wave 5/5" once every wave is out), the next level's enemy
 // kinds as coloured badges with their codes and counts, and a warning one level before
 // a boss level. It only looks: it reads the spawner's level and wave each frame and
@@ -38,7 +38,7 @@ std::string WavesText(int released, int count);
 
 class WaveForecast : public Component {
 public:
-    // Badges shown at most; more kinds read as "+N" after them.
+    // Badges shown at most; with more kinds the last one's place reads "+N".
     static constexpr int kBadges = 6;
 
     // The strip with the waves text and the next level's row.
@@ -63,6 +63,6 @@ private:
     int shownWave_ = -1;
 };
 
-// Builds the forecast on the canvas beside the level label (a sibling of it: the label's
+// Builds the forecast on the canvas under the level label (a sibling of it: the label's
 // first child stays the boss image).
 WaveForecast& BuildWaveForecast(GameObject& canvas);

@@ -43,13 +43,15 @@ protected:
         return std::regex_search(report, match, std::regex("\n  \"" + name + "\": ([^\n]*?),?\n")) ? match[1].str()
                                                                                                  : "<missing>";
     }
-    // The turret entries of the report, one text each.
+    // The turret entries of the report, one text each, without what each turret did in
+    // the battle (its kills and damage, the turret statistics' tests).
     static std::vector<std::string> Turrets(const std::string& report) {
         std::string list = Field(report, "turrets");
         std::vector<std::string> entries;
         std::regex entry("\\{[^}]*\\}");
+        std::regex battleNumbers(", \"kills\": [^,]+, \"damage\": [^}]+");
         for (auto it = std::sregex_iterator(list.begin(), list.end(), entry); it != std::sregex_iterator(); ++it)
-            entries.push_back(it->str());
+            entries.push_back(std::regex_replace(it->str(), battleNumbers, ""));
         return entries;
     }
 };
