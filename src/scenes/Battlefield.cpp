@@ -61,11 +61,12 @@ constexpr float kPortalSpacing = 5.0f;
 constexpr float kPlazaRadius = 9.0f;
 
 // The camera looks down on the field from far away through a long lens: upright trees
-// and towers at the edges, and the whole field with its four spawn lines in view at 16:9.
+// and towers at the edges, and the whole field with its four spawn lines in view at
+// 16:9, the near line above the shop bar along the bottom of the screen.
 constexpr float kCameraFieldOfView = 30.0f;
 constexpr float kCameraPitch = 55.0f;
-constexpr float kCameraDistance = 92.0f;
-constexpr glm::vec3 kCameraAim{0.0f, 0.0f, -2.0f};
+constexpr float kCameraDistance = 105.0f;
+constexpr glm::vec3 kCameraAim{0.0f, 0.0f, -6.0f};
 // Where pickups fly to, in the camera's space: in front of it, where the counters are
 // seen (top left). Worked out for a 60 degree lens and scaled to ours.
 constexpr glm::vec3 kCoinTarget60{-8.3f, 5.1f, 10.0f};

@@ -43,6 +43,8 @@
 #include "scenes/look/BarLook.h"
 #include "scenes/look/EnemyModel.h"
 #include "scenes/look/EnemyMotion.h"
+#include "scenes/look/HitFlash.h"
+#include "scenes/look/SegmentRing.h"
 
 namespace {
 
@@ -238,12 +240,24 @@ TemplateRef FireballTemplate() {
     });
 }
 
-// A flash of the rift's violet where an enemy steps out of it.
+// A flash of the portals' violet where an enemy steps out: a column of light that
+// fades, a ring running out over the ground and a burst of sparks. It removes itself.
 TemplateRef SpawnFlashTemplate() {
-    return TemplateRef::Make("SpawnFlash", [](GameObject& root) {
+    auto light = Material::Make("Standard", glm::vec4(0.8f, 0.5f, 1.0f, 0.6f));
+    light->SetFloat("_Emission", 1.0f);
+    auto ring = Material::Make("Standard", glm::vec4(0.9f, 0.7f, 1.0f, 0.9f));
+    ring->SetFloat("_Emission", 1.0f);
+    return TemplateRef::Make("SpawnFlash", [=](GameObject& root) {
+        auto& flash = root.AddComponent<HitFlash>();
+        flash.lifetime = 0.6f;
+        flash.growFrom = 0.3f;
+        flash.growSeconds = 0.3f;
+        flash.growing.push_back(&MeshPart("Column", &root, PrimitiveType::Cylinder, {0.0f, 1.5f, 0.0f}, {1.4f, 1.5f, 1.4f}, light));
+        flash.ring = &BuildRing("Ring", root, 24, {0.25f, 0.05f}, ring);
         GameObject& burst = GameObject::Create("Burst", &root);
         burst.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-        Effect(burst, 0.6f, glm::vec4(0.8f, 0.45f, 1.0f, 0.9f), 28, 0.55f).main().startSpeed = 5.0f;
+        Effect(burst, 0.5f, glm::vec4(0.8f, 0.45f, 1.0f, 0.9f), 24, 0.5f).main().startSpeed = 5.0f;
+        flash.SetRadius(2.2f);
     });
 }
 

@@ -40,6 +40,8 @@ public:
 
     // The current zoom, kMinZoom to kMaxZoom.
     float zoom() const { return zoom_; }
+    // Slides the camera to `zoom` (kept within the limits), as the wheel does.
+    void SetZoom(float zoom);
 
     void Awake() override;
     void Start() override;
@@ -55,7 +57,6 @@ private:
     // Moves the rig against a pointer movement of `pixels` this frame, as a finger does.
     void PanByPixels(glm::vec2 pixels);
     void ClampPosition(float maxZ);
-    void SetZoom(float zoom);
     void FindEye();
 
     // The camera under the rig that zooms, and where it was placed.

@@ -193,8 +193,8 @@ TEST_F(EnemyTemplatesTest, KindsLooksAndBossesEachShowTheirOwnMarks) {
         silhouettes.insert(Silhouette(enemy));
         EXPECT_EQ(enemy.transform().GetChild(1).gameObject().GetComponentInChildren<MeshRenderer>(true)->gameObject().name(),
                   "Body") << what;
-        EXPECT_TRUE(Part(enemy, 1, enemy_model::kSpinner)) << what << ": no ring on the marked look";
-        EXPECT_FALSE(Part(enemy, 0, enemy_model::kSpinner)) << what;
+        EXPECT_TRUE(Part(enemy, 1, enemy_model::kMarkRing)) << what << ": no ring on the marked look";
+        EXPECT_FALSE(Part(enemy, 0, enemy_model::kMarkRing)) << what;
         EXPECT_TRUE(Part(enemy, 2, "Frost") && Part(enemy, 2, "Frost")->GetComponent<ParticleSystem>()) << what;
         EXPECT_FALSE(Part(enemy, 0, "Frost")) << what;
         for (int look = 0; look < 3; ++look) {

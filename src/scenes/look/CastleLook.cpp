@@ -13,7 +13,7 @@
 namespace {
 
 constexpr glm::vec4 kHitTint{1.0f, 0.25f, 0.15f, 1.0f};
-constexpr float kHitTintAmount = 0.35f;
+constexpr float kHitTintAmount = 0.5f;
 constexpr float kShakeUnits = 0.15f;
 
 }  // namespace
@@ -39,19 +39,21 @@ void CastleLook::Update() {
     if (!castle) return;
     const float dt = Time::deltaTime();
     seconds_ += dt;
-    if (castle->hp < lastHp_ && hitLeft_ <= 0.0f) hitLeft_ = kHitSeconds;
+    // Under a hail of blows the walls still settle between two flashes.
+    if (castle->hp < lastHp_ && hitLeft_ <= -kRestSeconds) hitLeft_ = kHitSeconds;
     lastHp_ = castle->hp;
     if (Text* text = label.get()) text->text = HitPointsText(castle->hp, castle->totalHp);
-    hitLeft_ = std::max(0.0f, hitLeft_ - dt);
-    Shake(hitLeft_ / kHitSeconds);
+    hitLeft_ = std::max(-kRestSeconds, hitLeft_ - dt);
+    Shake(std::max(0.0f, hitLeft_) / kHitSeconds);
 }
 
-// A quick wobble that dies away, and the walls reddening with it.
+// A quick wobble that dies away, and a red flash of the walls that fades faster still,
+// so that blows in quick succession read as pulses rather than a castle turned pink.
 void CastleLook::Shake(float strength) {
     if (GameObject* walls = model.get()) {
         const glm::vec3 wobble(std::sin(seconds_ * 57.0f), 0.0f, std::cos(seconds_ * 43.0f));
         walls->transform().SetLocalPosition(modelHome_ + wobble * (kShakeUnits * strength));
     }
     for (const Tinted& wall : walls_)
-        wall.material->SetColor(glm::mix(wall.colour, kHitTint, kHitTintAmount * strength));
+        wall.material->SetColor(glm::mix(wall.colour, kHitTint, kHitTintAmount * strength * strength * strength));
 }

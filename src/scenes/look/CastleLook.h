@@ -1,6 +1,6 @@
 // What the castle shows of the fight: its hit points written on its health bar, and a
-// shake and a red flash of its walls when a blow lands (a blow while the walls still
-// shake only keeps them shaking). Watches the castle's My component on this object;
+// shake and a red flash of its walls when a blow lands (blows while the walls shake, or
+// in the short rest after, start no new flash). Watches the castle's My component on this object;
 // moves and tints only the castle's model, never the castle itself.
 #pragma once
 #include <memory>
@@ -19,6 +19,7 @@ class Text;
 class CastleLook : public Component {
 public:
     static constexpr float kHitSeconds = 0.3f;
+    static constexpr float kRestSeconds = 0.2f;
     // The object holding the castle's meshes, and the label on its health bar.
     ObjectRef model;
     Ref<Text> label;
@@ -40,6 +41,6 @@ private:
     std::vector<Tinted> walls_;
     glm::vec3 modelHome_{0.0f};
     float lastHp_ = 0.0f;
-    float hitLeft_ = 0.0f;
+    float hitLeft_ = -kRestSeconds;
     float seconds_ = 0.0f;
 };

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/MeshPart.h"
+#include "scenes/look/SegmentRing.h"
 
 namespace enemy_model {
 namespace {
@@ -252,17 +253,8 @@ ParticleSystem& Sparkles(GameObject& holder, glm::vec4 color, float rate, float 
     return effect;
 }
 
-// Marked: a turning ring of gold marks round the feet.
-void MarkRing(GameObject& look, const Parts& p) {
-    GameObject& ring = GameObject::Create(kSpinner, &look);
-    constexpr int kMarks = 10;
-    for (int i = 0; i < kMarks; ++i) {
-        const float a = glm::radians(360.0f / kMarks * static_cast<float>(i));
-        GameObject& mark = MeshPart("Mark", &ring, PrimitiveType::Box, {std::sin(a) * 1.0f, 0.06f, std::cos(a) * 1.0f},
-                                    {0.3f, 0.07f, 0.12f}, p.m.gold);
-        mark.transform().SetLocalRotation(Euler(0.0f, glm::degrees(a) + 90.0f, 0.0f));
-    }
-}
+// Marked: a ring of gold round the feet.
+void MarkRing(GameObject& look, const Parts& p) { BuildRing(kMarkRing, look, 16, {0.14f, 0.08f}, p.m.gold); }
 
 // Slowed: ice under the feet and frost sparkling about the body.
 void Frost(GameObject& look, const Parts& p) {

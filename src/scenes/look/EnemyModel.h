@@ -41,7 +41,7 @@ inline constexpr const char* kPose = "Pose";
 inline constexpr const char* kArm = "Arm";
 inline constexpr const char* kGlow = "Glow";
 inline constexpr const char* kFlash = "Flash";
-inline constexpr const char* kSpinner = "Spinner";  // a ground mark that turns
+inline constexpr const char* kMarkRing = "Ring";
 
 // The materials every copy of one kind shares, one set per look.
 struct KindMaterials {

@@ -11,7 +11,6 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/ParticleSystem.h"
 #include "scenes/look/EnemyModel.h"
 
 namespace {
@@ -166,19 +165,14 @@ void EnemyMotion::FindRigs() {
         GameObject* pose = Child(root, enemy_model::kPose);
         GameObject* arm = Child(pose, enemy_model::kArm);
         GameObject* glow = Child(arm, enemy_model::kGlow);
-        rigs_[look] = {pose, arm, glow, Child(pose, enemy_model::kFlash), Child(root, enemy_model::kSpinner),
+        rigs_[look] = {pose, arm, glow, Child(pose, enemy_model::kFlash),
                        arm ? arm->transform().localPosition() : glm::vec3(0.0f),
                        glow ? glow->transform().localScale().x : 0.0f};
     }
 }
 
 void EnemyMotion::LeaveSpawnEffect() {
-    if (!spawnEffect) return;
-    GameObject& effect = Instantiate(spawnEffect, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    float seconds = 0.0f;
-    for (const ParticleSystem* p : effect.GetComponentsInChildren<ParticleSystem>())
-        seconds = std::max(seconds, p->main().duration + p->main().startLifetime);
-    Destroy(&effect, seconds);
+    if (spawnEffect) Instantiate(spawnEffect, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void EnemyMotion::Update() {
@@ -236,5 +230,4 @@ void EnemyMotion::Apply(const Posture& posture, Rig& rig) const {
         const bool shown = flashLeft_ > 0.0f;
         if (flash->activeSelf() != shown) flash->SetActive(shown);
     }
-    if (GameObject* spinner = rig.spinner.get()) spinner->transform().SetLocalRotation(Euler(0.0f, seconds_ * 90.0f, 0.0f));
 }

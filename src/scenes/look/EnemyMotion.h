@@ -38,7 +38,7 @@ public:
     static constexpr float kRiseSeconds = 0.6f;
     static constexpr float kThrowSeconds = 0.45f;
 
-    // Left where the enemy appears, destroyed after its effect's duration; may be empty.
+    // Left where the enemy appears (an effect that removes itself); may be empty.
     TemplateRef spawnEffect;
 
     // The posture of a clip at its progress `t` (a looping clip's normalised time);
@@ -52,7 +52,7 @@ public:
 
 private:
     struct Rig {
-        ObjectRef pose, arm, glow, flash, spinner;
+        ObjectRef pose, arm, glow, flash;
         glm::vec3 armHome{0.0f};
         float glowSize = 0.0f;
     };

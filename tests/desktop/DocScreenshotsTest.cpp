@@ -1,0 +1,93 @@
+// The pictures of docs/screenshots/ (but turrets.png), each made twice under a virtual X
+// display with Mesa's software renderer and required to come out the same pixel for
+// pixel: the title screen, a level-1 battle, a crowd at level 301, a boss level, an
+// attack seen close up with its hit flashes, and the game-over panel. Set
+// GATEHOLD_SCREENSHOT_DIR to keep them there (see docs/desktop.md); otherwise they go.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "VirtualDisplay.h"
+#include "platform/GameObject.h"
+#include "platform/desktop/DesktopApp.h"
+#include "platform/desktop/PngFile.h"
+#include "progress/PrefKeys.h"
+#include "scenes/GameContent.h"
+#include "ui/AndroidTouch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shot {
+    const char* name;
+    int level;  // 0: a first launch
+    double seconds;
+    const char* script = "";
+    // Where the camera looks from, once the battle is built: zoom, and the rig's place.
+    float zoom = 1.0f;
+    glm::vec3 rig{0.0f};
+};
+
+// A battle started from saved progress at `level`, past the tutorial, with no turrets.
+void SaveProgress(int level) {
+    prefs::Init.Set(prefs::kInitNormal);
+    prefs::greenhand.Set(1);
+    prefs::Leve.Set(level);
+}
+
+fs::path PngPath(const std::string& name, int run) {
+    const char* keep = std::getenv("GATEHOLD_SCREENSHOT_DIR");
+    if (keep && run == 0) return fs::path(keep) / (name + ".png");
+    return fs::temp_directory_path() / ("gatehold_doc_" + name + std::to_string(run) + ".png");
+}
+
+RgbaImage Take(const Shot& shot, int run) {
+    const fs::path path = PngPath(shot.name, run);
+    {
+        Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
+        RegisterGameContent(engine);
+        const auto battle = engine.scenes().Find("Game")->build;
+        engine.scenes().Register("Shot", [battle, shot] {
+            battle();
+            AndroidTouch& rig = *GameObject::Find("Main Camera")->GetComponent<AndroidTouch>();
+            rig.transform().SetPosition(shot.rig);
+            rig.SetZoom(shot.zoom);
+        });
+        if (shot.level > 0) SaveProgress(shot.level);
+        CommandLine cl;
+        cl.screenshot = path.string();
+        cl.seconds = shot.seconds;
+        const std::string scene = std::string(shot.name) == "title" ? FirstSceneName() : "Shot";
+        EXPECT_EQ(RunDesktop(engine, cl, ScenarioScript::Parse(shot.script, shot.name), scene), 0) << shot.name;
+    }
+    RgbaImage image;
+    std::string error;
+    EXPECT_TRUE(ReadPng(path.string(), image, error)) << error;
+    if (run > 0 || !std::getenv("GATEHOLD_SCREENSHOT_DIR")) fs::remove(path);
+    return image;
+}
+
+TEST(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
+    VirtualDisplay display;
+    if (!display.available()) GTEST_SKIP() << "screenshot tests skipped: " << display.reason();
+    const Shot shots[] = {
+        {"title", 0, 1.0},
+        {"battle", 1, 9.0},
+        {"crowd", 301, 5.5},
+        {"boss", 6, 9.0, "", 0.6f, {0.0f, 0.0f, 3.5f}},
+        // Key A hurts every enemy a little: the blows on the castle and the hits together.
+        {"attack", 1, 7.0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
+        {"panel", 301, 12.0},
+    };
+    for (const Shot& shot : shots) {
+        const RgbaImage first = Take(shot, 0);
+        const RgbaImage second = Take(shot, 1);
+        ASSERT_FALSE(first.pixels.empty()) << shot.name;
+        EXPECT_TRUE(first.pixels == second.pixels) << shot.name << " came out differently";
+    }
+}
+
+}  // namespace
