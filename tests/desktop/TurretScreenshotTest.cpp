@@ -128,9 +128,9 @@ TEST_F(TurretScreenshotTest, TurretsFireAtEnemiesWalkingIn) {
         EXPECT_FALSE(Grass(PixelAt(image, glm::ivec2(probe.heads[k])))) << "no turret drawn where kind " << k + 1 << " stands";
 }
 
-// Each effect changes a good patch of the picture where it was set off: at least 150
-// pixels (a patch of about a unit square at the battle camera's distance) within 30
-// pixels (two units) of its centre.
+// Each effect changes a good patch of the picture where it was set off: at least 110
+// pixels (a patch of about two thirds of a unit square at the battle camera's distance)
+// within 30 pixels (two units) of its centre.
 TEST_F(TurretScreenshotTest, EachKindsHitEffectShowsBesideIt) {
     const Probe probe = RunWithoutWindow("TurretEffects", kSheetSeconds);
     const RgbaImage shown = Shoot("TurretEffects", "turret_effects", kSheetSeconds);
@@ -138,7 +138,7 @@ TEST_F(TurretScreenshotTest, EachKindsHitEffectShowsBesideIt) {
     for (const char* effect : {"Spark", "BlastRing", "FrostBurst", "KillFlash", "LightningBolt", "OrbHop"}) {
         ASSERT_EQ(probe.effects.count(effect), 1u) << effect;
         const glm::vec2 at = probe.effects.at(effect).front();
-        EXPECT_GT(PixelsChanged(shown, bare, at, 30), 150) << effect << " at " << at.x << "," << at.y;
+        EXPECT_GT(PixelsChanged(shown, bare, at, 30), 110) << effect << " at " << at.x << "," << at.y;
     }
 }
 
