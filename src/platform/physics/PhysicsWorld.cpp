@@ -88,6 +88,7 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<uint32_t>(proxies_.size());
         proxies_.emplace_back();
         boxes_.emplace_back();
+        shapes_.emplace_back();
     }
     Proxy& p = proxies_[index];
     p = Proxy{.object = &collider.gameObject(), .departed = p.departed, .collider = &collider, .epoch = p.epoch};
@@ -235,9 +236,10 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 
 void PhysicsWorld::Reshape(uint32_t index, bool relayered) {
     Proxy& p = proxies_[index];
-    p.shape = p.collider->ComputeWorldShape();
+    WorldShape& shape = shapes_[index];
+    shape = p.collider->ComputeWorldShape();
     p.reshaped = true;
-    Aabb box = ::BoundsOf(p.shape);
+    Aabb box = ::BoundsOf(shape);
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
     bool same = p.filed && !relayered && trigger == p.trigger && last.min == box.min && last.max == box.max;
@@ -292,7 +294,7 @@ void PhysicsWorld::SweepProxy(uint32_t own, glm::vec3 displacement, const std::v
     // the rest of their proxy.
     auto test = [&](uint32_t other) {
         if (!reach.Overlaps(boxes_[other]) || !Blocks(own, other, ownSet)) return;
-        auto contact = Sweep(p.shape, displacement, proxies_[other].shape);
+        auto contact = Sweep(shapes_[own], displacement, shapes_[other]);
         if (contact && contact->fraction < hit.fraction)
             hit = {contact->fraction, own, other, contact->point, contact->normal};
     };
@@ -334,7 +336,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt) {
 void PhysicsWorld::KeepTouchingContacts() {
     for (uint64_t key : contacts_) {
         uint32_t a = LowerOf(key), b = HigherOf(key);
-        if (proxies_[a].active && proxies_[b].active && OverlapWithin(proxies_[a].shape, proxies_[b].shape, kSkin))
+        if (proxies_[a].active && proxies_[b].active && OverlapWithin(shapes_[a], shapes_[b], kSkin))
             newContacts_.push_back(key);
     }
     std::sort(newContacts_.begin(), newContacts_.end());
@@ -356,7 +358,7 @@ void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     uint64_t key = PairKey(a, b);
     const bool unchanged = !(pa.reshaped | pb.reshaped | pa.departed | pb.departed);
     if (unchanged && pairs_.Refresh(key, pairStep_)) return;
-    if (!Overlap(pa.shape, pb.shape)) return;
+    if (!Overlap(shapes_[a], shapes_[b])) return;
     if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entries_.push_back(ReportOf(key));
 }
 
@@ -460,7 +462,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
         const Proxy& p = proxies_[index];
         if (!p.active || (p.trigger && !withTriggers) || !((static_cast<uint32_t>(layerMask) >> p.layer) & 1u))
             return;
-        if (auto hit = RaycastShape(p.shape, ray, best.distance))
+        if (auto hit = RaycastShape(shapes_[index], ray, best.distance))
             if (!bestProxy || hit->distance < best.distance) best = *hit, bestProxy = &p;
     };
     for (uint32_t o : oversized_) test(o);

@@ -78,7 +78,8 @@ public:
     Aabb BoundsOf(const Collider& collider) const;
 
 private:
-    // What the pair tests read comes first, within one cache line.
+    // What the pair tests read comes first. The shapes are kept apart (shapes_), so that
+    // the pair loops, which in a standing crowd mostly need no exact test, read few lines.
     struct Proxy {
         GameObject* object = nullptr;
         int layer = 0;
@@ -87,7 +88,6 @@ private:
         bool departed = false;
         bool listens = false;  // a component of its object has a trigger handler, as of the last sync
         bool reshaped = false;  // its shape was rebuilt in this step (it may have moved)
-        WorldShape shape;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
         bool active = false;
@@ -155,6 +155,7 @@ private:
     long stepCount_ = 0;
     std::vector<Proxy> proxies_;
     std::vector<Aabb> boxes_;  // per proxy, apart from the rest for the pair loops
+    std::vector<WorldShape> shapes_;  // per proxy: its shape as of the last sync
     std::vector<uint32_t> departedList_;  // the proxies marked departed
     std::vector<uint32_t> freeProxies_;
     std::vector<uint32_t> oversized_;       // active proxies too large for the grid
