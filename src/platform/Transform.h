@@ -99,17 +99,17 @@ private:
 
     GameObject* owner_;
     GameObject* parent_ = nullptr;
-    // Next to the object's own hot fields: the physics step reads the version of every
-    // collider's object each step.
+    // The local values and the marks a change of them writes sit together: models with
+    // many moving parts set them every frame, mostly on transforms not in the cache.
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
     uint32_t worldVersion_ = 0;
     mutable bool worldStale_ = true;
     // Set when a child computes its world values, cleared when the children are marked
     // stale: while it is clear no child has values to drop, and marking stops here.
     mutable bool childrenRead_ = false;
     PoolVector<GameObject*> children_;
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
     mutable WorldPlacement world_{};
 };
 
