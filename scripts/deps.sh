@@ -9,6 +9,9 @@ libpng-dev fonts-wqy-microhei libgl1-mesa-dri"
 # Only the test command needs these: screenshots under Xvfb, the fuzzers, and the
 # Debian package's dependency list (dpkg-shlibdeps).
 GATEHOLD_TEST_PACKAGES="xvfb xauth clang libclang-rt-14-dev dpkg-dev"
+# Only the balancing report (tools/balance.py) needs these; neither script installs them:
+#   . scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES
+GATEHOLD_TOOL_PACKAGES="python3 python3-matplotlib python3-numpy"
 # On a fresh machine another package manager (unattended upgrades, cloud set-up) may
 # hold apt's locks for a while: wait for it this many seconds at most.
 GATEHOLD_APT_LOCK_WAIT=${GATEHOLD_APT_LOCK_WAIT:-600}

@@ -1,9 +1,11 @@
 // Entry point: parses the command line and runs the headless or the desktop front end.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "bridge/DesktopHost.h"
 #include "platform/ClipCatalog.h"
 #include "platform/Engine.h"
@@ -87,6 +89,19 @@ void AddRecordingReports(Engine& engine) {
 // "errors"), so it is not printed again here.
 int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script) {
     HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script, cl.speed};
+    std::ofstream levelLog;
+    if (!cl.autoplayLog.empty()) {
+        levelLog.open(cl.autoplayLog);
+        if (!levelLog) {
+            std::fprintf(stderr, "gatehold: cannot write the autoplay log to '%s'\n", cl.autoplayLog.c_str());
+            return 1;
+        }
+    }
+    std::optional<autoplay::AutoPlayer> player;
+    if (cl.autoplay) {
+        player.emplace(autoplay::AutoPlayOptions{cl.seed, levelLog.is_open() ? &levelLog : nullptr, cl.untilLevel});
+        options.player = &*player;
+    }
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);

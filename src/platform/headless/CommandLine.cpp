@@ -27,6 +27,14 @@ uint64_t ParseSeed(const std::string& text) {
     return value;
 }
 
+int ParseLevel(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1)
+        throw UsageError("--until-level: '" + text + "' is not a level (1 or more)");
+    return value;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -47,6 +55,9 @@ const char* CommandLine::Usage() {
            "                      a window run writes one only when asked)\n"
            "  --screenshot FILE   write a PNG of the window after --seconds, then exit\n"
            "  --no-host           run without a host application\n"
+           "  --autoplay          (headless) the autoplay player plays, seeded by --seed\n"
+           "  --autoplay-log FILE (autoplay) one CSV line per level begun, held or lost\n"
+           "  --until-level N     (autoplay) end the run once level N is held\n"
            "  --help              this text\n";
 }
 
@@ -78,8 +89,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--script") cl.script = value();
         else if (a == "--report") cl.report = value();
         else if (a == "--screenshot") cl.screenshot = value();
+        else if (a == "--autoplay") cl.autoplay = true;
+        else if (a == "--autoplay-log") cl.autoplayLog = value();
+        else if (a == "--until-level") cl.untilLevel = ParseLevel(value());
         else throw UsageError("unknown option '" + a + "'");
     }
+    if ((!cl.autoplayLog.empty() || cl.untilLevel) && !cl.autoplay)
+        throw UsageError("--autoplay-log and --until-level go with --autoplay");
+    if (cl.autoplay && !cl.headless) throw UsageError("--autoplay plays headless: add --headless");
     if (cl.scene.empty() && std::find(args.begin(), args.end(), "--scene") != args.end())
         throw UsageError("--scene: empty name");
     return cl;

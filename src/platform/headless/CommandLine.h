@@ -21,6 +21,9 @@ struct CommandLine {
     std::string screenshot;     // desktop: write a PNG after `seconds`
     bool noHost = false;        // run without a host application
     bool memoryStore = false;   // keep settings in memory only
+    bool autoplay = false;      // headless: the autoplay player plays the game
+    std::string autoplayLog;    // autoplay: one CSV line per level event goes there
+    std::optional<int> untilLevel;  // autoplay: the run ends once this level is held
 
     // Throws UsageError on an unknown or malformed option.
     static CommandLine Parse(const std::vector<std::string>& args);

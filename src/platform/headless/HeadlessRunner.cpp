@@ -20,11 +20,13 @@ bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
         engine_.input().BeginFrame();
         // A command runs in the first frame that starts at or after its time.
         ok = script.Play(engine_, now, error);
+        if (ok && options.player) ok = options.player->Play(engine_, now, error);
         if (!ok) break;
         settings.FollowAudio();
         engine_.RunFrame(static_cast<float>(options.dt));
         ++frames_;
         simSeconds_ = now + options.dt;
+        if (options.player && options.player->Done()) break;
     }
     wallMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return ok;

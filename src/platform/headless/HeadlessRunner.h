@@ -6,11 +6,23 @@
 #include "platform/Engine.h"
 #include "platform/headless/ScenarioScript.h"
 
+// Input decided while the run goes on (the autoplay player), applied after the
+// script's commands of each frame.
+class FrameInput {
+public:
+    virtual ~FrameInput() = default;
+    // Applies this frame's input at `seconds`; false with `error` set when it fails.
+    virtual bool Play(Engine& engine, double seconds, std::string& error) = 0;
+    // True once the run has what it came for: it ends before the next frame.
+    virtual bool Done() const { return false; }
+};
+
 struct HeadlessOptions {
     double seconds = 10.0;
     double dt = 1.0 / 60.0;
     ScenarioScript script;
     double speed = 1.0;  // the player's game speed at the start (Time::SetPlayerSpeed)
+    FrameInput* player = nullptr;
 };
 
 class HeadlessRunner {

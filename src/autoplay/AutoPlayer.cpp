@@ -1,0 +1,85 @@
+#include "autoplay/AutoPlayer.h"
+
+#include "platform/Engine.h"
+
+namespace autoplay {
+
+namespace {
+
+// Seconds between two looks at the screen once a move is over: a player's reaction.
+constexpr double kThinkSeconds = 0.25;
+// Frames a move goes on after its last command, so that a click's release and the
+// interface's answer to it are in before the next look.
+constexpr int kSettleFrames = 2;
+// A game-over clock unchanged this long has stopped.
+constexpr double kStoppedClockSeconds = 2.0;
+
+}  // namespace
+
+// A move being played: its script, fed to a player of its own from the move's start.
+struct AutoPlayer::Playing {
+    ScenarioScript script;
+    ScriptPlayer player{script};
+    double start = 0.0;
+    double lastCommand = 0.0;
+    int settled = 0;
+
+    Playing(const Move& move, double now)
+        : script(ScenarioScript::Parse(move.script, "autoplay: " + move.what)), start(now) {
+        if (!script.commands().empty()) lastCommand = script.commands().back().time;
+    }
+};
+
+AutoPlayer::AutoPlayer(const AutoPlayOptions& options)
+    : options_(options), shopper_(options.seed), log_(options.log) {}
+
+AutoPlayer::~AutoPlayer() = default;
+
+bool AutoPlayer::Play(Engine& engine, double seconds, std::string& error) {
+    log_.Watch(engine, shopper_.spending(), caster_.casts());
+    if (playing_) return Continue(engine, seconds, error);
+    if (seconds + 1e-9 < nextThink_) return true;
+    nextThink_ = seconds + kThinkSeconds;
+    std::optional<Move> move = Decide(Look(engine), seconds);
+    if (!move) return true;
+    playing_ = std::make_unique<Playing>(*move, seconds);
+    return Continue(engine, seconds, error);
+}
+
+bool AutoPlayer::Continue(Engine& engine, double seconds, std::string& error) {
+    double since = seconds - playing_->start;
+    if (!playing_->player.Play(engine, since, error)) return false;
+    if (since + 1e-9 >= playing_->lastCommand && ++playing_->settled > kSettleFrames) {
+        playing_.reset();
+        nextThink_ = seconds + kThinkSeconds;
+    }
+    return true;
+}
+
+bool AutoPlayer::Done() const {
+    return options_.untilLevel && log_.highestHeld() && *log_.highestHeld() >= *options_.untilLevel;
+}
+
+std::optional<Move> AutoPlayer::Decide(const Sight& sight, double seconds) {
+    if (sight.overShown) return WaitForRestart(sight, seconds);
+    overClock_.reset();
+    if (sight.scene != "Game" || sight.castleHp <= 0.0) return std::nullopt;
+    if (sight.winShown)
+        return sight.winVideoTicked ? Click(paths::kWinTick, "untick the video") : Click(paths::kWinClaim, "claim the reward");
+    if (sight.messageShown) return Click(paths::kMessage, "close the message");
+    if (!sight.AnyPanelShown())
+        if (std::optional<Move> cast = caster_.Next(sight)) return cast;
+    return shopper_.Next(sight);
+}
+
+std::optional<Move> AutoPlayer::WaitForRestart(const Sight& sight, double seconds) {
+    if (overClock_ != sight.overClock) {
+        overClock_ = sight.overClock;
+        overClockSince_ = seconds;
+    }
+    if (seconds - overClockSince_ < kStoppedClockSeconds) return std::nullopt;
+    overClock_.reset();
+    return Click(paths::kRestart, "restart: the countdown stands still");
+}
+
+}  // namespace autoplay

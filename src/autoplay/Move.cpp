@@ -1,0 +1,25 @@
+#include "autoplay/Move.h"
+
+#include <cmath>
+
+namespace autoplay {
+
+namespace {
+
+// Whole pixels, as a player's pointer gives them.
+std::string Pixels(glm::vec2 screen) {
+    return std::to_string(std::lround(screen.x)) + " " + std::to_string(std::lround(screen.y));
+}
+
+}  // namespace
+
+Move Click(const std::string& path, std::string what) { return {std::move(what), "at 0 click " + path + "\n"}; }
+
+// The pointer takes a few frames to the crowd and rests there a moment before the
+// release, as a finger would.
+Move Aim(const std::string& button, glm::vec2 screen, std::string what) {
+    std::string at = Pixels(screen);
+    return {std::move(what), "at 0 press " + button + "\nat 0.05 move " + at + "\nat 0.15 release " + at + "\n"};
+}
+
+}  // namespace autoplay
