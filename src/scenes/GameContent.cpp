@@ -14,6 +14,8 @@
 #include "scenes/Pictures.h"
 #include "scenes/SpellReport.h"
 #include "scenes/UiReport.h"
+#include "scenes/TutorialReport.h"
+#include "scenes/TutorialScene.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -68,10 +70,11 @@ const char* FirstSceneName() { return "Loading"; }
 void RegisterGameContent(Engine& engine) {
     pictures::RegisterBattlePictures(engine.System<PictureSet>());
     engine.scenes().Register("Loading", BuildLoadingScene);
-    engine.scenes().Register("GreenHand", BuildBattleScene);
+    engine.scenes().Register("GreenHand", BuildTutorialScene);
     engine.scenes().Register("Game", BuildBattleScene);
     AddBattleReport(engine);
     AddInventoryReport(engine);
     AddSpellReport(engine);
     AddUiReport(engine);
+    AddTutorialReport(engine);
 }

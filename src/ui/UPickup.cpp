@@ -18,6 +18,7 @@
 #include "progress/PrefKeys.h"
 #include "sound/Audioman.h"
 #include "turrets/TurretLevels.h"
+#include "tutorial/Novice.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 
@@ -259,6 +260,12 @@ int SaleValue(int kind, int level) {
     return static_cast<int>(static_cast<double>(paid) * 0.6);
 }
 
+// In the tutorial, the first close of the panel brings the tutorial's next hint.
+void ShowTutorialCloseHint() {
+    Novice* tutorial = Novice::_Instance.get();
+    if (GameObject* hint = tutorial ? tutorial->NewbieClose.get() : nullptr) hint->SetActive(true);
+}
+
 }  // namespace
 
 void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
@@ -301,8 +308,10 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
 }
 
 void UPickup::CloseInfo() {
-    if (prefs::InitClose.Get() == 0) prefs::InitClose.Set(1);
-    // The tutorial's first-close hint joins here once the tutorial exists.
+    if (prefs::InitClose.Get() == 0) {
+        prefs::InitClose.Set(1);
+        ShowTutorialCloseHint();
+    }
     if (GameObject* panel = Reinforce().get()) panel->SetActive(false);
     Select(nullptr);
     PlayButtonSound();

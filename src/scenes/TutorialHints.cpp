@@ -1,0 +1,110 @@
+#include "scenes/TutorialHints.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/Pictures.h"
+#include "scenes/TutorialEnergyGate.h"
+#include "spells/SpellButton.h"
+#include "tutorial/Novice.h"
+
+using ui_kit::Spot;
+
+namespace {
+
+constexpr glm::vec2 kButtonSize{190, 52};
+constexpr float kInset = 28.0f;
+constexpr float kButtonRise = 24.0f;
+// Above the spell bar and its tip line, at the right edge of the screen.
+constexpr Spot kOverSpells{{1, 0}, {-16, 210}, {460, 210}};
+
+GameObject* ButtonOf(GameObject& hint) {
+    Transform* button = hint.transform().Find("Btn");
+    return button ? &button->gameObject() : nullptr;
+}
+
+// Beside the information panel, on its left; it comes and goes with the panel.
+GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
+    GameObject& hint = HintCard("Hint", infoPanel, {{0, 1}, {-350, 0}, {340, 250}},
+                                "Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
+                                "Got it", [steps] {
+                                    if (steps) steps->FirstTaBtn2();
+                                });
+    hint.SetActive(true);
+    return hint;
+}
+
+// Its button takes it away before the spell hint follows.
+GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
+    return HintCard("NewbieClose", canvas, kOverSpells,
+                    "Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.", "Next",
+                    [steps] {
+                        if (steps) steps->FirstClose();
+                    },
+                    HintButton::HidesCard);
+}
+
+// Xinshoumf holds the hint; FirstCloseBtn hides the hint, not the holder.
+GameObject& BoostHint(GameObject& holder, Ref<Novice> steps) {
+    GameObject& hint = HintCard("Hint", holder, kOverSpells,
+                                "The first spell raises the damage of every turret for 10 seconds. Its cost in energy "
+                                "is under its button.",
+                                "Show me", [steps] {
+                                    if (steps) steps->FirstCloseBtn();
+                                });
+    hint.SetActive(true);
+    return hint;
+}
+
+GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell) {
+    GameObject& hint = HintCard("FirstNewMoFa", canvas, kOverSpells,
+                                "Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
+                                "stand.",
+                                "Show me", [steps] {
+                                    if (steps) steps->ShowNewMofaBtn();
+                                });
+    Text& waiting = ui_kit::Label("Waiting", hint, {{0.5f, 0}, {0, kButtonRise}, {400, kButtonSize.y}},
+                                  "Waiting for energy...", 24, ui_kit::kInk);
+    TutorialEnergyGate& gate = hint.AddComponent<TutorialEnergyGate>();
+    gate.spell = &spell;
+    gate.waiting = &waiting;
+    gate.button = ButtonOf(hint);
+    // The gate shows it when the energy is there.
+    gate.button->SetActive(false);
+    return hint;
+}
+
+}  // namespace
+
+GameObject& HintCard(const std::string& name, GameObject& parent, Spot spot, const std::string& text,
+                     const std::string& caption, std::function<void()> onClick, HintButton button) {
+    GameObject& card = ui_kit::Picture(name, parent, spot, pictures::kPanel).gameObject();
+    if (button == HintButton::HidesCard) {
+        ObjectRef self(&card);
+        onClick = [self, step = std::move(onClick)] {
+            if (self) self->SetActive(false);
+            step();
+        };
+    }
+    float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
+    ui_kit::Label("Text", card, {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}},
+                  text, 24, ui_kit::kInk, TextAnchor::UpperLeft);
+    if (!caption.empty())
+        ui_kit::TextButton("Btn", card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
+    card.SetActive(false);
+    return card;
+}
+
+TutorialHints BuildTutorialHints(GameObject& hintCanvas, GameObject& infoPanel, Novice& novice,
+                                 SpellButton& aimedSpell) {
+    Ref<Novice> steps(&novice);
+    TutorialHints hints;
+    hints.panelHint = &PanelHint(infoPanel, steps);
+    hints.newbieClose = &CloseHint(hintCanvas, steps);
+    GameObject& holder = ui_kit::Fill("Xinshoumf", hintCanvas);
+    hints.boostHint = &BoostHint(holder, steps);
+    holder.SetActive(false);
+    hints.xinshoumf = &holder;
+    hints.aimedHint = &AimedHint(hintCanvas, steps, aimedSpell);
+    return hints;
+}

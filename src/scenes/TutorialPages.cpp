@@ -1,0 +1,119 @@
+#include "scenes/TutorialPages.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/Pictures.h"
+#include "scenes/SpellPictures.h"
+#include "scenes/TurretPictures.h"
+#include "scenes/TutorialPictures.h"
+#include "scenes/UiKit.h"
+#include "tutorial/Novice.h"
+
+using ui_kit::Spot;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kCardSize{660, 320};
+constexpr float kCardRise = 50.0f;
+constexpr float kInset = 34.0f;
+constexpr float kPictureBox = 190.0f;
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
+
+// One drawing of a page's picture: a picture placed in the picture box.
+struct Piece {
+    const char* sprite;
+    glm::vec2 offset;  // from the box's centre
+    glm::vec2 size;
+};
+
+struct PageText {
+    const char* title;
+    const char* text;
+    std::vector<Piece> picture;
+};
+
+const PageText kPages[] = {
+    {"Your castle",
+     "Enemies march on the castle from all four sides. The bar above it is its life: when it runs out, the battle is "
+     "lost.",
+     {{pictures::kTutorialCastle, {0, 0}, {180, 155}}}},
+    {"Turrets and their cards",
+     "Each card at the bottom left is a turret on the walls. On a cell it fights, in the warehouse it rests. Drag a "
+     "card to move it.",
+     {{pictures::kTurrets[0], {-58, 30}, {64, 64}},
+      {pictures::kTurrets[1], {8, 30}, {64, 64}},
+      {pictures::kTurrets[4], {74, 30}, {64, 64}},
+      {pictures::kInfoBadge, {96, 52}, {26, 26}},
+      {pictures::kCellOpen, {-25, -42}, {64, 64}},
+      {pictures::kDepotSlot, {41, -42}, {64, 64}}}},
+    {"Spells and energy",
+     "The four spells at the bottom right cost energy, the blue number. Fallen enemies drop energy and coins. A spell "
+     "cools down after each cast.",
+     {{pictures::kSpells[0], {-45, 40}, {80, 80}},
+      {pictures::kSpells[1], {45, 40}, {80, 80}},
+      {pictures::kSpells[2], {-45, -45}, {80, 80}},
+      {pictures::kSpells[3], {45, -45}, {80, 80}},
+      {pictures::kEnergy, {0, 0}, {46, 46}}}},
+    {"Upgrades",
+     "Coins buy turrets and raise a turret's level in its panel; the menu sells castle and spell upgrades. Let's open "
+     "a turret.",
+     {{pictures::kTutorialUpgrade, {0, 0}, {150, 150}}}},
+};
+
+void PagePicture(GameObject& card, const std::vector<Piece>& pieces) {
+    GameObject& box = ui_kit::Rect("Picture", card, {{0, 0.5f}, {kInset, -10}, {kPictureBox, kPictureBox}});
+    for (const Piece& piece : pieces)
+        ui_kit::Picture(piece.sprite, box, {kCentre, piece.offset, piece.size}, piece.sprite).raycastTarget = false;
+}
+
+Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
+    Image& card = ui_kit::Picture("Card", parent, {kCentre, offset, kCardSize}, pictures::kPanel);
+    GameObject& object = card.gameObject();
+    ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title, 38);
+    float textLeft = kInset + kPictureBox + 20;
+    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -86}, {kCardSize.x - textLeft - kInset, 180}}, page.text, 25,
+                  ui_kit::kInk, TextAnchor::UpperLeft);
+    PagePicture(object, page.picture);
+    return card;
+}
+
+// Pages 0 to 2: the battle dimmed and its presses kept off while the page is read.
+GameObject& DimmedPage(GameObject& intro, int index) {
+    GameObject& page = ui_kit::Fill("Page" + std::to_string(index), intro);
+    page.AddComponent<Image>().color = kDim;
+    Card(page, kPages[index], {0, kCardRise});
+    page.SetActive(index == 0);
+    return page;
+}
+
+Image& LastPage(GameObject& intro, Novice& novice) {
+    Image& card = Card(intro, kPages[Novice::kLastIntroPage], {0, kCardRise});
+    card.gameObject().SetName("Page" + std::to_string(Novice::kLastIntroPage));
+    Ref<Novice> steps(&novice);
+    ui_kit::TextButton("ShowMe", card.gameObject(), {{1, 0}, {-kInset, 30}, {200, 56}}, "Show me", [steps] {
+        if (steps) steps->FirstTaBtn();
+    });
+    card.gameObject().SetActive(false);
+    return card;
+}
+
+}  // namespace
+
+TutorialPages BuildTutorialPages(GameObject& canvas, Novice& novice) {
+    GameObject& intro = ui_kit::Fill("Intro", canvas);
+    TutorialPages built;
+    for (int i = 0; i < Novice::kLastIntroPage; ++i) built.pages.emplace_back(&DimmedPage(intro, i));
+    Image& last = LastPage(intro, novice);
+    built.pages.emplace_back(&last.gameObject());
+    built.lastCard = &last;
+    Ref<Novice> steps(&novice);
+    float below = kCardRise - kCardSize.y * 0.5f - 44;
+    built.next = &ui_kit::TextButton("Next", intro, {kCentre, {0, below}, {220, 60}}, "Next", [steps] {
+                      if (steps) steps->NoviceBth();
+                  }).gameObject();
+    return built;
+}

@@ -1,0 +1,44 @@
+#include "tutorial/CircleGuidanceController.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "tutorial/SmoothDamp.h"
+
+namespace {
+constexpr const char* kCanvasName = "Canvas";
+}  // namespace
+
+void CircleGuidanceController::Awake() {
+    GameObject* canvasObject = GameObject::Find(kCanvasName);
+    Canvas* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
+    Image* target = Target.get();
+    if (!canvas || !target) return;
+
+    _corners = target->rectTransform().GetWorldCorners();
+    _radius = 0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[2]));
+    glm::vec2 centre = guidance::CanvasCentre(*canvas, _corners);
+    _center = glm::vec4(centre, 0.0f, 0.0f);
+    Image* mask = GetComponent<Image>();
+    _material = mask ? mask->material : nullptr;
+    if (_material) _material->SetVector("_Center", _center);
+    for (const glm::vec3& corner : canvas->rectTransform().GetWorldCorners())
+        _currentRadius = std::max(glm::distance(WorldToCanvasPos(*canvas, corner), centre), _currentRadius);
+    if (_material) _material->SetFloat("_Slider", _currentRadius);
+}
+
+void CircleGuidanceController::Update() {
+    float r = guidance::SmoothDamp(_currentRadius, _radius, _shrinkVelocity, _shrinkTime, Time::deltaTime());
+    if (guidance::NearlyEqual(r, _currentRadius)) return;
+    _currentRadius = r;
+    if (_material) _material->SetFloat("_Slider", r);
+}
+
+glm::vec2 CircleGuidanceController::WorldToCanvasPos(Canvas& canvas, glm::vec3 world) {
+    return guidance::WorldToCanvasPos(canvas, world);
+}
