@@ -13,9 +13,9 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/Pictures.h"
 #include "scenes/SpellReport.h"
-#include "scenes/UiReport.h"
 #include "scenes/TutorialReport.h"
 #include "scenes/TutorialScene.h"
+#include "scenes/UiReport.h"
 #include "ui/UIManager.h"
 
 namespace {
