@@ -13,7 +13,8 @@ using ui_kit::Spot;
 namespace {
 
 constexpr glm::vec2 kButtonSize{190, 52};
-constexpr float kInset = 28.0f;
+// Inside the panel picture's wooden rim.
+constexpr float kInset = 38.0f;
 constexpr float kButtonRise = 24.0f;
 // Above the spell bar and its tip line, at the right edge of the screen.
 constexpr Spot kOverSpells{{1, 0}, {-16, 210}, {460, 210}};
@@ -36,12 +37,13 @@ GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
 
 // Its button takes it away before the spell hint follows.
 GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
-    return HintCard("NewbieClose", canvas, kOverSpells,
-                    "Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.", "Next",
-                    [steps] {
-                        if (steps) steps->FirstClose();
-                    },
-                    HintButton::HidesCard);
+    return HintCard(
+        "NewbieClose", canvas, kOverSpells,
+        "Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.", "Next",
+        [steps] {
+            if (steps) steps->FirstClose();
+        },
+        HintButton::HidesCard);
 }
 
 // Xinshoumf holds the hint; FirstCloseBtn hides the hint, not the holder.
@@ -87,8 +89,9 @@ GameObject& HintCard(const std::string& name, GameObject& parent, Spot spot, con
         };
     }
     float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
-    ui_kit::Label("Text", card, {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}},
-                  text, 24, ui_kit::kInk, TextAnchor::UpperLeft);
+    ui_kit::Label("Text", card,
+                  {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}}, text,
+                  24, ui_kit::kInk, TextAnchor::UpperLeft);
     if (!caption.empty())
         ui_kit::TextButton("Btn", card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
     card.SetActive(false);

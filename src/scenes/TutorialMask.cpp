@@ -7,11 +7,6 @@
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/RectGuidanceController.h"
 
-namespace {
-// Dark enough that the one bright control stands out, light enough to see the battle.
-constexpr glm::vec4 kMaskShade{0.0f, 0.0f, 0.02f, 0.72f};
-}  // namespace
-
 GameObject& BuildGuidanceMask(GameObject& canvas) {
     GameObject& mask = ui_kit::Fill("Mask", canvas);
     Image& image = mask.AddComponent<Image>();
@@ -19,6 +14,9 @@ GameObject& BuildGuidanceMask(GameObject& canvas) {
     image.material = UIMaterial::Make("UI/HoleRect");
     mask.AddComponent<GuidanceEventPenetrate>();
     mask.AddComponent<RectGuidanceController>();
+    // Under the level's title, clear of the pages and of "Start".
+    ui_kit::Label("Caption", mask, {{0.5f, 1}, {0, -122}, {700, 36}}, "Press the highlighted button", 28,
+                  ui_kit::kPaper);
     mask.SetActive(false);
     return mask;
 }

@@ -17,8 +17,8 @@ using ui_kit::Spot;
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kCardSize{660, 320};
-constexpr float kCardRise = 50.0f;
+constexpr glm::vec2 kCardSize{660, 300};
+constexpr float kCardRise = 40.0f;
 constexpr float kInset = 34.0f;
 constexpr float kPictureBox = 190.0f;
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
@@ -75,7 +75,7 @@ Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
     GameObject& object = card.gameObject();
     ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title, 38);
     float textLeft = kInset + kPictureBox + 20;
-    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -86}, {kCardSize.x - textLeft - kInset, 180}}, page.text, 25,
+    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -86}, {kCardSize.x - textLeft - kInset, 170}}, page.text, 25,
                   ui_kit::kInk, TextAnchor::UpperLeft);
     PagePicture(object, page.picture);
     return card;

@@ -40,9 +40,12 @@ Picture Castle() {
 
 // A gold arrow rising from a coin.
 Picture Upgrade() {
-    return {kTutorialUpgrade, 96, 96, {Shape::Circle({48, 28}, 24, kGoldEdge), Shape::Circle({48, 28}, 19, kGoldFill),
-                                       Shape::Polygon({{48, 94}, {20, 62}, {36, 62}, {36, 40}, {60, 40}, {60, 62}, {76, 62}}, kGoldEdge),
-                                       Shape::Polygon({{48, 88}, {27, 65}, {40, 65}, {40, 44}, {56, 44}, {56, 65}, {69, 65}}, kGoldFill)}};
+    return {kTutorialUpgrade,
+            96,
+            96,
+            {Shape::Circle({48, 28}, 24, kGoldEdge), Shape::Circle({48, 28}, 19, kGoldFill),
+             Shape::Polygon({{48, 94}, {20, 62}, {36, 62}, {36, 40}, {60, 40}, {60, 62}, {76, 62}}, kGoldEdge),
+             Shape::Polygon({{48, 88}, {27, 65}, {40, 65}, {40, 44}, {56, 44}, {56, 65}, {69, 65}}, kGoldFill)}};
 }
 
 }  // namespace

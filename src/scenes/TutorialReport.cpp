@@ -18,7 +18,8 @@ namespace {
 // "Canvasui/SpellBar/Magic1": the path a scenario script clicks.
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 

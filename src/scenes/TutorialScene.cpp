@@ -36,7 +36,6 @@ constexpr const char* kMenuButton = "MenuBtn";
 constexpr int kHintCanvasOrder = 5;
 // Seconds the aimed spell is left to land before the closing card comes.
 constexpr float kFinishDelay = 1.5f;
-constexpr glm::vec4 kSpotShade{0.0f, 0.0f, 0.02f, 0.6f};
 
 GameObject& Part(GameObject& canvas, const char* path) {
     Transform* part = canvas.transform().Find(path);
@@ -56,7 +55,7 @@ TemplateRef Spotlight(Image* menu) {
     return TemplateRef::Make("Spotlight", [target](GameObject& root) {
         RectTransform::Of(root).StretchToFillParent();
         Image& shade = root.AddComponent<Image>();
-        shade.color = kSpotShade;
+        shade.color = kMaskShade;
         shade.material = UIMaterial::Make("UI/HoleCircle");
         root.AddComponent<CircleGuidanceController>().Target = target;
     });
@@ -66,8 +65,8 @@ TutorialEnd& End(GameObject& hintCanvas, Image* menu) {
     TutorialEnd& end = hintCanvas.AddComponent<TutorialEnd>();
     end.spotlightPlace = &ui_kit::Fill("SpotlightPlace", hintCanvas);
     end.spotlight = Spotlight(menu);
-    end.card = &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -160}, {560, 200}},
-                         "The menu holds the upgrades of the castle, its cells and the spells. You are ready to hold "
+    end.card = &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}},
+                         "Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold "
                          "your own castle: press Start.");
     Ref<TutorialEnd> self(&end);
     GameObject& start = ui_kit::TextButton("Start", hintCanvas, {{0.5f, 1}, {0, -84}, {240, 64}}, "Start", [self] {

@@ -32,8 +32,10 @@ void RectGuidanceController::OnEnables() {
     if (!canvas || !target) return;
 
     _corners = target->rectTransform().GetWorldCorners();
-    _targetOffsetX = 0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[3]));
-    _targetOffsetY = 0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[1]));
+    _targetOffsetX =
+        0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[3]));
+    _targetOffsetY =
+        0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[1]));
     glm::vec2 centre = guidance::CanvasCentre(*canvas, _corners);
     _center = glm::vec4(centre, 0.0f, 0.0f);
     Image* mask = GetComponent<Image>();

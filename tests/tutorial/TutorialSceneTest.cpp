@@ -1,0 +1,147 @@
+// The tutorial scene as the game builds it, from a fresh store, driven with the mouse:
+// the steps point at the real battle controls, the first close of the turret panel
+// brings the next hint, the spell steps follow highlighted presses only, the aimed
+// spell's hint waits for the energy, and "Start" comes once the first level is cleared.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/EnemyManager.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/PrefKeys.h"
+#include "scenes/GameContent.h"
+#include "tutorial/Novice.h"
+#include "tutorial/RectGuidanceController.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr const char* kBadge = "Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn";
+
+class TutorialSceneTest : public ::testing::Test {
+protected:
+    Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    Novice* novice = nullptr;
+
+    TutorialSceneTest() {
+        engine.log().SetEcho(false);
+        engine.SetScreenSize(1280, 720);
+        RegisterGameContent(engine);
+        EXPECT_TRUE(engine.LoadSceneNow("GreenHand"));
+        Frame();
+        novice = Novice::_Instance.get();
+    }
+
+    void Frame(int frames = 1) {
+        for (int n = 0; n < frames; ++n) {
+            engine.input().BeginFrame();
+            engine.RunFrame(kDt);
+        }
+    }
+    void PointerFrame(glm::vec2 at, bool press) {
+        engine.input().BeginFrame();
+        engine.input().MoveMouse(at, 0.1f);
+        if (press)
+            engine.input().PressMouse(0);
+        else
+            engine.input().ReleaseMouse(0);
+        engine.RunFrame(kDt);
+    }
+    void Click(const std::string& path) {
+        GameObject* widget = GameObject::Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        glm::vec2 centre = *EventSystem::WidgetCenter(*widget);
+        PointerFrame(centre, true);
+        PointerFrame(centre, false);
+    }
+    // The first intro page keeps presses off the battle until it is turned.
+    static void PutTheIntroAway() { GameObject::Find("Canvas/Intro/Page0")->SetActive(false); }
+    static bool Shown(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        return object && object->activeInHierarchy();
+    }
+    static std::string PathOf(const Component* c) {
+        if (!c) return "<none>";
+        std::string path = c->gameObject().name();
+        for (const Transform* t = c->transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    }
+    std::string Highlighted() const { return PathOf(RectGuidanceController::_Instance->Target.get()); }
+};
+
+TEST_F(TutorialSceneTest, TheStepsPointAtTheBattleControls) {
+    ASSERT_NE(novice, nullptr);
+    EXPECT_EQ(PathOf(novice->Ta.get()), "Canvas/Intro/Page3");
+    EXPECT_EQ(PathOf(novice->TaImage2.get()), "Canvasui/Reinforce/Info/Close");
+    EXPECT_EQ(PathOf(novice->MoFa1.get()), "Canvasui/SpellBar/Magic1");
+    EXPECT_EQ(PathOf(novice->MoFaImage.get()), "Canvasui/SpellBar/Magic4");
+    PutTheIntroAway();
+    novice->FirstTaBtn();
+    EXPECT_EQ(Highlighted(), kBadge);
+    Frame(30);
+    Click(kBadge);
+    EXPECT_TRUE(Shown("Canvasui/Reinforce")) << "the press in the hole opened the turret panel";
+}
+
+TEST_F(TutorialSceneTest, TheFirstCloseOfTheTurretPanelBringsTheNextHint) {
+    PutTheIntroAway();
+    Click(kBadge);
+    Click("Canvasui/Reinforce/Info/Close");
+    EXPECT_TRUE(Shown("Canvas/NewbieClose"));
+    EXPECT_EQ(prefs::InitClose.Get(), 1);
+    Click("Canvas/NewbieClose/Btn");
+    EXPECT_FALSE(Shown("Canvas/NewbieClose"));
+    EXPECT_TRUE(Shown("Canvas/Xinshoumf/Hint"));
+
+    Click(kBadge);
+    Click("Canvasui/Reinforce/Info/Close");
+    EXPECT_FALSE(Shown("Canvas/NewbieClose")) << "only the first close";
+}
+
+TEST_F(TutorialSceneTest, OnlyAHighlightedBoostLeadsToTheAimedSpellHint) {
+    PutTheIntroAway();
+    Click("Canvasui/SpellBar/Magic1");
+    EXPECT_EQ(prefs::FirstMoFa.Get(), 0) << "a boost cast in free play";
+    Frame(20 * 60);
+    novice->FirstCloseBtn();
+    Frame(30);
+    Click("Canvasui/SpellBar/Magic1");
+    EXPECT_EQ(prefs::FirstMoFa.Get(), 1);
+    Frame(static_cast<int>(Novice::kAimedSpellHintDelay / kDt) + 2);
+    EXPECT_TRUE(Shown("Canvas/FirstNewMoFa"));
+}
+
+TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
+    prefs::Energy.Set(10);
+    novice->ShowNewMofa();
+    Frame();
+    EXPECT_FALSE(Shown("Canvas/FirstNewMoFa/Btn"));
+    EXPECT_TRUE(GameObject::Find("Canvas/FirstNewMoFa/Waiting")->GetComponent<Text>()->enabled());
+    prefs::Energy.Set(60);
+    Frame();
+    EXPECT_TRUE(Shown("Canvas/FirstNewMoFa/Btn"));
+    EXPECT_FALSE(GameObject::Find("Canvas/FirstNewMoFa/Waiting")->GetComponent<Text>()->enabled());
+}
+
+TEST_F(TutorialSceneTest, StartComesOnceTheFirstLevelIsClearedAndLeadsToTheGame) {
+    const int first = EnemyManager::_Instance->LeveNum;
+    int frames = 0;
+    while (EnemyManager::_Instance->LeveNum == first && frames < 90 * 60) {
+        EXPECT_FALSE(Shown("Canvas/Start")) << "at frame " << frames;
+        Frame();
+        ++frames;
+    }
+    ASSERT_GT(EnemyManager::_Instance->LeveNum, first) << "the first level was not cleared in 90 s";
+    Frame();
+    EXPECT_TRUE(Shown("Canvas/Start"));
+    Click("Canvas/Start");
+    EXPECT_EQ(engine.activeScene(), "Game");
+    EXPECT_EQ(prefs::Init.Get(), prefs::kInitNormal);
+}
+
+}  // namespace
