@@ -87,7 +87,7 @@ void AddRecordingReports(Engine& engine) {
 
 // A failed script command is logged by the runner (standard error and the report's
 // "errors"), so it is not printed again here.
-int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script) {
+int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script, uint64_t seed) {
     HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script, cl.speed};
     std::ofstream levelLog;
     if (!cl.autoplayLog.empty()) {
@@ -102,6 +102,9 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
         player.emplace(autoplay::AutoPlayOptions{cl.seed, levelLog.is_open() ? &levelLog : nullptr, cl.untilLevel});
         options.player = &*player;
     }
+    options.monkey = cl.monkey;
+    options.seed = seed;
+    options.traceFrames = cl.traceFrames;
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);
@@ -152,7 +155,7 @@ int main(int argc, char** argv) {
         LoadClipCatalog(static_cast<RecordingAudio&>(engine.audio()), settings.dataDir);
         AddRecordingReports(engine);
         engine.LoadSceneNow(scene);
-        return RunHeadless(engine, cl, script);
+        return RunHeadless(engine, cl, script, settings.seed);
     }
 #if GATEHOLD_HAS_DESKTOP
     if (!cl.noHost) engine.SetHost(std::make_unique<DesktopHost>());

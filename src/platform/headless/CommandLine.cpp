@@ -58,6 +58,8 @@ const char* CommandLine::Usage() {
            "  --autoplay          (headless) the autoplay player plays, seeded by --seed\n"
            "  --autoplay-log FILE (autoplay) one CSV line per level begun, held or lost\n"
            "  --until-level N     (autoplay) end the run once level N is held\n"
+           "  --monkey            (headless) random taps, drags and keys all over the screen\n"
+           "  --trace-frames      (headless) write \"frame N\" on standard error after each frame\n"
            "  --help              this text\n";
 }
 
@@ -73,6 +75,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--no-host") cl.noHost = true;
         else if (a == "--memory-store") cl.memoryStore = true;
+        else if (a == "--monkey") cl.monkey = true;
+        else if (a == "--trace-frames") cl.traceFrames = true;
         else if (a == "--scene") cl.scene = value();
         else if (a == "--seconds") cl.seconds = ParseNumber(a, value(), 0.0);
         else if (a == "--dt") {

@@ -24,6 +24,8 @@ struct CommandLine {
     bool autoplay = false;      // headless: the autoplay player plays the game
     std::string autoplayLog;    // autoplay: one CSV line per level event goes there
     std::optional<int> untilLevel;  // autoplay: the run ends once this level is held
+    bool monkey = false;        // headless: careless random input (soak runs)
+    bool traceFrames = false;   // headless: "frame N" on standard error after each frame
 
     // Throws UsageError on an unknown or malformed option.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -1,6 +1,8 @@
 // Runs the engine without a window: fixed frame time, input from a scenario script,
 // host callbacks from the script, and a JSON report at the end.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -23,6 +25,14 @@ struct HeadlessOptions {
     ScenarioScript script;
     double speed = 1.0;  // the player's game speed at the start (Time::SetPlayerSpeed)
     FrameInput* player = nullptr;
+    // Careless random input on top of the script (see Monkey.h), seeded with `seed`.
+    bool monkey = false;
+    uint64_t seed = 1;
+    // Writes "frame N" on standard error once frame N (counted from 1) and its store
+    // commit are done, so a run killed from outside tells how far its store got.
+    bool traceFrames = false;
+    // Called after each frame (tests watch the game through it).
+    std::function<void()> afterFrame;
 };
 
 class HeadlessRunner {

@@ -4,9 +4,6 @@
 #include <optional>
 
 namespace {
-// Axis units per pixel of pointer movement, as the desktop front end maps them.
-constexpr float kMouseAxisPerPixel = 0.1f;
-
 // Screen centre of the active widget at `path`, or none.
 std::optional<glm::vec2> WidgetCentre(Engine& engine, const std::string& path) {
     GameObject* widget = GameObject::Find(path);

@@ -8,6 +8,9 @@
 
 class ScriptPlayer {
 public:
+    // Axis units per pixel of pointer movement, as the desktop front end maps them.
+    static constexpr float kMouseAxisPerPixel = 0.1f;
+
     explicit ScriptPlayer(const ScenarioScript& script) : script_(script) {}
     // After the frame's input began: releases a click made last frame, then applies
     // every command due at `seconds`. False when a command fails (a click on a widget
