@@ -3,7 +3,6 @@
 // every frame the store and the scene agree about the turrets, their cards, the coins
 // and the energy; the scene does not pile up objects, and the file stays sound.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
+#include "StoreFile.h"
 #include "scenes/GameContent.h"
 #include "ui/UPickup.h"
 
@@ -174,21 +174,6 @@ private:
     int mostTurrets_ = 0;
 };
 
-// The result of `PRAGMA integrity_check` on a database file ("ok" when sound).
-std::string IntegrityCheck(const fs::path& path) {
-    sqlite3* db = nullptr;
-    std::string result = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return result;
-}
-
 class SoakTest : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /
@@ -197,58 +182,37 @@ protected:
 
     SoakTest() { fs::create_directories(dir); }
     ~SoakTest() override { fs::remove_all(dir); }
-
-    // A returning player: past the tutorial, the starter turret, coins to spend.
-    void SeedStore() {
-        SettingsStore store(storePath.string());
-        store.SetInt("Init", prefs::kInitNormal);
-        store.SetInt("greenhand", 1);
-        store.SetInt("Coin", 5000);
-        store.SetString("T1", "1");
-        store.SetInt("T1Name", 1);
-        store.Commit();
-    }
 };
 
 TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {
-    SeedStore();
-    std::string runErrors;
-    std::vector<std::string> logErrors;
-    std::map<std::string, std::string> failures;
-    std::vector<size_t> loose;
-    int releases = 0, cardDrags = 0, mostTurrets = 0, sceneLoads = 0;
-    {
-        Engine engine(EngineSettings{.seed = 21, .dataDir = GATEHOLD_DATA_DIR});
-        RegisterGameContent(engine);
-        engine.SetStore(std::make_unique<SettingsStore>(storePath.string()));
-        engine.SetHost(std::make_unique<RecordingHost>());
-        LoadClipCatalog(static_cast<RecordingAudio&>(engine.audio()), GATEHOLD_DATA_DIR);
-        ASSERT_TRUE(engine.LoadSceneNow("Game"));
-        SoakWatch watch(engine);
-        HeadlessOptions options;
-        options.seconds = kGameSeconds;
-        options.monkey = true;
-        options.seed = 21;
-        options.afterFrame = [&watch] { watch.AfterFrame(); };
-        HeadlessRunner runner(engine);
-        EXPECT_TRUE(runner.Run(options, runErrors)) << runErrors;
-        logErrors = engine.log().errors();
-        failures = watch.failures();
-        loose = watch.looseCounts();
-        releases = watch.releases();
-        cardDrags = watch.cardDrags();
-        mostTurrets = watch.mostTurrets();
-        sceneLoads = engine.sceneLoads();
-        engine.Shutdown();
-    }
-    for (const auto& [kind, failure] : failures) ADD_FAILURE() << kind << ": " << failure;
-    EXPECT_TRUE(logErrors.empty()) << logErrors.front();
-    EXPECT_EQ(IntegrityCheck(storePath), "ok");
+    SeedReturningPlayer(storePath);
+    Engine engine(EngineSettings{.seed = 21, .dataDir = GATEHOLD_DATA_DIR});
+    RegisterGameContent(engine);
+    engine.SetStore(std::make_unique<SettingsStore>(storePath.string()));
+    engine.SetHost(std::make_unique<RecordingHost>());
+    LoadClipCatalog(static_cast<RecordingAudio&>(engine.audio()), GATEHOLD_DATA_DIR);
+    ASSERT_TRUE(engine.LoadSceneNow("Game"));
+    SoakWatch watch(engine);
+    HeadlessOptions options;
+    options.seconds = kGameSeconds;
+    options.monkey = true;
+    options.seed = 21;
+    options.afterFrame = [&watch] { watch.AfterFrame(); };
+    HeadlessRunner runner(engine);
+    std::string runError;
+    EXPECT_TRUE(runner.Run(options, runError)) << runError;
+    std::vector<std::string> logErrors = engine.log().errors();
+    int sceneLoads = engine.sceneLoads();
+    engine.Shutdown();
 
+    for (const auto& [kind, failure] : watch.failures()) ADD_FAILURE() << kind << ": " << failure;
+    EXPECT_TRUE(logErrors.empty()) << logErrors.front();
+    EXPECT_EQ(IntegrityCheck(storePath), "ok\n");
     // The monkey reached what it was meant to shake: cards dragged, turrets bought.
-    EXPECT_GT(releases, 1000);
-    EXPECT_GT(cardDrags, 10);
-    EXPECT_GE(mostTurrets, 2);
+    EXPECT_GT(watch.releases(), 1000);
+    EXPECT_GT(watch.cardDrags(), 10);
+    EXPECT_GE(watch.mostTurrets(), 2);
+    const std::vector<size_t>& loose = watch.looseCounts();
     ASSERT_EQ(loose.size(), static_cast<size_t>(kGameSeconds));
     // A leak of one object a second would add 300 by the end; the fights themselves move
     // the count by a few dozen.
@@ -257,7 +221,7 @@ TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {
     EXPECT_LE(secondHalf, firstHalf + firstHalf / 4) << "objects pile up: " << firstHalf << " at most in the first five minutes";
     std::printf("soak: %d scene loads, %d releases, %d frames with a card dragged, up to %d turrets, "
                 "at most %zu loose objects in the first five minutes, %zu in the last five\n",
-                sceneLoads, releases, cardDrags, mostTurrets, firstHalf, secondHalf);
+                sceneLoads, watch.releases(), watch.cardDrags(), watch.mostTurrets(), firstHalf, secondHalf);
 }
 
 }  // namespace
