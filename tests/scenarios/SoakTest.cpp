@@ -27,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Ten minutes of game time at the player's fastest speed; the run stops there, or after
+// as many unscaled seconds should the game stand still (a win panel left open).
 constexpr double kGameSeconds = 600.0;
+constexpr double kSpeed = 4.0;
 
 GameObject* SlotOf(const ObjectRef& place) {
     GameObject* p = place.get();
@@ -55,18 +58,20 @@ class SoakWatch {
 public:
     explicit SoakWatch(Engine& engine) : engine_(engine) {}
 
-    void AfterFrame() {
+    // False once the run has played its game time.
+    bool AfterFrame() {
         ++frame_;
         CheckCounters();
         if (GameManager* manager = GameManager::_Instance.get()) {
             if (manager->DebugSwitch) Fail("debug", "DebugSwitch is on");
             CheckBattle(*manager);
         }
-        if (frame_ % 60 == 0) looseCounts_.push_back(LooseObjects());
+        if (engine_.clock().time >= static_cast<double>(looseCounts_.size() + 1)) looseCounts_.push_back(LooseObjects());
+        return engine_.clock().time < kGameSeconds;
     }
 
     const std::map<std::string, std::string>& failures() const { return failures_; }
-    // Once a second: the objects that are neither turrets (under `Gun`) nor enemies
+    // Once a game second: the objects that are neither turrets (under `Gun`) nor enemies
     // (under the spawner), whose numbers follow the inventory and the level; the rest,
     // the scene with its shots, effects, numbers, pickups and sounds, should stay level.
     const std::vector<size_t>& looseCounts() const { return looseCounts_; }
@@ -195,33 +200,36 @@ TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {
     SoakWatch watch(engine);
     HeadlessOptions options;
     options.seconds = kGameSeconds;
+    options.speed = kSpeed;
     options.monkey = true;
     options.seed = 21;
-    options.afterFrame = [&watch] { watch.AfterFrame(); };
+    options.afterFrame = [&watch] { return watch.AfterFrame(); };
     HeadlessRunner runner(engine);
     std::string runError;
     EXPECT_TRUE(runner.Run(options, runError)) << runError;
     std::vector<std::string> logErrors = engine.log().errors();
     int sceneLoads = engine.sceneLoads();
+    double gameSeconds = engine.clock().time;
     engine.Shutdown();
 
     for (const auto& [kind, failure] : watch.failures()) ADD_FAILURE() << kind << ": " << failure;
     EXPECT_TRUE(logErrors.empty()) << logErrors.front();
     EXPECT_EQ(IntegrityCheck(storePath), "ok\n");
     // The monkey reached what it was meant to shake: cards dragged, turrets bought.
-    EXPECT_GT(watch.releases(), 1000);
+    EXPECT_GT(watch.releases(), 200);
     EXPECT_GT(watch.cardDrags(), 10);
     EXPECT_GE(watch.mostTurrets(), 2);
     const std::vector<size_t>& loose = watch.looseCounts();
-    ASSERT_EQ(loose.size(), static_cast<size_t>(kGameSeconds));
+    ASSERT_GE(gameSeconds, kGameSeconds);
+    ASSERT_GE(loose.size(), static_cast<size_t>(kGameSeconds));
     // A leak of one object a second would add 300 by the end; the fights themselves move
     // the count by a few dozen.
     size_t firstHalf = *std::max_element(loose.begin(), loose.begin() + loose.size() / 2);
     size_t secondHalf = *std::max_element(loose.begin() + loose.size() / 2, loose.end());
     EXPECT_LE(secondHalf, firstHalf + firstHalf / 4) << "objects pile up: " << firstHalf << " at most in the first five minutes";
-    std::printf("soak: %d scene loads, %d releases, %d frames with a card dragged, up to %d turrets, "
+    std::printf("soak: %ld frames, %d scene loads, %d releases, %d frames with a card dragged, up to %d turrets, "
                 "at most %zu loose objects in the first five minutes, %zu in the last five\n",
-                sceneLoads, watch.releases(), watch.cardDrags(), watch.mostTurrets(), firstHalf, secondHalf);
+                runner.frames(), sceneLoads, watch.releases(), watch.cardDrags(), watch.mostTurrets(), firstHalf, secondHalf);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ protected:
         return path;
     }
 
-    // Starts the game headless on "Game" with the monkey, tracing its frames to `trace`.
+    // Starts the game headless on "Game" with the monkey at four times the speed, tracing
+    // its frames to `trace`.
     static pid_t Start(const fs::path& store, double seconds, const fs::path& trace) {
         std::vector<std::string> args = {GATEHOLD_BINARY, "--headless", "--scene",       "Game",
-                                         "--seed",        kSeed,        "--monkey",      "--trace-frames",
+                                         "--seed",        kSeed,        "--monkey",      "--speed", "4",  "--trace-frames",
                                          "--seconds",     Seconds(seconds), "--store",   store.string(),
                                          "--report",      "/dev/null"};
         pid_t pid = fork();

@@ -45,7 +45,7 @@ bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
         ++frames_;
         simSeconds_ = now + options.dt;
         if (options.traceFrames) TraceFrame(frames_);
-        if (options.afterFrame) options.afterFrame();
+        if (options.afterFrame && !options.afterFrame()) break;
         if (options.player && options.player->Done()) break;
     }
     wallMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

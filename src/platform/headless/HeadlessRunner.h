@@ -31,8 +31,8 @@ struct HeadlessOptions {
     // Writes "frame N" on standard error once frame N (counted from 1) and its store
     // commit are done, so a run killed from outside tells how far its store got.
     bool traceFrames = false;
-    // Called after each frame (tests watch the game through it).
-    std::function<void()> afterFrame;
+    // Called after each frame (tests watch the game through it); false ends the run there.
+    std::function<bool()> afterFrame;
 };
 
 class HeadlessRunner {
