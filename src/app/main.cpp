@@ -12,6 +12,7 @@
 #include "platform/Json.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/Monkey.h"
 #include "platform/headless/RunReport.h"
 #include "scenes/GameContent.h"
 #if GATEHOLD_HAS_DESKTOP
@@ -102,8 +103,11 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
         player.emplace(autoplay::AutoPlayOptions{cl.seed, levelLog.is_open() ? &levelLog : nullptr, cl.untilLevel});
         options.player = &*player;
     }
-    options.monkey = cl.monkey;
-    options.seed = seed;
+    std::optional<Monkey> monkey;
+    if (cl.monkey) {
+        monkey.emplace(seed);
+        options.player = &*monkey;
+    }
     options.traceFrames = cl.traceFrames;
     HeadlessRunner runner(engine);
     std::string error;

@@ -17,6 +17,7 @@
 #include "platform/ClipCatalog.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/Monkey.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
 #include "StoreFile.h"
@@ -201,8 +202,8 @@ TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {
     HeadlessOptions options;
     options.seconds = kGameSeconds;
     options.speed = kSpeed;
-    options.monkey = true;
-    options.seed = 21;
+    Monkey monkey(21);
+    options.player = &monkey;
     options.afterFrame = [&watch] { return watch.AfterFrame(); };
     HeadlessRunner runner(engine);
     std::string runError;

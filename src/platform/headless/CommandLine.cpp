@@ -101,6 +101,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     if ((!cl.autoplayLog.empty() || cl.untilLevel) && !cl.autoplay)
         throw UsageError("--autoplay-log and --until-level go with --autoplay");
     if (cl.autoplay && !cl.headless) throw UsageError("--autoplay plays headless: add --headless");
+    if (cl.monkey && !cl.headless) throw UsageError("--monkey plays headless: add --headless");
+    if (cl.monkey && cl.autoplay) throw UsageError("--monkey and --autoplay both play: give one");
     if (cl.scene.empty() && std::find(args.begin(), args.end(), "--scene") != args.end())
         throw UsageError("--scene: empty name");
     return cl;

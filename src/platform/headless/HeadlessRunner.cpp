@@ -4,11 +4,9 @@
 
 #include <chrono>
 #include <cmath>
-#include <optional>
 
 #include "platform/Json.h"
 #include "platform/PlayerSettings.h"
-#include "platform/headless/Monkey.h"
 #include "platform/headless/RunReport.h"
 #include "platform/headless/ScriptPlayer.h"
 
@@ -28,8 +26,6 @@ bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
     ScriptPlayer script(options.script);
     engine_.clock().playerSpeed = static_cast<float>(options.speed);
     SettingsFollower settings(engine_);
-    std::optional<Monkey> monkey;
-    if (options.monkey) monkey.emplace(options.seed);
     long frameTotal = static_cast<long>(std::llround(options.seconds / options.dt));
     bool ok = true;
     for (long frame = 0; frame < frameTotal; ++frame) {
@@ -39,7 +35,6 @@ bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
         ok = script.Play(engine_, now, error);
         if (ok && options.player) ok = options.player->Play(engine_, now, error);
         if (!ok) break;
-        if (monkey) monkey->Play(engine_);
         settings.FollowAudio();
         engine_.RunFrame(static_cast<float>(options.dt));
         ++frames_;

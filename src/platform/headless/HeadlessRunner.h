@@ -25,9 +25,6 @@ struct HeadlessOptions {
     ScenarioScript script;
     double speed = 1.0;  // the player's game speed at the start (Time::SetPlayerSpeed)
     FrameInput* player = nullptr;
-    // Careless random input on top of the script (see Monkey.h), seeded with `seed`.
-    bool monkey = false;
-    uint64_t seed = 1;
     // Writes "frame N" on standard error once frame N (counted from 1) and its store
     // commit are done, so a run killed from outside tells how far its store got.
     bool traceFrames = false;

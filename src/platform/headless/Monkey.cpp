@@ -45,17 +45,16 @@ std::vector<Graphic*> Controls() {
 
 Monkey::Monkey(uint64_t seed) : random_(seed ^ kMonkeyStream) {}
 
-void Monkey::Play(Engine& engine) {
+bool Monkey::Play(Engine& engine, double, std::string&) {
     if (stroke_.active) {
         Continue(engine.input());
-        return;
-    }
-    if (pause_ > 0) {
+    } else if (pause_ > 0) {
         --pause_;
-        return;
+    } else {
+        Begin(engine);
+        pause_ = Frames(0, 20);
     }
-    Begin(engine);
-    pause_ = Frames(0, 20);
+    return true;
 }
 
 void Monkey::Begin(Engine& engine) {

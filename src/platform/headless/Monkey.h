@@ -11,13 +11,14 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/headless/HeadlessRunner.h"
 
-class Monkey {
+class Monkey : public FrameInput {
 public:
     explicit Monkey(uint64_t seed);
     // After the frame's input began: the next step of the gesture under way, or, after a
-    // pause, a new one.
-    void Play(Engine& engine);
+    // pause, a new one. Never fails.
+    bool Play(Engine& engine, double seconds, std::string& error) override;
 
 private:
     // A button held from `from` to `to`, moving there in even steps.
