@@ -64,9 +64,9 @@ constexpr float kPlazaRadius = 9.0f;
 // and towers at the edges, and the whole field with its four spawn lines in view at
 // 16:9, the near line above the shop bar along the bottom of the screen.
 constexpr float kCameraFieldOfView = 30.0f;
-constexpr float kCameraPitch = 55.0f;
-constexpr float kCameraDistance = 105.0f;
-constexpr glm::vec3 kCameraAim{0.0f, 0.0f, -6.0f};
+constexpr float kCameraPitch = 50.0f;
+constexpr float kCameraDistance = 100.0f;
+constexpr glm::vec3 kCameraAim{0.0f, 0.0f, -4.5f};
 // Where pickups fly to, in the camera's space: in front of it, where the counters are
 // seen (top left). Worked out for a 60 degree lens and scaled to ours.
 constexpr glm::vec3 kCoinTarget60{-8.3f, 5.1f, 10.0f};

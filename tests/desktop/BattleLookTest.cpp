@@ -54,13 +54,13 @@ TEST_F(BattleLookTest, TheWholeFieldIsInViewAndEverySpawnPlaceHasAPortal) {
     std::vector<glm::vec3> spawns;
     for (int x = -20; x < 20; ++x) spawns.insert(spawns.end(), {{x, 0, -20}, {x, 0, 20}});
     for (int z = -7; z < 20; ++z) spawns.insert(spawns.end(), {{18, 0, z}, {-18, 0, z}});
-    // Above the shop bar along the bottom, below the level's title.
+    // Above the shop bar along the bottom, below the level title and the waves panel under it.
     ASSERT_TRUE(UPickup::_Instance);
     const float barTop = RectTransform::Of(UPickup::_Instance->gameObject()).GetWorldCorners()[1].y;
     for (glm::vec3 at : spawns) {
         EXPECT_LT(nearestPortal(at), 3.0f) << at.x << "," << at.z << ": no portal where enemies appear";
         const glm::vec2 screen = OnScreen(at);
-        EXPECT_TRUE(screen.x > 40 && screen.x < 1240 && screen.y > barTop + 10 && screen.y < 620)
+        EXPECT_TRUE(screen.x > 40 && screen.x < 1240 && screen.y > barTop + 10 && screen.y < 585)
             << at.x << "," << at.z << " is seen at " << screen.x << "," << screen.y << " over a bar up to " << barTop;
     }
 }

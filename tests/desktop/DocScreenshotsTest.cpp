@@ -1,6 +1,6 @@
 // The pictures of docs/screenshots/ (but turrets.png), each made twice under a virtual X
 // display with Mesa's software renderer and required to come out the same pixel for
-// pixel: the title screen, a level-1 battle, a crowd at level 301, a boss level, an
+// pixel: the title screen, a level-1 battle with turrets firing, a crowd at level 301, a boss level, an
 // attack seen close up with its hit flashes, and the game-over panel. Set
 // GATEHOLD_SCREENSHOT_DIR to keep them there (see docs/desktop.md); otherwise they go.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
 #include "platform/desktop/DesktopApp.h"
+#include "platform/Store.h"
 #include "platform/desktop/PngFile.h"
 #include "progress/PrefKeys.h"
 #include "scenes/GameContent.h"
@@ -25,17 +26,26 @@ struct Shot {
     const char* name;
     int level;  // 0: a first launch
     double seconds;
+    int turrets = 0;  // of kinds 1, 2, 3, 6, level 1, on the first cells
     const char* script = "";
     // Where the camera looks from, once the battle is built: zoom, and the rig's place.
     float zoom = 1.0f;
     glm::vec3 rig{0.0f};
 };
 
-// A battle started from saved progress at `level`, past the tutorial, with no turrets.
-void SaveProgress(int level) {
+// A battle started from saved progress at `level`, past the tutorial, owning `turrets`.
+void SaveProgress(int level, int turrets) {
     prefs::Init.Set(prefs::kInitNormal);
     prefs::greenhand.Set(1);
     prefs::Leve.Set(level);
+    const int kinds[] = {1, 2, 3, 6};
+    for (int n = 0; n < turrets && n < 4; ++n) {
+        const prefs::TurretKeys keys = prefs::TurretKeys::Of(kinds[n], 0);
+        PlayerPrefs::SetString(keys.list, "0");
+        PlayerPrefs::SetInt(keys.counter, 0);
+        PlayerPrefs::SetInt(keys.level, 1);
+        PlayerPrefs::SetInt(keys.place, 1);
+    }
 }
 
 fs::path PngPath(const std::string& name, int run) {
@@ -56,7 +66,7 @@ RgbaImage Take(const Shot& shot, int run) {
             rig.transform().SetPosition(shot.rig);
             rig.SetZoom(shot.zoom);
         });
-        if (shot.level > 0) SaveProgress(shot.level);
+        if (shot.level > 0) SaveProgress(shot.level, shot.turrets);
         CommandLine cl;
         cl.screenshot = path.string();
         cl.seconds = shot.seconds;
@@ -75,11 +85,11 @@ TEST(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
     if (!display.available()) GTEST_SKIP() << "screenshot tests skipped: " << display.reason();
     const Shot shots[] = {
         {"title", 0, 1.0},
-        {"battle", 1, 9.0},
+        {"battle", 1, 6.5, 4},
         {"crowd", 301, 5.5},
-        {"boss", 6, 9.0, "", 0.6f, {0.0f, 0.0f, 3.5f}},
+        {"boss", 6, 9.0, 0, "", 0.6f, {0.0f, 0.0f, 3.5f}},
         // Key A hurts every enemy a little: the blows on the castle and the hits together.
-        {"attack", 1, 7.0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
+        {"attack", 1, 7.0, 0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
         {"panel", 301, 12.0},
     };
     for (const Shot& shot : shots) {
