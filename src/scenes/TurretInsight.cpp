@@ -32,7 +32,8 @@ RangeRing* RingOf(GameObject* turret) {
 std::string StatAmount(double value, int decimals) {
     static constexpr std::array<const char*, 4> kScales{"", "k", "M", "G"};
     size_t scale = 0;
-    while (value >= 10000.0 && scale + 1 < kScales.size()) {
+    // Plain up to 9999; past that, the next scale as soon as a number reaches 1000 of one.
+    while (scale + 1 < kScales.size() && value >= (scale == 0 ? 10000.0 : 1000.0)) {
         value /= 1000.0;
         ++scale;
     }
