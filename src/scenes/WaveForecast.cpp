@@ -15,8 +15,6 @@
 #include "scenes/Pictures.h"
 #include "scenes/UiKit.h"
 
-using ui_kit::Spot;
-
 namespace {
 
 // ---- What a level brings ----
@@ -170,7 +168,6 @@ void WaveForecast::Update() {
     const EnemyManager* spawner = EnemyManager::_Instance.get();
     if (!spawner) {
         SetActive(strip, false);
-        SetActive(bossWarning, false);
         shownLevel_ = 0;
         return;
     }
