@@ -90,14 +90,15 @@ TEST_F(NoviceTest, TheOnceOnlyStepsRunOnce) {
         {"FirstClose", prefs::Fisrcl, &Novice::FirstClose, &spellHint},
         {"FirstCloseBtn", prefs::FirstCloseBtnint, &Novice::FirstCloseBtn, scene.mask},
     };
+    Novice& steps = *novice;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         EXPECT_EQ(c.key.Get(), 0);
-        (novice->*c.run)();
+        (steps.*c.run)();
         EXPECT_TRUE(c.shown->activeSelf());
         EXPECT_EQ(c.key.Get(), 1);
         c.shown->SetActive(false);
-        (novice->*c.run)();
+        (steps.*c.run)();
         EXPECT_FALSE(c.shown->activeSelf()) << "a second time does nothing";
     }
 }
