@@ -14,8 +14,11 @@
 #include "scenes/Pictures.h"
 #include "scenes/PurchasePanel.h"
 #include "scenes/ReinforcePanel.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/ShopBar.h"
+#include "scenes/SpeedBar.h"
 #include "scenes/SpellBar.h"
+#include "scenes/Summary.h"
 #include "scenes/UiKit.h"
 #include "scenes/WaveForecast.h"
 #include "ui/UIManager.h"
@@ -97,6 +100,7 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     built.energyCounter = &Counter("EnergyText", canvas, -64, pictures::kEnergy);
     EnergyVideoButton(canvas, manager);
     BuildMenuButton(canvas, manager);
+    BuildSpeedBar(canvas);
     built.pickup = &BuildShopBar(canvas, manager, mounts);
     // Under every panel, so none of them leaves a spell button to press.
     BuildSpellBar(canvas);
@@ -108,5 +112,7 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     manager.Over = &BuildGameOverPanel(canvas, manager);
     manager.NoCoin = &MessagePanel(canvas);
     SetUpPanelClosing(canvas, manager, *built.winPanel);
+    BuildSettingsPanel(canvas, manager);
+    canvas.AddComponent<BattleRecord>();
     return built;
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/Pictures.h"
+#include "scenes/Summary.h"
 #include "scenes/UiKit.h"
 #include "ui/UIManager.h"
 
@@ -73,6 +74,7 @@ GameObject& BuildGameOverPanel(GameObject& canvas, UIManager& manager) {
     ui_kit::TextButton("Again", panel, {kCentre, {0, -150}, {220, 60}}, "Restart now", [ui] {
         if (ui) ui->OverBtn();
     });
+    BuildBattleSummary(panel);
     panel.SetActive(false);
     return panel;
 }

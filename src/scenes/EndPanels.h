@@ -14,7 +14,7 @@ GameObject& BuildWinPanel(GameObject& canvas);
 // The game-over panel "Over". Its children keep the order the castle relies on: child 0
 // the box with the title and the note that the battle restarts by itself, child 1 the
 // countdown clock (a radial fill) with its number as child 0, child 2 the button
-// "Again" that restarts at once.
+// "Again" that restarts at once, child 3 the battle's summary (see Summary.h).
 GameObject& BuildGameOverPanel(GameObject& canvas, UIManager& manager);
 
 namespace pictures {

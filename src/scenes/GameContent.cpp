@@ -12,6 +12,7 @@
 #include "scenes/InventoryReport.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/Pictures.h"
+#include "scenes/SettingsPanel.h"
 #include "scenes/SpellReport.h"
 #include "scenes/TutorialReport.h"
 #include "scenes/TutorialScene.h"
@@ -69,6 +70,7 @@ const char* FirstSceneName() { return "Loading"; }
 
 void RegisterGameContent(Engine& engine) {
     pictures::RegisterBattlePictures(engine.System<PictureSet>());
+    pictures::RegisterSettingsPictures(engine.System<PictureSet>());
     engine.scenes().Register("Loading", BuildLoadingScene);
     engine.scenes().Register("GreenHand", BuildTutorialScene);
     engine.scenes().Register("Game", BuildBattleScene);

@@ -10,7 +10,10 @@
 void PanelEscape::Update() {
     if (!Input::GetKeyDown(KeyCode::Escape)) return;
     EscapeClose* top = TopOpenPanel(gameObject());
-    if (Button* close = top ? top->close.get() : nullptr) close->onClick.Invoke();
+    if (Button* close = top ? top->close.get() : nullptr)
+        close->onClick.Invoke();
+    else if (!top && whenNoneOpen)
+        whenNoneOpen();
 }
 
 // Later children are drawn over earlier ones, and children over their parent.

@@ -4,6 +4,8 @@
 // panel's close button, so whatever that button does on a click (ShowMP giving the
 // field its attention back, the information panel's tutorial hint) happens the same.
 #pragma once
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -21,10 +23,12 @@ public:
 
 // On the interface canvas: when Escape goes down, presses the close control of the
 // open marked panel drawn last (a panel's own marked parts, such as the sale
-// question over the information panel, before the panel). With no panel open it does
-// nothing.
+// question over the information panel, before the panel). With no panel open it runs
+// `whenNoneOpen` (the settings open), if set.
 class PanelEscape : public Component {
 public:
+    std::function<void()> whenNoneOpen;
+
     void Update() override;
     // The open marked panel drawn last under `root`, or null.
     static EscapeClose* TopOpenPanel(GameObject& root);

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/Language/Translated.h"
 #include "scenes/Pictures.h"
 
 namespace ui_kit {
@@ -33,6 +34,7 @@ Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::s
     label.alignment = alignment;
     // Labels never take a press from the widget they sit on.
     label.raycastTarget = false;
+    label.gameObject().AddComponent<Translated>();
     return label;
 }
 

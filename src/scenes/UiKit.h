@@ -31,6 +31,7 @@ inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 GameObject& Rect(const std::string& name, GameObject& parent, Spot spot);
 // A rectangle that covers its parent.
 GameObject& Fill(const std::string& name, GameObject& parent);
+// A label that shows its text in the player's language (see Language/TextTable.h).
 Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
             glm::vec4 color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter);
 Image& Picture(const std::string& name, GameObject& parent, Spot spot, const std::string& sprite,

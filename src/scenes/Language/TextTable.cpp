@@ -1,0 +1,100 @@
+#include "scenes/Language/TextTable.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Store.h"
+
+namespace {
+
+constexpr std::string_view kNumberMark = "{}";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A run of digits with an optional decimal part ("12", "0.5"), starting at `at`.
+size_t NumberLength(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) {
+        ++end;
+        while (end < text.size() && IsDigit(text[end])) ++end;
+    }
+    return end - at;
+}
+
+// The text's key, each number replaced by the mark, and the numbers in their order.
+std::string KeyOf(std::string_view text, std::vector<std::string_view>& numbers) {
+    std::string key;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsDigit(text[at])) {
+            key += text[at++];
+            continue;
+        }
+        size_t length = NumberLength(text, at);
+        numbers.push_back(text.substr(at, length));
+        key += kNumberMark;
+        at += length;
+    }
+    return key;
+}
+
+// The Chinese of a key with the text's numbers put back, in their order.
+std::string FillNumbers(std::string_view chinese, const std::vector<std::string_view>& numbers) {
+    std::string out;
+    size_t next = 0;
+    for (size_t at = 0; at < chinese.size();) {
+        if (chinese.substr(at, kNumberMark.size()) == kNumberMark && next < numbers.size()) {
+            out += numbers[next++];
+            at += kNumberMark.size();
+        } else {
+            out += chinese[at++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextTable::TextTable() {
+    for (const TextEntry& entry : ChineseTexts()) chinese_.emplace(entry.english, entry.chinese);
+}
+
+TextTable& TextTable::Current() { return Engine::Current().System<TextTable>(); }
+
+const char* TextTable::Code(Language language) { return language == Language::Chinese ? "zh" : "en"; }
+
+void TextTable::FollowSettings() {
+    const StoreTable& settings = Engine::Current().store().settings();
+    if (&settings == settings_ && settings.version() == settingsVersion_) return;
+    settings_ = &settings;
+    settingsVersion_ = settings.version();
+    std::string code = settings.GetString(kSettingKey, Code(Language::English));
+    language_ = code == Code(Language::Chinese) ? Language::Chinese : Language::English;
+    if (code != Code(Language::English) && code != Code(Language::Chinese))
+        settings.ReportUnusable(kSettingKey, "\"en\" or \"zh\"");
+}
+
+Language TextTable::language() {
+    FollowSettings();
+    return language_;
+}
+
+void TextTable::SetLanguage(Language language) {
+    Engine::Current().store().settings().SetString(kSettingKey, Code(language));
+}
+
+std::string TextTable::Translate(std::string_view text) {
+    bool found = false;
+    return language() == Language::Chinese ? Chinese(text, found) : std::string(text);
+}
+
+std::string TextTable::Chinese(std::string_view text, bool& found) const {
+    auto exact = chinese_.find(text);
+    found = exact != chinese_.end();
+    if (found) return std::string(exact->second);
+    std::vector<std::string_view> numbers;
+    std::string key = KeyOf(text, numbers);
+    auto numbered = numbers.empty() ? chinese_.end() : chinese_.find(key);
+    found = numbered != chinese_.end();
+    return found ? FillNumbers(numbered->second, numbers) : std::string(text);
+}

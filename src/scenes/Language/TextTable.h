@@ -1,0 +1,60 @@
+// The interface's texts in the player's language. The game writes every text in English;
+// the table gives the Chinese text for each, keyed by the English text, and a Translated
+// component on each label (ui_kit puts one on every label it makes) shows the label's
+// text in the chosen language. Numbers in a text stand for themselves: "Level 12" is
+// found under "Level {}", whose Chinese "第{}关" gets the 12 back, so a text made with
+// numbers needs one entry. A text without an entry shows as written.
+//
+// English is the default and shows every text exactly as the game writes it, those it
+// writes in Chinese ("金币不足") included. A panel joins by adding its texts to the
+// entries in ChineseTexts.cpp.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/EngineSystem.h"
+
+class StoreTable;
+
+enum class Language { English, Chinese };
+
+// One text of the interface: the English key (numbers written "{}") and its Chinese.
+struct TextEntry {
+    std::string_view english;
+    std::string_view chinese;
+};
+
+// Every Chinese text of the game's interface.
+std::span<const TextEntry> ChineseTexts();
+
+// The language of an engine, kept in the settings table under "language" ("en" or "zh";
+// any other value reads as English, with one warning). Made on first use.
+class TextTable : public EngineSystem {
+public:
+    static constexpr const char* kSettingKey = "language";
+
+    TextTable();
+    static TextTable& Current();
+
+    // Read from the settings again whenever they changed.
+    Language language();
+    // Stores the choice; the labels show it from their next update.
+    void SetLanguage(Language language);
+    // `text` as the current language shows it.
+    std::string Translate(std::string_view text);
+    // `text` in Chinese; `found` tells whether the table had it.
+    std::string Chinese(std::string_view text, bool& found) const;
+
+    static const char* Code(Language language);
+
+private:
+    void FollowSettings();
+
+    std::unordered_map<std::string_view, std::string_view> chinese_;
+    const StoreTable* settings_ = nullptr;
+    uint64_t settingsVersion_ = 0;
+    Language language_ = Language::English;
+};

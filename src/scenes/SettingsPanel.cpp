@@ -1,0 +1,235 @@
+#include "scenes/SettingsPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/My.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerSettings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureSet.h"
+#include "platform/ui/Slider.h"
+#include "scenes/BarFill.h"
+#include "scenes/Language/TextTable.h"
+#include "scenes/PanelClosing.h"
+#include "scenes/Pictures.h"
+#include "scenes/UiKit.h"
+#include "ui/AndroidTouch.h"
+#include "ui/UIManager.h"
+
+using ui_kit::Spot;
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+// The panel picture's rim grows with the box: about a sixteenth of each side.
+constexpr glm::vec2 kBoxSize{720.0f, 660.0f};
+constexpr float kFirstRow = -112.0f;
+constexpr float kRowStep = 52.0f;
+constexpr float kLabelX = 66.0f;
+constexpr float kControlX = 290.0f;
+constexpr glm::vec2 kSmallButton{48.0f, 44.0f};
+constexpr glm::vec2 kChoiceButton{104.0f, 44.0f};
+constexpr float kChoiceGap = 10.0f;
+constexpr int kVolumeStep = 10;
+constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
+// The button's own gold when chosen, dimmed when not.
+constexpr glm::vec4 kLit{1.0f};
+constexpr glm::vec4 kUnlit{0.62f, 0.60f, 0.58f, 1.0f};
+constexpr glm::vec4 kVolumeFill{0.30f, 0.62f, 0.25f, 1.0f};
+constexpr glm::vec4 kVolumeFrame{0.12f, 0.11f, 0.10f, 1.0f};
+
+void SetFieldAttention(bool onField) {
+    if (AndroidTouch* touch = AndroidTouch::_Instance.get()) touch->UIBool = onField;
+}
+
+// A fallen castle keeps the field's attention off (the game-over sequence cleared it).
+bool CastleStands() {
+    My* castle = My::_Instance.get();
+    return !castle || castle->hp > 0.0f;
+}
+
+// One row of the box: its label, and the rectangle its controls go in.
+GameObject& Row(GameObject& box, const char* name, const char* label, int index) {
+    float y = kFirstRow - static_cast<float>(index) * kRowStep;
+    GameObject& row = ui_kit::Rect(name, box, {{0, 1}, {0, y}, {kBoxSize.x, kRowStep}});
+    ui_kit::Label("Label", row, {kLeft, {kLabelX, 0}, {210, 44}}, label, 26, ui_kit::kInk, TextAnchor::MiddleLeft);
+    return row;
+}
+
+Image& ButtonFace(Button& button) { return *button.gameObject().GetComponent<Image>(); }
+
+SettingsPanel::VolumeRow VolumeControls(GameObject& row, const char* key) {
+    ui_kit::TextButton("Minus", row, {kLeft, {kControlX, 0}, kSmallButton}, "-",
+                       [key] { SettingsPanel::StepVolume(key, -kVolumeStep); });
+    GameObject& bar = ui_kit::Rect("Bar", row, {kLeft, {kControlX + 58, 0}, {190, 22}});
+    BarParts parts = AddBarFill(bar, kVolumeFill, kVolumeFrame, 3.0f);
+    ui_kit::TextButton("Plus", row, {kLeft, {kControlX + 258, 0}, kSmallButton}, "+",
+                       [key] { SettingsPanel::StepVolume(key, kVolumeStep); });
+    Text& value = ui_kit::Label("Value", row, {kLeft, {kControlX + 316, 0}, {80, 44}}, "", 24, ui_kit::kInk,
+                                TextAnchor::MiddleLeft);
+    return {key, &parts.slider, &value};
+}
+
+struct ChoiceSpec {
+    const char* name;
+    const char* caption;
+    int value;
+};
+
+void ChoiceControls(GameObject& row, const char* key, std::initializer_list<ChoiceSpec> specs,
+                    std::vector<SettingsPanel::Choice>& choices) {
+    float x = kControlX;
+    for (const ChoiceSpec& spec : specs) {
+        int value = spec.value;
+        Button& button = ui_kit::TextButton(spec.name, row, {kLeft, {x, 0}, kChoiceButton}, spec.caption,
+                                            [key, value] { SettingsPanel::Set(key, value); });
+        choices.push_back({key, value, &ButtonFace(button)});
+        x += kChoiceButton.x + kChoiceGap;
+    }
+}
+
+void OnOffControls(GameObject& row, const char* key, std::vector<SettingsPanel::Choice>& choices) {
+    ChoiceControls(row, key, {{"On", "On", 1}, {"Off", "Off", 0}}, choices);
+}
+
+// The value a choice button of `key` stands for when lit.
+int CurrentValue(const char* key, const PlayerSettings& settings) {
+    using namespace setting_keys;
+    std::string_view k = key;
+    if (k == kMute) return settings.muted ? 1 : 0;
+    if (k == kFrameCap) return settings.frameCap;
+    if (k == kVsync) return settings.vsync ? 1 : 0;
+    if (k == kFullscreen) return settings.fullscreen ? 1 : 0;
+    return static_cast<int>(TextTable::Current().language());
+}
+
+int VolumeOf(const char* key, const PlayerSettings& settings) {
+    std::string_view k = key;
+    if (k == setting_keys::kMusicVolume) return settings.musicVolume;
+    if (k == setting_keys::kEffectsVolume) return settings.effectsVolume;
+    return settings.masterVolume;
+}
+
+void FillBox(GameObject& box, SettingsPanel& panel) {
+    using namespace setting_keys;
+    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -46}, {kBoxSize.x - 100, 56}}, "Settings", 44);
+    const std::array<std::pair<const char*, const char*>, 3> volumeRows = {
+        {{"Master", "Master volume"}, {"Music", "Music"}, {"Effects", "Effects"}}};
+    const std::array<const char*, 3> volumeKeys = {kMasterVolume, kMusicVolume, kEffectsVolume};
+    for (size_t n = 0; n < volumeRows.size(); ++n)
+        panel.volumes[n] =
+            VolumeControls(Row(box, volumeRows[n].first, volumeRows[n].second, static_cast<int>(n)), volumeKeys[n]);
+    OnOffControls(Row(box, "Mute", "Mute", 3), kMute, panel.choices);
+    ChoiceControls(Row(box, "FrameCap", "Frame cap", 4), kFrameCap,
+                   {{"30", "30", 30}, {"60", "60", 60}, {"Unlimited", "Unlimited", PlayerSettings::kUnlimitedFrames}},
+                   panel.choices);
+    OnOffControls(Row(box, "Vsync", "Vsync", 5), kVsync, panel.choices);
+    OnOffControls(Row(box, "Fullscreen", "Fullscreen", 6), kFullscreen, panel.choices);
+    ChoiceControls(Row(box, "Language", "Language", 7), TextTable::kSettingKey,
+                   {{"English", "English", static_cast<int>(Language::English)},
+                    {"Chinese", "中文", static_cast<int>(Language::Chinese)}},
+                   panel.choices);
+}
+
+// The gear in the menu's tab row, between the tabs and the coins.
+void MenuGear(UIManager& manager, GameObject& panel) {
+    Image* menu = manager.Main.get();
+    if (!menu) return;
+    Ref<UIManager> ui(&manager);
+    ObjectRef target(&panel);
+    GameObject& gear = ui_kit::Picture("Settings", menu->gameObject(), {kCentre, {179, 260}, {56, 56}}, pictures::kGear)
+                           .gameObject();
+    gear.AddComponent<Button>().onClick.AddListener([ui, target] {
+        if (ui) ui->ShowMP("");
+        if (target) target->SetActive(true);
+        UIManager::PlayButtonSound();
+    });
+}
+
+// The canvas's own panel, so that Escape on one battle screen never opens another's.
+void OpenWithEscape(GameObject& canvas, GameObject& panel) {
+    ObjectRef target(&panel);
+    if (PanelEscape* escape = canvas.GetComponent<PanelEscape>())
+        escape->whenNoneOpen = [target] {
+            if (target) target->SetActive(true);
+        };
+}
+
+}  // namespace
+
+void SettingsPanel::OnEnable() {
+    SetFieldAttention(false);
+    Show();
+}
+
+// While it is open the panel follows the settings, F11's fullscreen included.
+void SettingsPanel::Update() { Show(); }
+
+void SettingsPanel::Show() {
+    PlayerSettings settings = PlayerSettings::Read(Engine::Current().store().settings());
+    for (const VolumeRow& row : volumes) {
+        int volume = VolumeOf(row.key, settings);
+        if (Slider* bar = row.bar.get()) bar->SetValue(static_cast<float>(volume) / 100.0f);
+        if (Text* value = row.value.get()) value->text = std::to_string(volume) + "%";
+    }
+    for (const Choice& choice : choices)
+        if (Image* face = choice.face.get()) face->color = CurrentValue(choice.key, settings) == choice.value ? kLit : kUnlit;
+}
+
+void SettingsPanel::Close() {
+    if (!gameObject().activeSelf()) return;
+    gameObject().SetActive(false);
+    if (CastleStands()) SetFieldAttention(true);
+}
+
+void SettingsPanel::StepVolume(const char* key, int step) {
+    int volume = VolumeOf(key, PlayerSettings::Read(Engine::Current().store().settings()));
+    Set(key, std::clamp(volume + step, 0, 100));
+}
+
+void SettingsPanel::Set(const char* key, int value) {
+    if (std::string_view(key) == TextTable::kSettingKey)
+        TextTable::Current().SetLanguage(static_cast<Language>(value));
+    else
+        Engine::Current().store().settings().SetInt(key, value);
+    UIManager::PlayButtonSound();
+}
+
+void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
+    GameObject& panel = ui_kit::Fill("Settings", canvas);
+    panel.AddComponent<Image>().color = kDim;
+    GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, kBoxSize}, pictures::kPanel).gameObject();
+    SettingsPanel& settings = panel.AddComponent<SettingsPanel>();
+    FillBox(box, settings);
+    Ref<SettingsPanel> self(&settings);
+    Button& close = ui_kit::TextButton("Close", box, {{0.5f, 0}, {0, 52}, {180, 52}}, "Close", [self] {
+        if (self) self->Close();
+        UIManager::PlayButtonSound();
+    });
+    CloseWithEscape(panel, &close);
+    panel.SetActive(false);
+    MenuGear(manager, panel);
+    OpenWithEscape(canvas, panel);
+}
+
+namespace pictures {
+
+// A cog: eight teeth around a wheel with a hole, on the buttons' gold.
+void RegisterSettingsPictures(PictureSet& set) {
+    constexpr glm::vec4 kEdge{0.72f, 0.50f, 0.08f, 1.0f};
+    constexpr glm::vec4 kFace{1.0f, 0.80f, 0.20f, 1.0f};
+    constexpr glm::vec4 kSteel{0.30f, 0.27f, 0.24f, 1.0f};
+    Picture gear{kGear, 64, 64, {PictureShape::RoundedRect({0, 0}, {64, 64}, 12, kEdge),
+                                 PictureShape::RoundedRect({3, 3}, {61, 61}, 10, kFace)}};
+    for (glm::vec2 d : {glm::vec2{1, 0}, glm::vec2{0, 1}, glm::vec2{0.7071f, 0.7071f}, glm::vec2{0.7071f, -0.7071f}})
+        gear.shapes.push_back(PictureShape::Line(glm::vec2(32) - 22.0f * d, glm::vec2(32) + 22.0f * d, 9, kSteel));
+    gear.shapes.push_back(PictureShape::Circle({32, 32}, 16, kSteel));
+    gear.shapes.push_back(PictureShape::Circle({32, 32}, 7, kFace));
+    set.Add(std::move(gear));
+}
+
+}  // namespace pictures

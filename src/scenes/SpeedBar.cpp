@@ -1,0 +1,70 @@
+#include "scenes/SpeedBar.h"
+
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/UiKit.h"
+
+namespace {
+
+constexpr std::array<KeyCode, 3> kSpeedKeys = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha4};
+constexpr KeyCode kPauseKey = KeyCode::P;
+constexpr glm::vec2 kButton{56.0f, 44.0f};
+constexpr float kGap = 6.0f;
+// Under the menu button at the top right.
+constexpr glm::vec2 kBarOffset{-16.0f, -80.0f};
+// The button's own gold when chosen, dimmed when not.
+constexpr glm::vec4 kLit{1.0f};
+constexpr glm::vec4 kUnlit{0.62f, 0.60f, 0.58f, 1.0f};
+
+Image& SpeedButton(const std::string& name, GameObject& bar, int index, const std::string& caption,
+                   std::function<void()> onClick) {
+    float x = -static_cast<float>(3 - index) * (kButton.x + kGap);
+    Button& button = ui_kit::TextButton(name, bar, {{1, 1}, {x, 0}, kButton}, caption, std::move(onClick));
+    return *button.gameObject().GetComponent<Image>();
+}
+
+}  // namespace
+
+void SpeedBar::Choose(float speed) { Time::SetPlayerSpeed(speed); }
+
+void SpeedBar::TogglePause() { Time::SetPaused(!Time::paused()); }
+
+void SpeedBar::Start() { Time::SetPaused(false); }
+
+void SpeedBar::Update() {
+    ReadKeys();
+    ShowChoice();
+}
+
+void SpeedBar::ReadKeys() const {
+    for (size_t n = 0; n < kSpeeds.size(); ++n)
+        if (Input::GetKeyDown(kSpeedKeys[n])) Choose(kSpeeds[n]);
+    if (Input::GetKeyDown(kPauseKey)) TogglePause();
+}
+
+void SpeedBar::ShowChoice() const {
+    for (size_t n = 0; n < kSpeeds.size(); ++n)
+        if (Image* face = faces[n].get()) face->color = Time::playerSpeed() == kSpeeds[n] ? kLit : kUnlit;
+    if (Image* pause = faces.back().get()) pause->color = Time::paused() ? kLit : kUnlit;
+    if (GameObject* note = pausedNote.get()) note->SetActive(Time::paused());
+}
+
+void BuildSpeedBar(GameObject& canvas) {
+    GameObject& bar = ui_kit::Rect("SpeedBar", canvas, {{1, 1}, kBarOffset, {4 * kButton.x + 3 * kGap, kButton.y}});
+    SpeedBar& speeds = bar.AddComponent<SpeedBar>();
+    for (size_t n = 0; n < SpeedBar::kSpeeds.size(); ++n) {
+        float chosen = SpeedBar::kSpeeds[n];
+        int speed = static_cast<int>(chosen);
+        speeds.faces[n] = &SpeedButton("Speed" + std::to_string(speed), bar, static_cast<int>(n),
+                                       std::to_string(speed) + "x", [chosen] { SpeedBar::Choose(chosen); });
+    }
+    speeds.faces.back() = &SpeedButton("Pause", bar, 3, "II", [] { SpeedBar::TogglePause(); });
+    Text& note = ui_kit::Label("Paused", canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}}, "Paused", 54, ui_kit::kPaper);
+    speeds.pausedNote = &note.gameObject();
+    note.gameObject().SetActive(false);
+}
