@@ -62,13 +62,16 @@ GameObject& Row(GameObject& box, const char* name, const char* label, int index)
 
 Image& ButtonFace(Button& button) { return *button.gameObject().GetComponent<Image>(); }
 
-SettingsPanel::VolumeRow VolumeControls(GameObject& row, const char* key) {
-    ui_kit::TextButton("Minus", row, {kLeft, {kControlX, 0}, kSmallButton}, "-",
-                       [key] { SettingsPanel::StepVolume(key, -kVolumeStep); });
+SettingsPanel::VolumeRow VolumeControls(GameObject& row, const char* key, SettingsPanel& panel) {
+    Ref<SettingsPanel> self(&panel);
+    ui_kit::TextButton("Minus", row, {kLeft, {kControlX, 0}, kSmallButton}, "-", [self, key] {
+        if (self) self->StepVolume(key, -kVolumeStep);
+    });
     GameObject& bar = ui_kit::Rect("Bar", row, {kLeft, {kControlX + 58, 0}, {190, 22}});
     BarParts parts = AddBarFill(bar, kVolumeFill, kVolumeFrame, 3.0f);
-    ui_kit::TextButton("Plus", row, {kLeft, {kControlX + 258, 0}, kSmallButton}, "+",
-                       [key] { SettingsPanel::StepVolume(key, kVolumeStep); });
+    ui_kit::TextButton("Plus", row, {kLeft, {kControlX + 258, 0}, kSmallButton}, "+", [self, key] {
+        if (self) self->StepVolume(key, kVolumeStep);
+    });
     Text& value = ui_kit::Label("Value", row, {kLeft, {kControlX + 316, 0}, {80, 44}}, "", 24, ui_kit::kInk,
                                 TextAnchor::MiddleLeft);
     return {key, &parts.slider, &value};
@@ -81,19 +84,22 @@ struct ChoiceSpec {
 };
 
 void ChoiceControls(GameObject& row, const char* key, std::initializer_list<ChoiceSpec> specs,
-                    std::vector<SettingsPanel::Choice>& choices) {
+                    SettingsPanel& panel) {
+    Ref<SettingsPanel> self(&panel);
     float x = kControlX;
     for (const ChoiceSpec& spec : specs) {
         int value = spec.value;
         Button& button = ui_kit::TextButton(spec.name, row, {kLeft, {x, 0}, kChoiceButton}, spec.caption,
-                                            [key, value] { SettingsPanel::Set(key, value); });
-        choices.push_back({key, value, &ButtonFace(button)});
+                                            [self, key, value] {
+                                                if (self) self->Set(key, value);
+                                            });
+        panel.choices.push_back({key, value, &ButtonFace(button)});
         x += kChoiceButton.x + kChoiceGap;
     }
 }
 
-void OnOffControls(GameObject& row, const char* key, std::vector<SettingsPanel::Choice>& choices) {
-    ChoiceControls(row, key, {{"On", "On", 1}, {"Off", "Off", 0}}, choices);
+void OnOffControls(GameObject& row, const char* key, SettingsPanel& panel) {
+    ChoiceControls(row, key, {{"On", "On", 1}, {"Off", "Off", 0}}, panel);
 }
 
 // The value a choice button of `key` stands for when lit.
@@ -122,17 +128,17 @@ void FillBox(GameObject& box, SettingsPanel& panel) {
     const std::array<const char*, 3> volumeKeys = {kMasterVolume, kMusicVolume, kEffectsVolume};
     for (size_t n = 0; n < volumeRows.size(); ++n)
         panel.volumes[n] =
-            VolumeControls(Row(box, volumeRows[n].first, volumeRows[n].second, static_cast<int>(n)), volumeKeys[n]);
-    OnOffControls(Row(box, "Mute", "Mute", 3), kMute, panel.choices);
+            VolumeControls(Row(box, volumeRows[n].first, volumeRows[n].second, static_cast<int>(n)), volumeKeys[n], panel);
+    OnOffControls(Row(box, "Mute", "Mute", 3), kMute, panel);
     ChoiceControls(Row(box, "FrameCap", "Frame cap", 4), kFrameCap,
                    {{"30", "30", 30}, {"60", "60", 60}, {"Unlimited", "Unlimited", PlayerSettings::kUnlimitedFrames}},
-                   panel.choices);
-    OnOffControls(Row(box, "Vsync", "Vsync", 5), kVsync, panel.choices);
-    OnOffControls(Row(box, "Fullscreen", "Fullscreen", 6), kFullscreen, panel.choices);
+                   panel);
+    OnOffControls(Row(box, "Vsync", "Vsync", 5), kVsync, panel);
+    OnOffControls(Row(box, "Fullscreen", "Fullscreen", 6), kFullscreen, panel);
     ChoiceControls(Row(box, "Language", "Language", 7), TextTable::kSettingKey,
                    {{"English", "English", static_cast<int>(Language::English)},
                     {"Chinese", "中文", static_cast<int>(Language::Chinese)}},
-                   panel.choices);
+                   panel);
 }
 
 // The gear in the menu's tab row, between the tabs and the coins.
@@ -197,6 +203,7 @@ void SettingsPanel::Set(const char* key, int value) {
     else
         Engine::Current().store().settings().SetInt(key, value);
     UIManager::PlayButtonSound();
+    Show();
 }
 
 void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {

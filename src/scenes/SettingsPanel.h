@@ -46,9 +46,9 @@ public:
     // Hides the panel and gives the battlefield its attention back (not to a fallen castle's).
     void Close();
     // Steps a volume setting by `step` percent, kept within 0..100.
-    static void StepVolume(const char* key, int step);
-    // Stores `value` under `key` of the settings table.
-    static void Set(const char* key, int value);
+    void StepVolume(const char* key, int step);
+    // Stores `value` under `key` of the settings table (the language through TextTable).
+    void Set(const char* key, int value);
 
 private:
     void Show();
