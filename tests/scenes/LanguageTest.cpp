@@ -129,10 +129,33 @@ bool HasLetters(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-void CollectTexts(Transform& at, std::vector<std::string>& texts) {
-    if (at.gameObject().GetComponent<Translated>())
-        if (Text* label = at.gameObject().GetComponent<Text>()) texts.push_back(label->text);
+struct LabelText {
+    std::string text;
+    std::string label;  // the label object's name
+};
+
+// The labels that follow the language, shown or not; the enemies' type codes ("A",
+// "B1") on the forecast's badges are codes, not words.
+void CollectTexts(Transform& at, std::vector<LabelText>& texts) {
+    GameObject& object = at.gameObject();
+    if (object.GetComponent<Translated>() && object.name() != "Code")
+        if (Text* label = object.GetComponent<Text>()) texts.push_back({label->text, object.name()});
     for (int n = 0; n < at.childCount(); ++n) CollectTexts(at.GetChild(n), texts);
+}
+
+// The number of texts with letters checked; each one without its Chinese fails. The
+// language's own name and the pause sign read the same in both.
+int CheckChinese(const std::vector<LabelText>& texts) {
+    const std::vector<std::string> same = {"English", "II"};
+    int checked = 0;
+    for (const LabelText& text : texts) {
+        if (!HasLetters(text.text) || std::find(same.begin(), same.end(), text.text) != same.end()) continue;
+        bool found = false;
+        TextTable::Current().Chinese(text.text, text.label, found);
+        EXPECT_TRUE(found) << "no Chinese for \"" << text.text << "\" (label " << text.label << ")";
+        ++checked;
+    }
+    return checked;
 }
 
 // A label added without its Chinese shows here, named by its English text.
@@ -143,21 +166,30 @@ TEST_F(LanguageTest, EveryTextOfTheBattleScreenHasItsChinese) {
     Click("Canvasui/Reinforce/Info/Content/Sell");
     ui->Over->SetActive(true);
     Frame();
-    std::vector<std::string> texts;
+    std::vector<LabelText> texts;
     CollectTexts(Find("Canvasui").transform(), texts);
     for (const char* message : {"Short Coins", "Can't sell", "Unfulfilled terms", "Skill cooling", "MP Low"})
-        texts.push_back(message);
-    // The language's own name and the pause sign read the same in both.
-    const std::vector<std::string> same = {"English", "II"};
-    int checked = 0;
-    for (const std::string& text : texts) {
-        if (!HasLetters(text) || std::find(same.begin(), same.end(), text) != same.end()) continue;
-        bool found = false;
-        TextTable::Current().Chinese(text, found);
-        EXPECT_TRUE(found) << "no Chinese for \"" << text << "\"";
-        ++checked;
-    }
-    EXPECT_GT(checked, 80);
+        texts.push_back({message, "Message"});
+    EXPECT_GT(CheckChinese(texts), 80);
+}
+
+// The tutorial on a first launch's store: its canvas, and its hint on the turret panel.
+TEST_F(BattleScreen, EveryTextOfTheTutorialHasItsChinese) {
+    ASSERT_TRUE(engine.LoadSceneNow("GreenHand"));
+    Frame(2);
+    std::vector<LabelText> texts;
+    CollectTexts(Find("Canvas").transform(), texts);
+    CollectTexts(UIManager::_Instance->Reinforce->transform(), texts);
+    EXPECT_GT(CheckChinese(texts), 15);
+}
+
+TEST(TextTable, AnEntryForOneLabelGoesBeforeTheOneForEveryLabel) {
+    Engine engine;
+    TextTable& table = TextTable::Current();
+    table.SetLanguage(Language::Chinese);
+    EXPECT_EQ(table.Translate("Next", "Caption"), "下一关") << "the forecast's caption";
+    EXPECT_EQ(table.Translate("Next", "Text"), "下一页") << "the tutorial's button";
+    EXPECT_EQ(table.Translate("Wave 2/3", "Waves"), "第2/3波");
 }
 
 }  // namespace

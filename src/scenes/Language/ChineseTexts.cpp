@@ -1,7 +1,7 @@
 // The Chinese of every text of the interface, by screen. Keys are the English texts as
 // the game writes them, each number written "{}" (see TextTable.h); a text the game
 // already writes in Chinese, or that reads the same in both (numbers, "English"), needs
-// no entry.
+// no entry. An entry with a third field is for the labels of that name only.
 #include "scenes/Language/TextTable.h"
 
 #include <array>
@@ -24,6 +24,12 @@ constexpr auto kEntries = std::to_array<TextEntry>({
     {"{}x", "{}倍"},
     {"Paused", "已暂停"},
 
+    // ---- what is coming, under the level label ----
+    {"Wave {}/{}", "第{}/{}波"},
+    {"Last wave {}/{}", "最后一波 {}/{}"},
+    {"Next", "下一关", "Caption"},
+    {"Boss next level!", "下一关是首领！"},
+
     // ---- the message panel ----
     {"Short Coins", "金币不足"},
     {"Can't sell", "无法出售"},
@@ -36,6 +42,9 @@ constexpr auto kEntries = std::to_array<TextEntry>({
     {"Sell", "出售"},
     {"Keep", "保留"},
     {"Sell {}Coin", "出售可得{}金币"},
+    {"Kills", "击杀"},
+    {"Damage dealt", "造成伤害"},
+    {"DPS, last {} s", "近{}秒每秒伤害"},
     {"Cannon tower. Shoots the first enemy to enter its range.", "加农炮塔。射击最先进入射程的敌人。"},
     {"Cannon tower. Shoots the first {} enemies to enter its range in every volley.",
      "加农炮塔。每轮齐射射击最先进入射程的{}个敌人。"},
@@ -80,6 +89,40 @@ constexpr auto kEntries = std::to_array<TextEntry>({
     {"Coins earned", "获得金币"},
     {"Time played", "游戏时间"},
     {"Best level", "最高关卡"},
+
+    // ---- the tutorial ----
+    {"Your castle", "你的城堡"},
+    {"Enemies march on the castle from all four sides. The bar above it is its life: when it runs out, the battle is "
+     "lost.",
+     "敌人从四面八方向城堡进军。城堡上方的血条是它的生命：生命耗尽，战斗就失败了。"},
+    {"Turrets and their cards", "炮塔和它们的卡片"},
+    {"Each card at the bottom left is a turret on the walls. On a cell it fights, in the warehouse it rests. Drag a "
+     "card to move it.",
+     "左下角的每张卡片都是城墙上的一座炮塔。放在炮塔格上它就战斗，放在仓库里它就休息。拖动卡片可以移动它。"},
+    {"Spells and energy", "法术和能量"},
+    {"The four spells at the bottom right cost energy, the blue number. Fallen enemies drop energy and coins. A spell "
+     "cools down after each cast.",
+     "右下角的四个法术消耗能量，也就是蓝色的数字。倒下的敌人会掉落能量和金币。法术每次施放后都要冷却。"},
+    {"Coins buy turrets and raise a turret's level in its panel; the menu sells castle and spell upgrades. Let's open "
+     "a turret.",
+     "金币可以购买炮塔，也可以在炮塔面板里提升它的等级；菜单里出售城堡和法术的升级。来打开一座炮塔吧。"},
+    {"Show me", "带我去"},
+    {"Next", "下一页"},
+    {"Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
+     "你的炮塔：等级、伤害和攻速。花金币升级可以提高它的等级。"},
+    {"Got it", "知道了"},
+    {"Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.",
+     "做得好。卡片放在炮塔格上时，炮塔会自己战斗。接下来是法术。"},
+    {"The first spell raises the damage of every turret for {} seconds. Its cost in energy is under its button.",
+     "第一个法术让所有炮塔的伤害提高{}秒。它消耗的能量写在按钮下方。"},
+    {"Aimed spells: hold the frost button, drag it onto the enemies and let go where they stand.",
+     "瞄准类法术：按住冰霜按钮，拖到敌人那里，在他们所在的位置松开。"},
+    {"Waiting for energy...", "等待能量……"},
+    {"Press the highlighted button", "请按下高亮的按钮"},
+    {"Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold your own castle: "
+     "press Start.",
+     "右上角的“升级”打开菜单：城堡、炮塔格和法术。现在守住你自己的城堡吧：按下“开始”。"},
+    {"Start", "开始"},
 
     // ---- the first scene ----
     {"Hold the gates. Guard the castle.", "守住城门，保卫城堡。"},

@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kNumberMark = "{}";
 
+// The map's key of an entry for one label's name.
+std::string ForLabel(std::string_view label, std::string_view english) {
+    return std::string(label) + '\x1f' + std::string(english);
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A run of digits with an optional decimal part ("12", "0.5"), starting at `at`.
@@ -56,7 +61,9 @@ std::string FillNumbers(std::string_view chinese, const std::vector<std::string_
 }  // namespace
 
 TextTable::TextTable() {
-    for (const TextEntry& entry : ChineseTexts()) chinese_.emplace(entry.english, entry.chinese);
+    for (const TextEntry& entry : ChineseTexts())
+        chinese_.emplace(entry.label.empty() ? std::string(entry.english) : ForLabel(entry.label, entry.english),
+                         entry.chinese);
 }
 
 TextTable& TextTable::Current() { return Engine::Current().System<TextTable>(); }
@@ -83,18 +90,25 @@ void TextTable::SetLanguage(Language language) {
     Engine::Current().store().settings().SetString(kSettingKey, Code(language));
 }
 
-std::string TextTable::Translate(std::string_view text) {
+std::string TextTable::Translate(std::string_view text, std::string_view label) {
     bool found = false;
-    return language() == Language::Chinese ? Chinese(text, found) : std::string(text);
+    return language() == Language::Chinese ? Chinese(text, label, found) : std::string(text);
 }
 
-std::string TextTable::Chinese(std::string_view text, bool& found) const {
-    auto exact = chinese_.find(text);
-    found = exact != chinese_.end();
-    if (found) return std::string(exact->second);
+const std::string_view* TextTable::Find(std::string_view key, std::string_view label) const {
+    if (!label.empty())
+        if (auto it = chinese_.find(ForLabel(label, key)); it != chinese_.end()) return &it->second;
+    auto it = chinese_.find(std::string(key));
+    return it == chinese_.end() ? nullptr : &it->second;
+}
+
+std::string TextTable::Chinese(std::string_view text, std::string_view label, bool& found) const {
+    const std::string_view* chinese = Find(text, label);
     std::vector<std::string_view> numbers;
-    std::string key = KeyOf(text, numbers);
-    auto numbered = numbers.empty() ? chinese_.end() : chinese_.find(key);
-    found = numbered != chinese_.end();
-    return found ? FillNumbers(numbered->second, numbers) : std::string(text);
+    if (!chinese) {
+        std::string key = KeyOf(text, numbers);
+        if (!numbers.empty()) chinese = Find(key, label);
+    }
+    found = chinese != nullptr;
+    return found ? FillNumbers(*chinese, numbers) : std::string(text);
 }

@@ -3,7 +3,9 @@
 // component on each label (ui_kit puts one on every label it makes) shows the label's
 // text in the chosen language. Numbers in a text stand for themselves: "Level 12" is
 // found under "Level {}", whose Chinese "第{}关" gets the 12 back, so a text made with
-// numbers needs one entry. A text without an entry shows as written.
+// numbers needs one entry. A text without an entry shows as written. Where one English
+// text needs two Chinese ones, an entry can name the label it is for (the label object's
+// name); it goes before the entry for every other label.
 //
 // English is the default and shows every text exactly as the game writes it, those it
 // writes in Chinese ("金币不足") included. A panel joins by adding its texts to the
@@ -21,10 +23,12 @@ class StoreTable;
 
 enum class Language { English, Chinese };
 
-// One text of the interface: the English key (numbers written "{}") and its Chinese.
+// One text of the interface: the English key (numbers written "{}"), its Chinese, and
+// the name of the only labels it is for (empty: every label).
 struct TextEntry {
     std::string_view english;
     std::string_view chinese;
+    std::string_view label = {};
 };
 
 // Every Chinese text of the game's interface.
@@ -43,17 +47,18 @@ public:
     Language language();
     // Stores the choice; the labels show it from their next update.
     void SetLanguage(Language language);
-    // `text` as the current language shows it.
-    std::string Translate(std::string_view text);
+    // `text` of a label named `label` as the current language shows it.
+    std::string Translate(std::string_view text, std::string_view label = {});
     // `text` in Chinese; `found` tells whether the table had it.
-    std::string Chinese(std::string_view text, bool& found) const;
+    std::string Chinese(std::string_view text, std::string_view label, bool& found) const;
 
     static const char* Code(Language language);
 
 private:
     void FollowSettings();
+    const std::string_view* Find(std::string_view key, std::string_view label) const;
 
-    std::unordered_map<std::string_view, std::string_view> chinese_;
+    std::unordered_map<std::string, std::string_view> chinese_;
     const StoreTable* settings_ = nullptr;
     uint64_t settingsVersion_ = 0;
     Language language_ = Language::English;

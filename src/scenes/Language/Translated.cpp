@@ -21,6 +21,6 @@ void Translated::Show() {
     else if (language == language_)
         return;
     language_ = language;
-    shown_ = table_->Translate(english_);
+    shown_ = table_->Translate(english_, gameObject().name());
     label->text = shown_;
 }
