@@ -14,8 +14,8 @@ GameObject& BuildGuidanceMask(GameObject& canvas) {
     image.material = UIMaterial::Make("UI/HoleRect");
     mask.AddComponent<GuidanceEventPenetrate>();
     mask.AddComponent<RectGuidanceController>();
-    // Under the level's title, clear of the pages and of "Start".
-    ui_kit::Label("Caption", mask, {{0.5f, 1}, {0, -122}, {700, 36}}, "Press the highlighted button", 28,
+    // Under the level's title and the waves panel, over the pages.
+    ui_kit::Label("Caption", mask, {{0.5f, 1}, {0, -168}, {700, 36}}, "Press the highlighted button", 28,
                   ui_kit::kPaper);
     mask.SetActive(false);
     return mask;

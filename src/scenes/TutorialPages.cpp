@@ -18,7 +18,10 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kCardSize{660, 300};
-constexpr float kCardRise = 40.0f;
+// Under the waves panel and the mask's caption, over the shop bar.
+constexpr float kCardRise = -10.0f;
+constexpr glm::vec2 kButtonSize{200, 56};
+constexpr float kButtonRise = 30.0f;
 constexpr float kInset = 34.0f;
 constexpr float kPictureBox = 190.0f;
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
@@ -94,7 +97,7 @@ Image& LastPage(GameObject& intro, Novice& novice) {
     Image& card = Card(intro, kPages[Novice::kLastIntroPage], {0, kCardRise});
     card.gameObject().SetName("Page" + std::to_string(Novice::kLastIntroPage));
     Ref<Novice> steps(&novice);
-    ui_kit::TextButton("ShowMe", card.gameObject(), {{1, 0}, {-kInset, 30}, {200, 56}}, "Show me", [steps] {
+    ui_kit::TextButton("ShowMe", card.gameObject(), {{1, 0}, {-kInset, kButtonRise}, kButtonSize}, "Show me", [steps] {
         if (steps) steps->FirstTaBtn();
     });
     card.gameObject().SetActive(false);
@@ -111,8 +114,10 @@ TutorialPages BuildTutorialPages(GameObject& canvas, Novice& novice) {
     built.pages.emplace_back(&last.gameObject());
     built.lastCard = &last;
     Ref<Novice> steps(&novice);
-    float below = kCardRise - kCardSize.y * 0.5f - 44;
-    built.next = &ui_kit::TextButton("Next", intro, {kCentre, {0, below}, {220, 60}}, "Next", [steps] {
+    // Where the last page has its own button: the bottom right of the card.
+    glm::vec2 corner = glm::vec2(kCardSize.x, -kCardSize.y) * 0.5f + glm::vec2(-kInset, kButtonRise + kCardRise);
+    glm::vec2 at = corner + glm::vec2(-kButtonSize.x, kButtonSize.y) * 0.5f;
+    built.next = &ui_kit::TextButton("Next", intro, {kCentre, at, kButtonSize}, "Next", [steps] {
                       if (steps) steps->NoviceBth();
                   }).gameObject();
     return built;

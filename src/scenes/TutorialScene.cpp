@@ -67,9 +67,9 @@ TutorialEnd& End(GameObject& hintCanvas, Image* menu) {
     end.spotlight = Spotlight(menu);
     end.card = &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}},
                          "Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold "
-                         "your own castle: press Start.");
+                         "your own castle: press Start, at the left.");
     Ref<TutorialEnd> self(&end);
-    GameObject& start = ui_kit::TextButton("Start", hintCanvas, {{0.5f, 1}, {0, -84}, {240, 64}}, "Start", [self] {
+    GameObject& start = ui_kit::TextButton("Start", hintCanvas, {{0, 1}, {16, -124}, {220, 60}}, "Start", [self] {
                             if (self) self->StartGame();
                         }).gameObject();
     start.SetActive(false);
