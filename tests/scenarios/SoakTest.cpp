@@ -16,6 +16,7 @@
 #include "battle/GameManager.h"
 #include "platform/ClipCatalog.h"
 #include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/headless/Monkey.h"
 #include "progress/KavrelPlayerprefs.h"
@@ -62,6 +63,10 @@ public:
     // False once the run has played its game time.
     bool AfterFrame() {
         ++frame_;
+        // The monkey presses the speed bar and its keys like any others; the soak keeps
+        // to its speed, so that its ten minutes of game time fit the run.
+        Time::SetPlayerSpeed(static_cast<float>(kSpeed));
+        Time::SetPaused(false);
         CheckCounters();
         if (GameManager* manager = GameManager::_Instance.get()) {
             if (manager->DebugSwitch) Fail("debug", "DebugSwitch is on");
