@@ -120,8 +120,8 @@ constexpr auto kEntries = std::to_array<TextEntry>({
     {"Waiting for energy...", "等待能量……"},
     {"Press the highlighted button", "请按下高亮的按钮"},
     {"Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold your own castle: "
-     "press Start.",
-     "右上角的“升级”打开菜单：城堡、炮塔格和法术。现在守住你自己的城堡吧：按下“开始”。"},
+     "press Start, at the left.",
+     "右上角的“升级”打开菜单：城堡、炮塔格和法术。现在守住你自己的城堡吧：按下左边的“开始”。"},
     {"Start", "开始"},
 
     // ---- the first scene ----
