@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/Json.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/InputRecorder.h"
 #include "platform/headless/Monkey.h"
 #include "platform/headless/RunReport.h"
 #include "scenes/GameContent.h"
@@ -88,8 +90,13 @@ void AddRecordingReports(Engine& engine) {
 
 // A failed script command is logged by the runner (standard error and the report's
 // "errors"), so it is not printed again here.
+// A recording plays all its frames unless --seconds says otherwise.
+double HeadlessSeconds(const CommandLine& cl, const ScenarioScript& script) {
+    return cl.seconds.value_or(script.steps().empty() ? 10.0 : std::numeric_limits<double>::infinity());
+}
+
 int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script, uint64_t seed) {
-    HeadlessOptions options{cl.seconds.value_or(10.0), cl.dt, script, cl.speed};
+    HeadlessOptions options{HeadlessSeconds(cl, script), cl.dt, script, cl.speed};
     std::ofstream levelLog;
     if (!cl.autoplayLog.empty()) {
         levelLog.open(cl.autoplayLog);
@@ -109,6 +116,15 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
         options.player = &*monkey;
     }
     options.traceFrames = cl.traceFrames;
+    std::optional<InputRecorder> recorder;
+    if (!cl.record.empty()) {
+        recorder.emplace(cl.record, seed);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", cl.record.c_str());
+            return 1;
+        }
+        options.recorder = &*recorder;
+    }
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);
@@ -116,6 +132,10 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
     engine.Shutdown();
     if (!written) {
         std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", cl.report.c_str());
+        return 1;
+    }
+    if (recorder && !recorder->Finish()) {
+        std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", cl.record.c_str());
         return 1;
     }
     return ok ? 0 : 2;
@@ -144,7 +164,7 @@ int main(int argc, char** argv) {
     }
     std::string dataDir = FindDataFolder(cl, argv[0]);
     if (dataDir.empty()) return 4;
-    EngineSettings settings{.seed = cl.seedGiven ? cl.seed : 1, .dataDir = dataDir};
+    EngineSettings settings{.seed = RunSeed(cl, script), .dataDir = dataDir};
     Engine engine(settings);
     RegisterGameContent(engine);
     std::string scene = cl.scene.empty() ? FirstSceneName() : cl.scene;

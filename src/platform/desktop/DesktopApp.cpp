@@ -16,6 +16,7 @@
 #include "platform/desktop/Renderer.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/audio/SdlAudio.h"
+#include "platform/headless/InputRecorder.h"
 #include "platform/headless/RunReport.h"
 #include "platform/headless/ScriptPlayer.h"
 
@@ -50,8 +51,9 @@ struct FrameCosts {
 
 class DesktopLoop {
 public:
-    DesktopLoop(Engine& engine, DesktopWindow& window, const ScenarioScript& script, const std::string& report)
-        : engine_(engine), window_(window), script_(script), report_(report), settings_(engine) {}
+    DesktopLoop(Engine& engine, DesktopWindow& window, const ScenarioScript& script, const std::string& report,
+                InputRecorder* recorder)
+        : engine_(engine), window_(window), script_(script), report_(report), recorder_(recorder), settings_(engine) {}
 
     int RunInteractive(std::optional<double> seconds);
     int RunScreenshot(double seconds, double dt, const std::string& path);
@@ -76,6 +78,7 @@ private:
     SdlInput input_;
     ScriptPlayer script_;
     std::string report_;
+    InputRecorder* recorder_;
     std::string error_;
     FrameCosts costs_;
     SettingsFollower settings_;
@@ -124,7 +127,9 @@ Exit DesktopLoop::Frame(double scriptSeconds, float dt, bool swap) {
     if (!script_.Play(engine_, scriptSeconds, error_)) return Exit::ScriptFailed;
     auto engineStart = std::chrono::steady_clock::now();
     // An advert of the host covers the game, which stands still meanwhile.
-    engine_.RunFrame(engine_.host() ? engine_.host()->GameSecondsOf(dt) : dt);
+    float frameSeconds = engine_.host() ? engine_.host()->GameSecondsOf(dt) : dt;
+    if (recorder_) recorder_->Record(engine_, frameSeconds);
+    engine_.RunFrame(frameSeconds);
     double engineMs = MillisecondsSince(engineStart);
     // The host application may end the game (its "QuitGame"), as closing the window does.
     if (engine_.host() && engine_.host()->quitRequested()) exit = Exit::Quit;
@@ -156,6 +161,10 @@ int DesktopLoop::Finish(Exit exit) {
     engine_.Shutdown();
     if (!reported) {
         std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", report_.c_str());
+        return 1;
+    }
+    if (recorder_ && !recorder_->Finish()) {
+        std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", recorder_->path().c_str());
         return 1;
     }
     return exit == Exit::ScriptFailed ? 2 : 0;
@@ -228,6 +237,14 @@ void RememberPlacement(const std::string& path, const DesktopWindow& window) {
 int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& script, const std::string& firstScene) {
     bool screenshot = !cl.screenshot.empty();
     std::string placementPath = PlacementPath(cl);
+    std::optional<InputRecorder> recorder;
+    if (!cl.record.empty()) {
+        recorder.emplace(cl.record, RunSeed(cl, script));
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", cl.record.c_str());
+            return 1;
+        }
+    }
     try {
         WindowSettings settings{.vsync = !screenshot};
         if (!placementPath.empty()) settings.saved = LoadPlacement(placementPath);
@@ -236,7 +253,7 @@ int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& scri
         engine.SetScreenSize(size.x, size.y);
         engine.SetAudio(CreateSdlAudio(engine.resources().root()));
         engine.clock().playerSpeed = static_cast<float>(cl.speed);
-        DesktopLoop loop(engine, window, script, cl.report);
+        DesktopLoop loop(engine, window, script, cl.report, recorder ? &*recorder : nullptr);
         engine.LoadSceneNow(firstScene);
         if (screenshot) return loop.RunScreenshot(cl.seconds.value_or(10.0), cl.dt, cl.screenshot);
         int code = loop.RunInteractive(cl.seconds);

@@ -13,6 +13,7 @@ inline constexpr int kWindowFailedExit = 3;
 
 // Loads `firstScene` and runs until the window closes (or the screenshot is written);
 // with --report, writes the run's JSON report (frames, frame times, draw calls) at the
-// end. Returns the process exit code: 0 done, 1 the report cannot be written, 2 the
+// end, and with --record the script of its input. Returns the process exit code: 0 done,
+// 1 the report or the recording cannot be written, 2 the
 // script named a widget that does not exist, kWindowFailedExit the window failed.
 int RunDesktop(Engine& engine, const CommandLine& cl, const ScenarioScript& script, const std::string& firstScene);

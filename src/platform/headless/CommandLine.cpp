@@ -60,6 +60,7 @@ const char* CommandLine::Usage() {
            "  --until-level N     (autoplay) end the run once level N is held\n"
            "  --monkey            (headless) random taps, drags and keys all over the screen\n"
            "  --trace-frames      (headless) write \"frame N\" on standard error after each frame\n"
+           "  --record FILE       write the session's input as a script that replays it\n"
            "  --help              this text\n";
 }
 
@@ -77,6 +78,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--memory-store") cl.memoryStore = true;
         else if (a == "--monkey") cl.monkey = true;
         else if (a == "--trace-frames") cl.traceFrames = true;
+        else if (a == "--record") cl.record = value();
         else if (a == "--scene") cl.scene = value();
         else if (a == "--seconds") cl.seconds = ParseNumber(a, value(), 0.0);
         else if (a == "--dt") {
@@ -115,4 +117,9 @@ std::string DefaultStorePath() {
     else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
     else base = fs::current_path();
     return (base / "gatehold" / "settings.db").string();
+}
+
+uint64_t RunSeed(const CommandLine& cl, const ScenarioScript& script) {
+    if (cl.seedGiven) return cl.seed;
+    return script.seed().value_or(1);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/ScenarioScript.h"
+
 struct CommandLine {
     bool headless = false;
     bool help = false;
@@ -26,6 +28,7 @@ struct CommandLine {
     std::optional<int> untilLevel;  // autoplay: the run ends once this level is held
     bool monkey = false;        // headless: careless random input (soak runs)
     bool traceFrames = false;   // headless: "frame N" on standard error after each frame
+    std::string record;         // a script of the session's input goes there
 
     // Throws UsageError on an unknown or malformed option.
     static CommandLine Parse(const std::vector<std::string>& args);
@@ -39,3 +42,6 @@ public:
 
 // The settings database path used when --store is not given.
 std::string DefaultStorePath();
+
+// The run's random seed: --seed, else the script's seed line (a recording's), else 1.
+uint64_t RunSeed(const CommandLine& cl, const ScenarioScript& script);

@@ -7,6 +7,7 @@
 
 #include "platform/Json.h"
 #include "platform/PlayerSettings.h"
+#include "platform/headless/InputRecorder.h"
 #include "platform/headless/RunReport.h"
 #include "platform/headless/ScriptPlayer.h"
 
@@ -21,24 +22,40 @@ void TraceFrame(long frame) {
 
 }  // namespace
 
+// Fixed steps count frames rather than add up their lengths, so a command's time
+// meets its frame however long the run; recorded steps add up as the recording did.
+std::optional<float> HeadlessRunner::FrameLength(const HeadlessOptions& options, long frame, double now) {
+    const std::vector<float>& steps = options.script.steps();
+    if (steps.empty()) {
+        if (frame >= std::llround(options.seconds / options.dt)) return std::nullopt;
+        return static_cast<float>(options.dt);
+    }
+    if (static_cast<size_t>(frame) >= steps.size() || now >= options.seconds - 1e-9) return std::nullopt;
+    return steps[static_cast<size_t>(frame)];
+}
+
 bool HeadlessRunner::Run(const HeadlessOptions& options, std::string& error) {
     auto start = std::chrono::steady_clock::now();
     ScriptPlayer script(options.script);
     engine_.clock().playerSpeed = static_cast<float>(options.speed);
     SettingsFollower settings(engine_);
-    long frameTotal = static_cast<long>(std::llround(options.seconds / options.dt));
+    bool recorded = !options.script.steps().empty();
     bool ok = true;
-    for (long frame = 0; frame < frameTotal; ++frame) {
-        double now = static_cast<double>(frame) * options.dt;
+    double now = 0.0;
+    for (long frame = 0;; ++frame) {
+        std::optional<float> dt = FrameLength(options, frame, now);
+        if (!dt) break;
         engine_.input().BeginFrame();
         // A command runs in the first frame that starts at or after its time.
         ok = script.Play(engine_, now, error);
         if (ok && options.player) ok = options.player->Play(engine_, now, error);
         if (!ok) break;
+        if (options.recorder) options.recorder->Record(engine_, *dt);
         settings.FollowAudio();
-        engine_.RunFrame(static_cast<float>(options.dt));
+        engine_.RunFrame(*dt);
         ++frames_;
-        simSeconds_ = now + options.dt;
+        now = recorded ? now + static_cast<double>(*dt) : static_cast<double>(frames_) * options.dt;
+        simSeconds_ = now;
         if (options.traceFrames) TraceFrame(frames_);
         if (options.afterFrame && !options.afterFrame()) break;
         if (options.player && options.player->Done()) break;

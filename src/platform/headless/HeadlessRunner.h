@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -19,12 +20,18 @@ public:
     virtual bool Done() const { return false; }
 };
 
+class InputRecorder;
+
 struct HeadlessOptions {
+    // The run ends after `seconds`, or, for a script with recorded frame lengths, once
+    // they are all played if that comes first; the frames are `dt` long unless recorded.
     double seconds = 10.0;
     double dt = 1.0 / 60.0;
     ScenarioScript script;
     double speed = 1.0;  // the player's game speed at the start (Time::SetPlayerSpeed)
     FrameInput* player = nullptr;
+    // Records the input each frame took in (--record).
+    InputRecorder* recorder = nullptr;
     // Writes "frame N" on standard error once frame N (counted from 1) and its store
     // commit are done, so a run killed from outside tells how far its store got.
     bool traceFrames = false;
@@ -43,6 +50,9 @@ public:
     long frames() const { return frames_; }
 
 private:
+    // The length of the frame that starts at `now`; none once the run is over.
+    static std::optional<float> FrameLength(const HeadlessOptions& options, long frame, double now);
+
     Engine& engine_;
     long frames_ = 0;
     double simSeconds_ = 0.0;

@@ -38,6 +38,15 @@ public:
             Fail(std::string("'") + w + "' is not a number (" + what + ")");
         return value;
     }
+    // A real number read straight as a float, so a recorded value comes back bit for bit.
+    float Float(const char* what) {
+        const std::string& w = Word(what);
+        float value = 0;
+        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+        if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
+            Fail(std::string("'") + w + "' is not a number (" + what + ")");
+        return value;
+    }
     void Expect(const char* word) {
         if (Word(word) != word) Fail(std::string("expected '") + word + "'");
     }
@@ -80,10 +89,28 @@ public:
             if (c.kind == ScriptCommand::Kind::Press && NextIsPath()) {
                 c.path = Word("widget path");
             } else if (c.kind != ScriptCommand::Kind::Release || !AtEnd()) {
-                c.x = static_cast<float>(Number("x"));
-                c.y = static_cast<float>(Number("y"));
+                c.x = Float("x");
+                c.y = Float("y");
                 c.hasPosition = true;
+                if (c.kind != ScriptCommand::Kind::Move && !AtEnd()) c.button = Button();
             }
+        } else if (verb == "wheel") {
+            c.kind = ScriptCommand::Kind::Wheel;
+            c.x = Float("wheel turn");
+        } else if (verb == "axes") {
+            c.kind = ScriptCommand::Kind::Axes;
+            c.x = Float("Mouse X");
+            c.y = Float("Mouse Y");
+        } else if (verb == "screen") {
+            c.kind = ScriptCommand::Kind::Screen;
+            c.x = Float("width");
+            c.y = Float("height");
+            if (c.x < 1 || c.y < 1 || c.x != std::floor(c.x) || c.y != std::floor(c.y))
+                Fail("a screen size is two whole numbers of pixels");
+        } else if (verb == "speed") {
+            c.kind = ScriptCommand::Kind::Speed;
+            c.x = Float("speed");
+            if (c.x <= 0.0f) Fail("a speed is above 0");
         } else if (verb == "host") {
             c.kind = ScriptCommand::Kind::Host;
             c.path = Word("object name");
@@ -98,19 +125,51 @@ public:
     }
 
 private:
+    int Button() {
+        const std::string& w = Word("button");
+        if (w == "left") return 0;
+        if (w == "right") return 1;
+        if (w == "middle") return 2;
+        Fail("unknown button '" + w + "' (left, right or middle)");
+    }
+
     std::vector<std::string> words_;
     size_t pos_ = 0;
     std::string_view file_;
     int line_;
 };
 
-void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vector<ScriptCommand>& out) {
+uint64_t ParseSeed(LineParser& p, const std::optional<uint64_t>& seed) {
+    if (seed) p.Fail("a second seed line");
+    const std::string& w = p.Word("seed");
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (ec != std::errc() || end != w.data() + w.size()) p.Fail("'" + w + "' is not a whole number (seed)");
+    p.End();
+    return value;
+}
+
+// Frame lengths as the engine took them; 0 is a frame that ran no time (a host's advert).
+void ParseSteps(LineParser& p, std::vector<float>& steps) {
+    do {
+        float step = p.Float("frame length");
+        if (step < 0.0f || step > 1.0f) p.Fail("a frame length is between 0 and 1 second");
+        steps.push_back(step);
+    } while (!p.AtEnd());
+}
+
+void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vector<ScriptCommand>& out,
+               std::optional<uint64_t>& seed, std::vector<float>& steps) {
     std::string_view line = raw.substr(0, raw.find('#'));
     auto words = Words(line);
     if (words.empty()) return;
     LineParser p(std::move(words), file, lineNo);
-    const std::string first = p.Word("at or every");
-    if (first == "at") {
+    const std::string first = p.Word("at, every, seed or steps");
+    if (first == "seed") {
+        seed = ParseSeed(p, seed);
+    } else if (first == "steps") {
+        ParseSteps(p, steps);
+    } else if (first == "at") {
         double t = p.Number("time");
         if (t < 0) p.Fail("time must not be negative");
         out.push_back(p.Command(t));
@@ -131,7 +190,7 @@ void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vec
             out.push_back(c);
         }
     } else {
-        p.Fail("a line starts with 'at' or 'every', not '" + first + "'");
+        p.Fail("a line starts with 'at' or 'every' (or, in a recording, 'seed' or 'steps'), not '" + first + "'");
     }
 }
 
@@ -149,7 +208,7 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string_view fil
         size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ParseLine(line, fileName, ++lineNo, script.commands_);
+        ParseLine(line, fileName, ++lineNo, script.commands_, script.seed_, script.steps_);
         text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
     }
     std::stable_sort(script.commands_.begin(), script.commands_.end(),

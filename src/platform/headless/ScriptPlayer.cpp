@@ -29,48 +29,73 @@ bool ScriptPlayer::Play(Engine& engine, double seconds, std::string& error) {
     return true;
 }
 
-bool ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c, std::string& reason) {
-    InputState& input = engine.input();
+bool ScriptPlayer::ApplyInput(InputState& input, const ScriptCommand& c) {
     switch (c.kind) {
         case ScriptCommand::Kind::Key:
             input.PressKey(KeyCodeFromName(c.key));
             input.ReleaseKey(KeyCodeFromName(c.key));  // held for this one frame: down edge stays
             return true;
+        case ScriptCommand::Kind::Press:
+            if (!c.hasPosition) return false;
+            input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
+            input.PressMouse(c.button);
+            return true;
+        case ScriptCommand::Kind::Move:
+            input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
+            return true;
+        case ScriptCommand::Kind::Release:
+            if (c.hasPosition) input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
+            input.ReleaseMouse(c.button);
+            return true;
+        case ScriptCommand::Kind::Wheel:
+            input.wheel += c.x;
+            return true;
+        case ScriptCommand::Kind::Axes:
+            input.mouseAxes = {c.x, c.y};
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ScriptPlayer::Apply(Engine& engine, const ScriptCommand& c, std::string& reason) {
+    if (ApplyInput(engine.input(), c)) return true;
+    switch (c.kind) {
         case ScriptCommand::Kind::Click: {
             std::optional<glm::vec2> centre = WidgetCentre(engine, c.path);
             if (!centre) {
                 reason = "click: no active widget at '" + c.path + "'";
                 return false;
             }
-            input.MoveMouse(*centre, kMouseAxisPerPixel);
-            input.PressMouse(0);
+            engine.input().MoveMouse(*centre, kMouseAxisPerPixel);
+            engine.input().PressMouse(0);
             releasePending_ = true;
             return true;
         }
         case ScriptCommand::Kind::Press: {
-            std::optional<glm::vec2> at = c.path.empty() ? glm::vec2(c.x, c.y) : WidgetCentre(engine, c.path);
+            std::optional<glm::vec2> at = WidgetCentre(engine, c.path);
             if (!at) {
                 reason = "press: no active widget at '" + c.path + "'";
                 return false;
             }
-            input.MoveMouse(*at, kMouseAxisPerPixel);
-            input.PressMouse(0);
+            engine.input().MoveMouse(*at, kMouseAxisPerPixel);
+            engine.input().PressMouse(0);
             return true;
         }
-        case ScriptCommand::Kind::Move:
-            input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
-            return true;
-        case ScriptCommand::Kind::Release:
-            if (c.hasPosition) input.MoveMouse({c.x, c.y}, kMouseAxisPerPixel);
-            input.ReleaseMouse(0);
-            return true;
         case ScriptCommand::Kind::Host:
             Host::Callback(c.path, c.method, c.text);
             return true;
         case ScriptCommand::Kind::Drag:
             return StartDrag(engine, c, reason);
+        case ScriptCommand::Kind::Screen:
+            engine.SetScreenSize(static_cast<int>(c.x), static_cast<int>(c.y));
+            return true;
+        case ScriptCommand::Kind::Speed:
+            engine.clock().playerSpeed = c.x;
+            return true;
+        default:
+            return true;
     }
-    return true;
 }
 
 // Both ends are found when the drag starts: the release goes where the target was then,

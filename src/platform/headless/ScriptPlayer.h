@@ -17,6 +17,9 @@ public:
     // that does not exist): `error` reads "file:line: reason" and is logged as an error
     // of the run, so the report lists it.
     bool Play(Engine& engine, double seconds, std::string& error);
+    // What a key, move, wheel or axes command, or a press or release at a position, does
+    // to a frame's input; false for the other commands, which need the engine.
+    static bool ApplyInput(InputState& input, const ScriptCommand& command);
 
 private:
     // Applies one command to the engine's input (or the host); false with `reason` set.
