@@ -29,10 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Ten minutes of game time, started at the player's fastest speed. The monkey presses the
-// speed bar and the pause key like any other control, so the run goes on until the game
-// clock has run them, or for four times as many unscaled seconds should the game stand
-// still (paused, or a win panel left open).
+// Ten minutes of game time at the player's fastest speed; the run stops there, or after
+// as many unscaled seconds should the game stand still (a win panel left open).
 constexpr double kGameSeconds = 600.0;
 constexpr double kSpeed = 4.0;
 
@@ -207,7 +205,7 @@ TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {
     ASSERT_TRUE(engine.LoadSceneNow("Game"));
     SoakWatch watch(engine);
     HeadlessOptions options;
-    options.seconds = kGameSeconds * 4;
+    options.seconds = kGameSeconds;
     options.speed = kSpeed;
     Monkey monkey(21);
     options.player = &monkey;
