@@ -1,7 +1,8 @@
 // The pictures of docs/screenshots/ (but turrets.png), each made twice under a virtual X
 // display with Mesa's software renderer and required to come out the same pixel for
 // pixel: the title screen, a level-1 battle with turrets firing, a crowd at level 301, a boss level, an
-// attack seen close up with its hit flashes, and the game-over panel. Set
+// attack seen close up with its hit flashes, the game-over panel, and the settings panel
+// in Chinese. Set
 // GATEHOLD_SCREENSHOT_DIR to keep them there (see docs/desktop.md); otherwise they go.
 #include <gtest/gtest.h>
 
@@ -91,6 +92,8 @@ TEST(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
         // Key A hurts every enemy a little: the blows on the castle and the hits together.
         {"attack", 1, 7.0, 0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
         {"panel", 301, 12.0},
+        // The settings panel opened with Escape and switched to Chinese there.
+        {"settings-zh", 1, 2.0, 4, "at 0.5 key Escape\nat 1 click Canvasui/Settings/Box/Language/Chinese\n"},
     };
     for (const Shot& shot : shots) {
         const RgbaImage first = Take(shot, 0);
