@@ -105,6 +105,12 @@ int SdlAudio::FreeChannel() {
 
 int SdlAudio::channelCount() const { return Mix_AllocateChannels(-1); }
 
+int SdlAudio::pausedChannels() const { return Mix_Paused(-1); }
+
+int SdlAudio::effectsVolume() const { return Mix_MasterVolume(-1); }
+
+int SdlAudio::musicVolume() const { return Mix_VolumeMusic(-1); }
+
 void SdlAudio::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {

@@ -41,6 +41,11 @@ public:
     bool musicPlaying() const override;
 
     int channelCount() const;
+    // Channels waiting under a pause (the player's or the global one).
+    int pausedChannels() const;
+    // The mixer's volumes now, 0 to 128: the effects' (its master volume) and the music's.
+    int effectsVolume() const;
+    int musicVolume() const;
     // Volume of a spatial play at `distance` from the listener: full within one unit,
     // falling linearly to silence at `maxDistance`.
     static float Attenuation(float distance, float maxDistance);
