@@ -3,15 +3,19 @@
 
 Balancing is a change of the parameters below followed by a run of this script
 (python3 tools/gen_tables.py); never edit the CSV files by hand. docs/data.md explains
-every column and why the curves look the way they do. Before writing, the script
-plays a rough model of the first levels (one starter turret) and of the tutorial level
-(fifteen turrets at level 30) and refuses to write tables that fail it.
+every column and why the curves look the way they do, and docs/balance.md how the
+autoplay player fares with them (tools/balance.py). The enemies' hit points, damage,
+attack periods, speeds and stop distances are read from the enemy table in
+src/scenes/EnemyTemplates.cpp, so the levels follow the templates. Before writing, the
+script plays a rough model of the first levels (one starter turret) and of the tutorial
+level (fifteen turrets at level 30) and refuses to write tables that fail it.
 
 Standard library only.
 """
 
 import math
 import os
+import re
 import sys
 
 # ---- levels ---------------------------------------------------------------------------
@@ -20,33 +24,46 @@ LEVEL_COUNT = 600
 BOSS_EVERY = 6          # every sixth level is a boss level titled "Boos"
 MAX_WAVES = 10          # the table has the wave columns D1..D10
 
-# The 21 enemy codes, in the order new ones are introduced (assumed weakest first).
+# The 21 enemy codes, in the order new ones are introduced (the templates' order,
+# weakest first).
 ENEMY_CODES = ["A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "D1", "D2", "D3",
                "B1", "B2", "B3", "C1", "A1", "E1", "F1", "H1"]
 NEW_CODE_EVERY = 12     # one new enemy code every 12 levels: all 21 from level 241
 TIER_SIZE = 6           # waves draw their codes from the six newest codes
+SIDES = 4               # every spawn order puts its count on each of the four sides
 
-# Strength factor: a whole number (enemies take it as one), 1 at level 1, rising as a
-# power curve so that it reaches STRENGTH_AT_TUTORIAL at the tutorial level.
+# Threat: the hit points a level brings, counted in Grunts at strength 1 per side (a
+# Grunt has 150 hit points), rising as a smooth power curve: 2 at level 1, 5.7 at 25,
+# 18 at 60, 512 at the tutorial level 241. A whole-number strength would double the
+# enemies at once when it goes from 1 to 2 (a wall), so the strength follows the
+# threat and the number of enemies makes up the rest: the hit points of a level, and
+# the damage its enemies do at the castle, rise by a few percent from level to level.
 TUTORIAL_LEVEL = 241
-STRENGTH_AT_TUTORIAL = 20
-STRENGTH_EXPONENT = 1.6
+THREAT_FIRST = 2
+THREAT_SLOPE = 0.0125
+THREAT_EXPONENT = 4
+GRUNT_HP = 150
 
-# Enemies per side over the whole level: 2 at level 1, growing with the 0.6th power.
-SIDE_ENEMIES_BASE = 2
-SIDE_ENEMIES_SCALE = 0.5
-SIDE_ENEMIES_EXPONENT = 0.6
+# The crowd: how many enemies per side a level would have at strength 1 on the early
+# curve, round(2 + 0.5 (n - 1)^0.6): 2 at level 1, 4 at 12, 8 at 60, 15 at 241. The
+# strength is the threat over the crowd, so the real number of enemies stays near it.
+CROWD_BASE = 2
+CROWD_SCALE = 0.5
+CROWD_EXPONENT = 0.6
 # Waves per level: 2 at first, one more every 40 levels, at most MAX_WAVES.
 WAVES_BASE = 2
 WAVE_EVERY = 40
 MAX_CODES_PER_WAVE = 3
 CODES_GROW_EVERY = 60   # a wave mixes one more code every 60 levels
 
-# Boss levels: a quiet first wave for the banner, then waves of one boss per side.
-BOSS_WAVE_EVERY = 120   # one more boss wave every 120 levels
-BOSS_COUNT_EVERY = 300  # one more boss per side and wave every 300 levels
+# Boss levels: a quiet first wave for the banner, then waves of bosses, together
+# BOSS_THREAT times the threat of the level; one more boss wave every 120 levels.
+BOSS_WAVE_EVERY = 120
+BOSS_THREAT = 1.5
 
-# Coin value of each dropped coin.
+# Coins: a level pays what the crowd at round(10 (1 + 0.02 (n - 1))^1.3) a coin would,
+# shared out among the enemies it really has, so fewer but stronger enemies pay more
+# each and the income rises smoothly.
 COIN_BASE = 10
 COIN_SLOPE = 0.02
 COIN_EXPONENT = 1.3
@@ -59,9 +76,8 @@ SPEED_SLOPE = 0.01                          # fire rate = base x (1 + 0.01 (L-1)
 RANGE_STEP = 0.1                            # range radius grows 0.1 per level
 PRICE_SLOPE, PRICE_EXPONENT = 0.2, 1.8      # upgrade price = base x (1 + 0.2 (L-1))^1.8
 
-# The slowest enemy walks at this speed (units per second); no slow may reach it,
-# since an enemy's speed has no lower bound.
-SLOWEST_ENEMY_SPEED = 1.5
+# No slow may reach the slowest enemy's speed (a boss's included, read from the
+# templates), since an enemy's speed has no lower bound.
 
 
 def whole(x):
@@ -75,21 +91,64 @@ def num(x, digits=2):
     return text if text != "-0" else "0"
 
 
+# ---- the enemy templates ---------------------------------------------------------------
+
+TEMPLATES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                         "src", "scenes", "EnemyTemplates.cpp")
+
+
+class EnemyTable:
+    """The values of each enemy kind at strength 1 and the boss factors, as the game's
+    template table (kKinds in src/scenes/EnemyTemplates.cpp) has them."""
+
+    ROW = re.compile(r'\{"(\w+)",\s*"[^"]+",\s*EnemyClass::\w+,\s*([\d.]+)f,\s*([\d.]+),\s*(\d+),'
+                     r'\s*([\d.]+)f,\s*([\d.]+)f,')
+
+    def __init__(self, path):
+        source = open(path, encoding="utf-8").read()
+        rows = self.ROW.findall(source)
+        codes = [row[0] for row in rows]
+        if codes != ENEMY_CODES:
+            raise ValueError(f"{path}: the enemy table lists {codes}, the generator expects {ENEMY_CODES}")
+        self.speed = {row[0]: float(row[1]) for row in rows}
+        self.hp = {row[0]: float(row[2]) for row in rows}
+        self.harm = {row[0]: float(row[3]) for row in rows}
+        self.period = {row[0]: float(row[4]) for row in rows}
+        self.stop = {row[0]: float(row[5]) for row in rows}
+        self.boss_hp = self.constant(source, "kBossHp")
+        self.boss_harm = self.constant(source, "kBossHarm")
+        self.boss_speed = self.constant(source, "kBossSpeed")
+
+    @staticmethod
+    def constant(source, name):
+        match = re.search(name + r"\s*=\s*([\d.]+)f?;", source)
+        if not match:
+            raise ValueError(f"{TEMPLATES}: no {name}")
+        return float(match.group(1))
+
+    def slowest(self):
+        return min(self.speed.values()) * min(1.0, self.boss_speed)
+
+
+ENEMIES = EnemyTable(TEMPLATES)
+
+
 def is_boss(level):
     return level % BOSS_EVERY == 0
 
 
-def strength(level):
-    fraction = (level - 1) / (TUTORIAL_LEVEL - 1)
-    return whole(1 + (STRENGTH_AT_TUTORIAL - 1) * fraction ** STRENGTH_EXPONENT)
+def threat_hp(level):
+    """Hit points of the enemies of a level on one side."""
+    return GRUNT_HP * THREAT_FIRST * (1 + THREAT_SLOPE * (level - 1)) ** THREAT_EXPONENT
 
 
-def coin_value(level):
-    return whole(COIN_BASE * (1 + COIN_SLOPE * (level - 1)) ** COIN_EXPONENT)
+def crowd(level):
+    return CROWD_BASE + CROWD_SCALE * (level - 1) ** CROWD_EXPONENT
 
 
-def side_enemies(level):
-    return whole(SIDE_ENEMIES_BASE + SIDE_ENEMIES_SCALE * (level - 1) ** SIDE_ENEMIES_EXPONENT)
+def income(level):
+    """Coins a level pays over all its enemies."""
+    return SIDES * whole(crowd(level)) * COIN_BASE * (1 + COIN_SLOPE * (level - 1)) ** COIN_EXPONENT
 
 
 def wave_count(level):
@@ -116,30 +175,60 @@ def orders_text(codes, counts):
     return ";".join(f"{code}|{count}" for code, count in zip(codes, counts) if count > 0)
 
 
-def normal_waves(level):
+def normal_waves(level, units):
+    """`units` enemies per side over the level's waves, the larger waves last; each wave
+    as [(code, count)]."""
     waves = wave_count(level)
-    units = max(side_enemies(level), waves)
+    units = max(units, waves)
     mix = min(MAX_CODES_PER_WAVE, 1 + (level - 1) // CODES_GROW_EVERY)
-    cells = []
+    orders = []
     for wave, wave_units in enumerate(split(units, waves)):
         codes = wave_codes(level, wave, min(mix, wave_units))
-        cells.append(orders_text(codes, split(wave_units, len(codes))))
-    return cells
+        orders.append(list(zip(codes, split(wave_units, len(codes)))))
+    return orders
 
 
-def boss_waves(level):
-    bosses = 1 + (level - 1) // BOSS_WAVE_EVERY
-    per_side = 1 + (level - 1) // BOSS_COUNT_EVERY
-    return ["null"] + [f"{wave_codes(level, wave, 1)[0]}|{per_side}" for wave in range(bosses)]
+def boss_waves(level, units):
+    """`units` bosses per side over the boss waves, after the quiet first wave."""
+    waves = min(MAX_WAVES - 1, 1 + (level - 1) // BOSS_WAVE_EVERY)
+    units = max(units, waves)
+    return [[]] + [[(wave_codes(level, wave, 1)[0], count)] for wave, count in enumerate(split(units, waves))]
+
+
+def side_hp(orders, boss):
+    """Hit points per side at strength 1 of waves given as [(code, count)]."""
+    factor = ENEMIES.boss_hp if boss else 1
+    return sum(ENEMIES.hp[code] * count * factor for wave in orders for code, count in wave)
+
+
+def level_orders(level, least_strength=1):
+    """The waves, strength and coin value of a level: the strength is the threat over the
+    crowd's hit points, never below `least_strength` (the previous level's), and a boss
+    level's is worked out as if it were a normal level; the number of
+    enemies or bosses is then fitted to the threat (two rounds, since the count decides
+    which codes the waves mix)."""
+    boss = is_boss(level)
+    probe = normal_waves(level, whole(crowd(level)))
+    strength = max(least_strength, whole(threat_hp(level) / side_hp(probe, False)))
+    make = boss_waves if boss else normal_waves
+    target = threat_hp(level) * (BOSS_THREAT if boss else 1)
+    units = whole(crowd(level))
+    for _ in range(2):
+        orders = make(level, units)
+        units = max(1, whole(units * target / (strength * side_hp(orders, boss))))
+    orders = make(level, units)
+    enemies = SIDES * sum(count for wave in orders for _, count in wave)
+    return orders, strength, max(1, whole(income(level) / enemies))
 
 
 def level_rows():
-    rows = []
+    rows, strength = [], 1
     for level in range(1, LEVEL_COUNT + 1):
-        waves = boss_waves(level) if is_boss(level) else normal_waves(level)
+        orders, strength, gold = level_orders(level, strength)
+        cells = [orders_text([c for c, _ in wave], [n for _, n in wave]) or "null" for wave in orders]
         title = "Boos" if is_boss(level) else f"Level {level}"
-        cells = waves + ["null"] * (MAX_WAVES - len(waves))
-        rows.append([str(level), title, str(len(waves))] + cells + [str(strength(level)), str(coin_value(level))])
+        cells += ["null"] * (MAX_WAVES - len(cells))
+        rows.append([str(level), title, str(len(orders))] + cells + [str(strength), str(gold)])
     return rows
 
 
@@ -233,17 +322,15 @@ def turret_table(kind):
 
 
 # ---- balance model --------------------------------------------------------------------
-# A deliberately rough battle: every enemy has ENEMY_HP x strength hit points, reaches
-# the castle ENEMY_ARRIVAL seconds after its wave and then takes ENEMY_DPS x strength
-# hit points a second from it (bosses BOSS_FACTOR times both). Turrets pour their damage
-# per second into the enemies alive, a volley or blast counting for at most as many
-# enemies as are alive. Waves come one second apart. The values are assumptions about
-# the enemy templates, written down in docs/data.md.
+# A deliberately rough battle with the templates' values: each enemy has its kind's hit
+# points x strength, walks from SPAWN_DISTANCE to its stop distance at its speed after
+# its wave is released, and then takes its harm x strength every attack period from the
+# castle (bosses with the templates' boss factors). Turrets pour their damage per second
+# into the enemies alive, a volley or blast counting for at most as many enemies as are
+# alive. Waves come one second apart. The autoplay runs of tools/balance.py are the real
+# test; this model only keeps tables that are plainly unplayable from being written.
 
-ENEMY_HP = 150
-ENEMY_DPS = 10
-ENEMY_ARRIVAL = 2.5
-BOSS_FACTOR = 5
+SPAWN_DISTANCE = 22       # enemies appear 18 to 28 units from the castle's centre
 STEP = 0.05
 CASTLE_HP = 5050          # 5000 base, +1 % of the first castle level
 TUTORIAL_CASTLE_HP = 416000
@@ -254,14 +341,22 @@ HITS_PER_TARGET = {"Tower": 1, "Turret": 2, "TurretSpeed": 2, "TurretDown": 1, "
 
 
 def level_enemies(row):
-    """(release time, enemies) of each wave of a level row."""
-    waves = []
+    """[hit points, arrival time, castle damage per second] of every enemy of a level row."""
+    strength = int(row[-2])
+    boss = row[1] == "Boos"
+    hp_factor, harm_factor = (ENEMIES.boss_hp, ENEMIES.boss_harm) if boss else (1, 1)
+    speed_factor = ENEMIES.boss_speed if boss else 1
+    enemies = []
     for wave, cell in enumerate(row[3:3 + int(row[2])]):
         if "null" in cell:
             continue
-        count = sum(int(order.split("|")[1]) for order in cell.split(";"))
-        waves.append((wave + 1.0, 4 * count))
-    return waves
+        for order in cell.split(";"):
+            code, count = order.split("|")
+            walk = (SPAWN_DISTANCE - ENEMIES.stop[code]) / (ENEMIES.speed[code] * speed_factor)
+            dps = ENEMIES.harm[code] * harm_factor * strength / ENEMIES.period[code]
+            enemies += [[ENEMIES.hp[code] * hp_factor * strength, wave + 1.0 + walk, dps, wave + 1.0]
+                        for _ in range(SIDES * int(count))]
+    return sorted(enemies, key=lambda enemy: enemy[3])
 
 
 def turret_power(kind, level):
@@ -274,23 +369,19 @@ def turret_power(kind, level):
 
 def play(row, turrets, multiplier):
     """Seconds to clear a level and the castle hit points it costs."""
-    level_strength = int(row[-2])
-    boss = BOSS_FACTOR if row[1] == "Boos" else 1
-    hp_each = ENEMY_HP * level_strength * boss
     pending = level_enemies(row)
-    alive = []  # [hit points, arrival time]
+    alive = []  # [hit points, arrival time, castle damage per second, release time]
     time, castle_loss = 0.0, 0.0
     while pending or alive:
         time += STEP
-        while pending and pending[0][0] <= time:
-            release, count = pending.pop(0)
-            alive += [[hp_each, release + ENEMY_ARRIVAL] for _ in range(count)]
+        while pending and pending[0][3] <= time:
+            alive.append(pending.pop(0))
         for per_target, worth in turrets:
             share = per_target * multiplier * STEP
             for enemy in alive[:max(1, int(math.ceil(worth)))]:
                 enemy[0] -= share
         alive = [enemy for enemy in alive if enemy[0] > 0]
-        castle_loss += sum(ENEMY_DPS * level_strength * boss * STEP for enemy in alive if enemy[1] <= time)
+        castle_loss += sum(enemy[2] * STEP for enemy in alive if enemy[1] <= time)
         if time > 600:
             break
     return time, castle_loss
@@ -304,7 +395,7 @@ def check_balance(levels):
         seconds, loss = play(row, [turret_power(kinds["Tower"], tower_level)], 1.01)
         if loss > CASTLE_HP / 2:
             problems.append(f"level {row[0]}: the starter turret at level {tower_level} loses {loss:.0f} castle hp")
-        coins += sum(count for _, count in level_enemies(row)) * int(row[-1])
+        coins += len(level_enemies(row)) * int(row[-1])
         while coins >= int(kinds["Tower"].row(tower_level)[-2]):
             coins -= int(kinds["Tower"].row(tower_level)[-2])
             tower_level += 1
@@ -313,8 +404,8 @@ def check_balance(levels):
     seconds, loss = play(tutorial, turrets, TUTORIAL_MULTIPLIER)
     if loss > TUTORIAL_CASTLE_HP / 10 or seconds > 30:
         problems.append(f"tutorial level: cleared in {seconds:.0f} s with {loss:.0f} castle hp lost")
-    if max(slow_percent(L) for L in range(1, TURRET_LEVELS + 1)) / 100 >= SLOWEST_ENEMY_SPEED:
-        problems.append("a frost slow reaches the slowest enemy's speed")
+    if max(slow_percent(L) for L in range(1, TURRET_LEVELS + 1)) / 100 >= ENEMIES.slowest():
+        problems.append(f"a frost slow reaches the slowest enemy's speed ({ENEMIES.slowest():.2f})")
     return problems, seconds, loss
 
 

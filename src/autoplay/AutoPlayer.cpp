@@ -13,6 +13,8 @@ constexpr double kThinkSeconds = 0.25;
 constexpr int kSettleFrames = 2;
 // A game-over clock unchanged this long has stopped.
 constexpr double kStoppedClockSeconds = 2.0;
+// Game time that has not moved this long, with no panel to blame, has stopped for good.
+constexpr double kStandstillSeconds = 10.0;
 
 }  // namespace
 
@@ -40,7 +42,9 @@ bool AutoPlayer::Play(Engine& engine, double seconds, std::string& error) {
     if (playing_) return Continue(engine, seconds, error);
     if (seconds + 1e-9 < nextThink_) return true;
     nextThink_ = seconds + kThinkSeconds;
-    std::optional<Move> move = Decide(Look(engine), seconds);
+    Sight sight = Look(engine);
+    if (StandsStill(engine, sight, seconds)) return true;
+    std::optional<Move> move = Decide(sight, seconds);
     if (!move) return true;
     playing_ = std::make_unique<Playing>(*move, seconds);
     return Continue(engine, seconds, error);
@@ -56,16 +60,36 @@ bool AutoPlayer::Continue(Engine& engine, double seconds, std::string& error) {
     return true;
 }
 
+// No panel stops the game's time, yet it does not move: nothing the player can press
+// starts it again, so the run ends with an error rather than standing still to its end.
+bool AutoPlayer::StandsStill(Engine& engine, const Sight& sight, double seconds) {
+    double gameTime = engine.clock().time;
+    if (gameTime != lastGameTime_ || sight.winShown || sight.scene != "Game") {
+        lastGameTime_ = gameTime;
+        movedAt_ = seconds;
+        return false;
+    }
+    if (seconds - movedAt_ < kStandstillSeconds) return false;
+    engine.log().Write(LogLevel::Error, "autoplay: the battle at level " + std::to_string(sight.level.value_or(0)) +
+                                            " stands still (time scale 0) with no panel open; the run ends");
+    stoodStill_ = true;
+    return true;
+}
+
 bool AutoPlayer::Done() const {
+    if (stoodStill_) return true;
     return options_.untilLevel && log_.highestHeld() && *log_.highestHeld() >= *options_.untilLevel;
 }
 
 std::optional<Move> AutoPlayer::Decide(const Sight& sight, double seconds) {
     if (sight.overShown) return WaitForRestart(sight, seconds);
     overClock_.reset();
-    if (sight.scene != "Game" || sight.castleHp <= 0.0) return std::nullopt;
+    if (sight.scene != "Game") return std::nullopt;
+    // Also after the castle fell: the win panel stops the game's time, and with it the
+    // way to the game-over panel.
     if (sight.winShown)
         return sight.winVideoTicked ? Click(paths::kWinTick, "untick the video") : Click(paths::kWinClaim, "claim the reward");
+    if (sight.castleHp <= 0.0) return std::nullopt;
     if (sight.messageShown) return Click(paths::kMessage, "close the message");
     if (!sight.AnyPanelShown())
         if (std::optional<Move> cast = caster_.Next(sight)) return cast;

@@ -13,9 +13,11 @@
 // through the scenario script's input path (ScriptPlayer), one move at a time, with a
 // pause to think between moves. It closes messages, claims the win panel's reward
 // without the video, waits out the game-over countdown, casts spells (SpellCaster.h) and
-// buys (Shopper.h). A countdown that stands still (the win panel of a level
-// reached after the castle fell stops the game's time) gets the restart button. Its choices depend only on what it saw and on its seed, so a run is
-// the same for the same seed.
+// buys (Shopper.h). A countdown that stands still (the win panel of a level reached
+// after the castle fell stops the game's time) gets the restart button; a battle whose
+// time stands still with no panel open ends the run with an error in the report. Its
+// choices depend only on what it saw and on its seed, so a run is the same for the
+// same seed.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -54,6 +56,7 @@ private:
     std::optional<Move> Decide(const Sight& sight, double seconds);
     // Waits out the game-over countdown; a clock that stands still gets the restart button.
     std::optional<Move> WaitForRestart(const Sight& sight, double seconds);
+    bool StandsStill(Engine& engine, const Sight& sight, double seconds);
     // One frame of the move under way; false with `error` when its input failed.
     bool Continue(Engine& engine, double seconds, std::string& error);
 
@@ -66,6 +69,10 @@ private:
     // The game-over clock as last seen, and since when it has read that.
     std::optional<float> overClock_;
     double overClockSince_ = 0.0;
+    // The game time as last seen, when it last moved, and whether it stopped for good.
+    double lastGameTime_ = -1.0;
+    double movedAt_ = 0.0;
+    bool stoodStill_ = false;
 };
 
 }  // namespace autoplay

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
+#include <tuple>
 #include <vector>
 
 namespace autoplay {
@@ -18,6 +20,14 @@ constexpr int kNoUpgrade = std::numeric_limits<int>::max() / 4;
 std::string CellName(int cell) { return "cell " + std::to_string(cell); }
 
 }  // namespace
+
+Shopper::Shopper(uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::iota(preference_.begin(), preference_.end(), 0);
+    // A Fisher-Yates shuffle of its own: the library's shuffle may differ between
+    // standard libraries, and the same seed must give the same player everywhere.
+    for (size_t i = preference_.size() - 1; i > 0; --i) std::swap(preference_[i], preference_[random() % (i + 1)]);
+}
 
 std::optional<Move> Shopper::Next(const Sight& sight) {
     Learn(sight);
@@ -119,7 +129,6 @@ Move Shopper::Pay(const Goal& goal, int price, const std::string& path, std::str
     spending_.coins[static_cast<size_t>(goal.budget)] += price;
     ++spending_.purchases;
     paid_ = true;
-    if (goal.item == Item::NewTurret) nextKind_ = 0;
     return Click(path, std::move(what));
 }
 
@@ -198,24 +207,19 @@ Shopper::Goal Shopper::SpellGoal() const {
 }
 
 // Of the kinds the player owns fewest of on its cells, the cheapest it has seen (a
-// price not seen yet counts as nothing); ties are broken by the seeded draw.
-int Shopper::KindToBuy(const Sight& sight) {
-    if (nextKind_ != 0) return nextKind_;
+// price not seen yet counts as nothing); ties go by the player's own seeded order.
+int Shopper::KindToBuy(const Sight& sight) const {
     std::array<int, kTurretKinds> owned{};
     for (const CellSight& cell : sight.cells)
         if (cell.kind >= 1 && cell.kind <= kTurretKinds) ++owned[static_cast<size_t>(cell.kind - 1)];
     auto rank = [&](int kind) {
         auto k = static_cast<size_t>(kind - 1);
-        return std::pair(owned[k], turretPrices_[k].value_or(0));
+        return std::tuple(owned[k], turretPrices_[k].value_or(0), preference_[k]);
     };
-    std::vector<int> kinds;
-    for (int kind = 1; kind <= kTurretKinds; ++kind) {
-        if (!kinds.empty() && rank(kind) > rank(kinds.front())) continue;
-        if (!kinds.empty() && rank(kind) < rank(kinds.front())) kinds.clear();
-        kinds.push_back(kind);
-    }
-    nextKind_ = kinds[random_() % kinds.size()];
-    return nextKind_;
+    int best = 1;
+    for (int kind = 2; kind <= kTurretKinds; ++kind)
+        if (rank(kind) < rank(best)) best = kind;
+    return best;
 }
 
 }  // namespace autoplay

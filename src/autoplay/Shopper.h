@@ -31,7 +31,7 @@ struct Spending {
 
 class Shopper {
 public:
-    explicit Shopper(uint64_t seed) : random_(seed) {}
+    explicit Shopper(uint64_t seed);
 
     // The next click of a purchase under way, or of the next purchase the coins pay
     // for; none while the player saves up or has nothing left to buy.
@@ -58,20 +58,19 @@ private:
     std::optional<Goal> TurretGoal(const Sight& sight);
     Goal CastleGoal() const;
     Goal SpellGoal() const;
-    int KindToBuy(const Sight& sight);
+    int KindToBuy(const Sight& sight) const;
     std::optional<int> MenuPrice(const Goal& goal, const MenuSight& menu) const;
     static bool InMenu(Item item);
     static std::string MenuBuyPath(const Goal& goal);
     Move Open(const Goal& goal);
     Move Pay(const Goal& goal, int price, const std::string& path, std::string what);
 
-    std::mt19937_64 random_;
+    // The order in which the player prefers kinds that are otherwise alike, drawn from the seed.
+    std::array<int, kTurretKinds> preference_{};
     Spending spending_;
     // The purchase under way, and whether its buy button has been clicked.
     std::optional<Goal> intent_;
     bool paid_ = false;
-    // The kind saved up for, kept until it is bought.
-    int nextKind_ = 0;
 
     // What the panels showed.
     std::array<std::optional<int>, kTurretKinds> turretPrices_{};

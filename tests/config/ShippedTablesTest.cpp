@@ -80,21 +80,31 @@ TEST_F(ShippedTablesTest, WavesSpawnKnownEnemies) {
     }
 }
 
-TEST_F(ShippedTablesTest, StrengthIsWholeAndStrengthAndCoinsRise) {
+// A coin's value follows the number of enemies (fewer, stronger enemies pay more each),
+// so it is what a whole level pays that rises, give or take the rounding of that value.
+TEST_F(ShippedTablesTest, StrengthIsWholeAndRisesAndSoDoesWhatALevelPays) {
+    constexpr double kRounding = 0.95;
     const LevelDataCsv* previous = nullptr;
+    double previousPay = 0.0, firstPay = 0.0, pay = 0.0;
     for (const auto& [id, level] : data.dicLevelDataData) {
         EXPECT_GE(level->Property, 1.0f) << "level " << id;
         EXPECT_EQ(level->Property, std::round(level->Property)) << "level " << id;
         EXPECT_GE(level->Gold, 1) << "level " << id;
+        int enemies = 0;
+        for (const SpawnOrder& order : OrdersOf(data, id, level->Sum)) enemies += 4 * order.count;
+        pay = static_cast<double>(enemies) * level->Gold;
         if (previous) {
             EXPECT_GE(level->Property, previous->Property) << "level " << id;
-            EXPECT_GE(level->Gold, previous->Gold) << "level " << id;
+            EXPECT_GE(pay, kRounding * previousPay) << "level " << id;
+        } else {
+            firstPay = pay;
         }
         previous = level.get();
+        previousPay = pay;
     }
     auto first = data.LoadLeveID(1);
     EXPECT_GT(previous->Property, first->Property);
-    EXPECT_GT(previous->Gold, first->Gold);
+    EXPECT_GT(pay, firstPay);
 }
 
 TEST_F(ShippedTablesTest, FirstLevelIsAFewSingleEnemies) {

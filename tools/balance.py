@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""The balancing report: the autoplay player plays the first levels from a fresh start
+and the run is drawn.
+
+    python3 tools/balance.py                 # levels 1..60, seeds 1 2 3, into build/balance/
+    python3 tools/balance.py --levels 120 --seeds 1 2 3 4 5 --out /tmp/balance
+
+Each seed is one headless run of build/gatehold with --autoplay from the store the
+tutorial leaves behind (the next battle wipes it and hands out the starter turret); it
+stops once the last level asked for is held, or after --minutes of game time. Every run
+leaves its level log as seed<N>.csv (the columns are in src/autoplay/LevelLog.h) and the
+plots are written beside them:
+
+    level.png        level reached over the minutes played, game overs marked
+    purse.png        coins and energy over the minutes played
+    castle.png       castle hit points left (share of the full castle) when a level is held
+    damage.png       the turrets' damage per second against the enemies' hit points, per level
+    gameovers.png    game overs per level
+    compare.png      with --before DIR: the level reached in that earlier report's runs
+                     (dashed) and in these
+
+The enemies' hit points of a level come from data/Cfg/LevelData.csv and the enemy
+table in src/scenes/EnemyTemplates.cpp (hit points x the level's Property, bosses x5,
+each order on all four sides). docs/balance.md says what the plots show.
+
+Needs Debian's python3-matplotlib and python3-numpy (GATEHOLD_TOOL_PACKAGES in
+scripts/deps.sh).
+"""
+
+import argparse
+import concurrent.futures
+import csv
+import json
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+DEBIAN_PYTHON = "/usr/bin/python3"
+
+try:
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    import numpy as np
+except ImportError as missing:
+    # Debian's packages serve Debian's interpreter; another python3 first on the PATH
+    # (a virtual environment, pyenv) hands over to it.
+    if os.path.exists(DEBIAN_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(DEBIAN_PYTHON):
+        os.execv(DEBIAN_PYTHON, [DEBIAN_PYTHON] + sys.argv)
+    sys.exit(f"balance.py: {missing}; install the tool packages: "
+             ". scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES")
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SIDES = 4
+BLOCK = 6
+
+
+# ---- runs -----------------------------------------------------------------------------
+
+def tutorial_done_store(path):
+    """A settings database as the tutorial leaves it ("Init" 1, "greenhand" 1)."""
+    db = sqlite3.connect(path)
+    db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
+    db.executemany("INSERT INTO prefs VALUES (?, ?)", [("Init", 1), ("greenhand", 1)])
+    db.commit()
+    db.close()
+
+
+def play(binary, seed, levels, minutes, out, data, speed):
+    """Runs one seed; returns (seed, wall seconds, the report's text)."""
+    log = os.path.join(out, f"seed{seed}.csv")
+    with tempfile.TemporaryDirectory() as scratch:
+        store = os.path.join(scratch, "settings.db")
+        tutorial_done_store(store)
+        command = [binary, "--headless", "--autoplay", "--seed", str(seed), "--store", store,
+                   "--until-level", str(levels), "--seconds", str(minutes * 60 / speed),
+                   "--autoplay-log", log, "--report", os.path.join(out, f"seed{seed}.json")]
+        if speed != 1:
+            command += ["--speed", str(speed)]
+        if data:
+            command += ["--data", data]
+        start = time.monotonic()
+        subprocess.run(command, check=True, stderr=subprocess.DEVNULL)
+        return seed, time.monotonic() - start
+
+
+def read_log(path):
+    with open(path, newline="") as text:
+        rows = list(csv.DictReader(text))
+    for row in rows:
+        for key, value in row.items():
+            if key != "event":
+                row[key] = float(value)
+    return rows
+
+
+# ---- what the tables and templates say ------------------------------------------------
+
+def enemy_hit_points():
+    """Hit points at strength 1 by enemy code, and the boss factor, from the templates."""
+    source = open(os.path.join(ROOT, "src", "scenes", "EnemyTemplates.cpp"), encoding="utf-8").read()
+    kinds = re.findall(r'\{"(\w+)",\s*"[^"]+",\s*EnemyClass::\w+,\s*[\d.]+f,\s*([\d.]+),', source)
+    boss = float(re.search(r"kBossHp\s*=\s*([\d.]+)f", source).group(1))
+    return {code: float(hp) for code, hp in kinds}, boss
+
+
+def level_hit_points(data):
+    """Total enemy hit points of each level, from LevelData and the templates."""
+    hp, boss = enemy_hit_points()
+    table = os.path.join(data or os.path.join(ROOT, "data"), "Cfg", "LevelData.csv")
+    with open(table, newline="", encoding="utf-8") as text:
+        lines = list(csv.reader(text))
+    columns = lines[1]
+    totals = {}
+    for line in lines[2:]:
+        row = dict(zip(columns, line))
+        level = int(row["Index"])
+        waves = [row[f"D{i}"] for i in range(1, int(row["Sum"]) + 1)]
+        orders = [order.split("|") for wave in waves if "null" not in wave for order in wave.split(";")]
+        factor = float(row["Property"]) * (boss if level % BLOCK == 0 else 1)
+        totals[level] = sum(hp[code] * int(count) * SIDES for code, count in orders) * factor
+    return totals
+
+
+# ---- per-level figures ----------------------------------------------------------------
+
+def held_levels(rows):
+    """(level, seconds it lasted, turret damage per second, castle share left) per held level."""
+    held, start = [], None
+    for row in rows:
+        if row["event"] == "start":
+            start = row
+        elif row["event"] == "end" and start and start["level"] == row["level"]:
+            seconds = row["game_seconds"] - start["game_seconds"]
+            dps = (row["turret_damage"] - start["turret_damage"]) / seconds if seconds > 0 else 0
+            held.append((int(row["level"]), seconds, dps, row["castle_hp"] / row["castle_total_hp"]))
+    return held
+
+
+def summary(seed, rows, report):
+    held = [level for level, *_ in held_levels(rows)]
+    losses = [row for row in rows if row["event"] == "lost"]
+    last = rows[-1]
+    errors = "".join(f"\n  error: {error}" for error in report["errors"])
+    return (f"seed {seed}: level {max(held, default=0)} held after {last['game_seconds'] / 60:.1f} game minutes, "
+            f"{len(losses)} game overs, level 12 {'held' if 12 in held else 'NOT held'}{errors}")
+
+
+# ---- plots ----------------------------------------------------------------------------
+
+def minutes(rows, key):
+    return [row["game_seconds"] / 60 for row in rows], [row[key] for row in rows]
+
+
+def plot_levels(runs, path, title):
+    fig, ax = plt.subplots(figsize=(8, 4.5))
+    for seed, rows in runs.items():
+        starts = [row for row in rows if row["event"] == "start"]
+        x, y = minutes(starts, "level")
+        ax.step(x, y, where="post", label=f"seed {seed}")
+        lost = [row for row in rows if row["event"] == "lost"]
+        lx, ly = minutes(lost, "level")
+        ax.plot(lx, ly, "x", color=ax.lines[-1].get_color(), markersize=6)
+    ax.set_xlabel("game minutes played")
+    ax.set_ylabel("level")
+    ax.set_title(f"{title}: level reached (x: the castle fell)")
+    ax.grid(alpha=0.3)
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def plot_purse(runs, path, title):
+    fig, (coins, energy) = plt.subplots(2, 1, figsize=(8, 6), sharex=True)
+    for seed, rows in runs.items():
+        coins.plot(*minutes(rows, "coin"), label=f"seed {seed}", linewidth=1)
+        energy.plot(*minutes(rows, "energy"), label=f"seed {seed}", linewidth=1)
+    coins.set_ylabel("coins")
+    energy.set_ylabel("energy")
+    energy.set_xlabel("game minutes played")
+    coins.set_title(f"{title}: coins and energy at each level's start and end")
+    for ax in (coins, energy):
+        ax.grid(alpha=0.3)
+    coins.legend()
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def plot_castle(runs, path, title):
+    fig, ax = plt.subplots(figsize=(8, 4.5))
+    for seed, rows in runs.items():
+        held = held_levels(rows)
+        ax.plot([h[0] for h in held], [100 * h[3] for h in held], "o", markersize=3, label=f"seed {seed}")
+    ax.set_ylim(0, 105)
+    ax.set_xlabel("level held")
+    ax.set_ylabel("castle hit points left (%)")
+    ax.set_title(f"{title}: the castle at the end of each level held")
+    ax.grid(alpha=0.3)
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def plot_damage(runs, hit_points, path, title):
+    fig, (rates, ratio) = plt.subplots(2, 1, figsize=(8, 7), sharex=True)
+    top = 0
+    for seed, rows in runs.items():
+        held = held_levels(rows)
+        levels = [h[0] for h in held]
+        top = max([top] + levels)
+        rates.plot(levels, [h[2] for h in held], "o", markersize=3, label=f"turret damage/s, seed {seed}")
+        ratio.plot(levels, [hit_points[h[0]] / h[2] if h[2] > 0 else np.nan for h in held], "o", markersize=3,
+                   label=f"seed {seed}")
+    levels = list(range(1, top + 1))
+    rates.plot(levels, [hit_points[level] for level in levels], "k-", linewidth=1, label="enemy hit points of the level")
+    rates.set_yscale("log")
+    rates.set_ylabel("damage/s and hit points")
+    rates.set_title(f"{title}: turret damage per second against the enemies' hit points")
+    rates.legend(fontsize=8)
+    ratio.set_ylabel("hit points / damage per second (s)")
+    ratio.set_xlabel("level held")
+    for ax in (rates, ratio):
+        ax.grid(alpha=0.3)
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def plot_game_overs(runs, path, title):
+    fig, ax = plt.subplots(figsize=(8, 4))
+    top = max(max(row["level"] for row in rows) for rows in runs.values())
+    levels = np.arange(1, int(top) + 1)
+    bottom = np.zeros(len(levels))
+    for seed, rows in runs.items():
+        counts = np.zeros(len(levels))
+        for row in rows:
+            if row["event"] == "lost":
+                counts[int(row["level"]) - 1] += 1
+        ax.bar(levels, counts, bottom=bottom, label=f"seed {seed}")
+        bottom += counts
+    ax.set_xlabel("level")
+    ax.set_ylabel("game overs")
+    ax.set_title(f"{title}: where the castle fell")
+    ax.grid(alpha=0.3, axis="y")
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def plot_compare(before, runs, path, title):
+    fig, ax = plt.subplots(figsize=(8, 4.5))
+    for label, style, sets in (("before", "--", before), ("after", "-", runs)):
+        for n, (seed, rows) in enumerate(sets.items()):
+            starts = [row for row in rows if row["event"] == "start"]
+            ax.step(*minutes(starts, "level"), style, where="post", color=f"C{0 if label == 'before' else 1}",
+                    alpha=0.8, linewidth=1.2, label=f"{label} (seeds {', '.join(map(str, sets))})" if n == 0 else None)
+    ax.set_xlabel("game minutes played")
+    ax.set_ylabel("level")
+    ax.set_title(f"{title}: level reached by the autoplay player, before and after")
+    ax.grid(alpha=0.3)
+    ax.legend()
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
+
+def read_runs(folder):
+    """The level logs of an earlier report's folder, by seed."""
+    logs = sorted(name for name in os.listdir(folder) if re.fullmatch(r"seed\d+\.csv", name))
+    return {int(name[4:-4]): read_log(os.path.join(folder, name)) for name in logs}
+
+
+# ---- main -----------------------------------------------------------------------------
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--levels", type=int, default=60, help="the last level to hold (default 60)")
+    parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    parser.add_argument("--minutes", type=float, default=None,
+                        help="game minutes a run may last at most (default: two per level)")
+    parser.add_argument("--out", default=os.path.join(ROOT, "build", "balance"))
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "gatehold"))
+    parser.add_argument("--data", default=None, help="the game's data folder (default: the build's)")
+    parser.add_argument("--speed", type=float, default=1, help="game speed of the runs (see docs/balance.md)")
+    parser.add_argument("--title", default="Gatehold", help="the plots' title")
+    parser.add_argument("--before", default=None, help="an earlier report's folder to compare with (compare.png)")
+    args = parser.parse_args()
+    if not os.access(args.binary, os.X_OK):
+        sys.exit(f"balance.py: no game at {args.binary}; build it first (./run.sh --help)")
+    os.makedirs(args.out, exist_ok=True)
+    minutes_cap = args.minutes or 2 * args.levels
+
+    start = time.monotonic()
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(len(args.seeds), os.cpu_count() or 1)) as pool:
+        jobs = [pool.submit(play, args.binary, seed, args.levels, minutes_cap, args.out, args.data, args.speed)
+                for seed in args.seeds]
+        walls = dict(job.result() for job in jobs)
+    runs = {seed: read_log(os.path.join(args.out, f"seed{seed}.csv")) for seed in args.seeds}
+
+    plot_levels(runs, os.path.join(args.out, "level.png"), args.title)
+    plot_purse(runs, os.path.join(args.out, "purse.png"), args.title)
+    plot_castle(runs, os.path.join(args.out, "castle.png"), args.title)
+    plot_damage(runs, level_hit_points(args.data), os.path.join(args.out, "damage.png"), args.title)
+    plot_game_overs(runs, os.path.join(args.out, "gameovers.png"), args.title)
+    if args.before:
+        plot_compare(read_runs(args.before), runs, os.path.join(args.out, "compare.png"), args.title)
+    for seed in args.seeds:
+        with open(os.path.join(args.out, f"seed{seed}.json")) as report:
+            print(summary(seed, runs[seed], json.load(report)) + f" ({walls[seed]:.0f} s)")
+    print(f"wrote {args.out}: seed<N>.csv, level.png, purse.png, castle.png, damage.png, gameovers.png "
+          f"in {time.monotonic() - start:.0f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
