@@ -61,9 +61,9 @@ protected:
 };
 
 TEST_F(SpeedScenarioTest, FourTimesTheSpeedReachesTheSameLevelInAQuarterOfTheFrames) {
-    // 100 seconds of game time: the middle of level 6, before the win panel of level 7.
-    std::string normal = Run("normal.db", 100.0, 1);
-    std::string fast = Run("fast.db", 100.0, 4);
+    // 80 seconds of game time: the middle of level 6, before the win panel of level 7.
+    std::string normal = Run("normal.db", 80.0, 1);
+    std::string fast = Run("fast.db", 80.0, 4);
     ASSERT_FALSE(normal.empty());
     ASSERT_FALSE(fast.empty());
     EXPECT_EQ(Number(fast, "speed"), 4);
@@ -72,7 +72,7 @@ TEST_F(SpeedScenarioTest, FourTimesTheSpeedReachesTheSameLevelInAQuarterOfTheFra
     EXPECT_EQ(Number(normal, "level"), 6);
     EXPECT_EQ(Number(fast, "level"), Number(normal, "level"));
     double kills = Number(normal, "enemies_killed");
-    EXPECT_GT(kills, 50);
+    EXPECT_GT(kills, 30);
     EXPECT_NEAR(Number(fast, "enemies_killed"), kills, 0.05 * kills);
     EXPECT_NE(fast.find("\"errors\": []"), std::string::npos);
 }

@@ -95,7 +95,7 @@ TEST_F(TutorialScenarioTest, EveryPressIsOfWhatTheTutorialHighlightsOrOffers) {
 }
 
 TEST_F(TutorialScenarioTest, TheWholeTutorialEndsInTheGameWithTheRealStart) {
-    std::string before = Run(28.5);
+    std::string before = Run(30);
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(Field(before, "scene"), "\"GreenHand\"");
     EXPECT_EQ(Tutorial(before, "Nun"), "3");
@@ -103,7 +103,7 @@ TEST_F(TutorialScenarioTest, TheWholeTutorialEndsInTheGameWithTheRealStart) {
     EXPECT_EQ(Tutorial(before, "keys"), "{\"Fisrcl\": 1, \"FirstCloseBtnint\": 1, \"FirstMoFa\": 1, \"InitClose\": 1}");
     EXPECT_EQ(Field(before, "errors"), "[]");
 
-    std::string after = Run(33);
+    std::string after = Run(34.5);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(Field(after, "scene"), "\"Game\"");
     EXPECT_EQ(Field(after, "errors"), "[]");
