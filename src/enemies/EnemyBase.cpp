@@ -15,6 +15,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Slider.h"
+#include "sound/Audioman.h"
 
 namespace {
 constexpr float kDeathEffectShiftX = 0.5f;
@@ -212,7 +213,7 @@ void EnemyBase::StartDying() {
     useLaser = false;
     gameObject().SetTag("Die");
     move = false;
-    battle_links::PlaySound(DeathSound());
+    Audioman::PlayHeard(DeathSound());
 }
 
 void EnemyBase::HurtText(float id) {

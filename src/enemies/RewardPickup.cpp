@@ -1,10 +1,10 @@
 #include "enemies/RewardPickup.h"
 
-#include "enemies/BattleLinks.h"
 #include "enemies/HomingStep.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "sound/Audioman.h"
 
 namespace {
 constexpr float kWaitSeconds = 1.0f;
@@ -39,6 +39,6 @@ Routine RewardPickup::Fly() {
 void RewardPickup::Arrive() {
     move = false;
     Credit();
-    battle_links::PlaySound("Coin");
+    Audioman::PlayHeard("Coin");
     Destroy(&gameObject());
 }

@@ -18,6 +18,7 @@
 #include "scenes/SpellPanel.h"
 #include "scenes/TurretPictures.h"
 #include "scenes/UpgradeParts.h"
+#include "sound/Audioman.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UIManager.h"
 
@@ -179,7 +180,7 @@ GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill
     Ref<UIManager> ui(&manager);
     close.onClick.AddListener([ui] {
         if (ui) ui->ShowMP("");
-        UIManager::PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
     CloseWithEscape(page, &close);
     return page;
@@ -192,7 +193,7 @@ void BuildMenuButton(GameObject& canvas, UIManager& manager) {
     // No tab named: the menu opens where the player left it.
     ui_kit::TextButton("MenuBtn", canvas, {{1, 1}, {-16, -12}, {190, 58}}, "Upgrades", [ui] {
         if (ui) ui->ShowMP("");
-        UIManager::PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
 }
 

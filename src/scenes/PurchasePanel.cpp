@@ -22,15 +22,11 @@ constexpr std::array<void (GameManager::*)(int), 6> kBuy = {&GameManager::BuyIns
                                                              &GameManager::BuyInsT3, &GameManager::BuyInsT4,
                                                              &GameManager::BuyInsT5, &GameManager::BuyInsT6};
 
-void PlayButtonSound() {
-    if (Audioman* sound = Audioman::Instance()) sound->OnPlay("Btn", 80);
-}
-
 // Buys kind index k for the chosen slot, then closes the panel once the slot holds the card.
 void Buy(const ObjectRef& panel, size_t k) {
     GameManager* bootstrap = GameManager::_Instance.get();
     if (bootstrap) (bootstrap->*kBuy[k])(kPurchasePrices[k]);
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
     GameObject* slot = bootstrap ? bootstrap->UIitem.get() : nullptr;
     if (slot && slot->transform().childCount() > 0 && panel) panel->SetActive(false);
 }
@@ -61,7 +57,7 @@ GameObject& BuildPurchasePanel(GameObject& canvas) {
     Image& close = ui_kit::Picture("Close", box, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge);
     close.gameObject().AddComponent<Button>().onClick.AddListener([self] {
         if (self) self->SetActive(false);
-        PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
     panel.SetActive(false);
     return panel;

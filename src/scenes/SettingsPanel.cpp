@@ -16,6 +16,7 @@
 #include "scenes/PanelClosing.h"
 #include "scenes/Pictures.h"
 #include "scenes/UiKit.h"
+#include "sound/Audioman.h"
 #include "ui/AndroidTouch.h"
 #include "ui/UIManager.h"
 
@@ -152,7 +153,7 @@ void MenuGear(UIManager& manager, GameObject& panel) {
     gear.AddComponent<Button>().onClick.AddListener([ui, target] {
         if (ui) ui->ShowMP("");
         if (target) target->SetActive(true);
-        UIManager::PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
 }
 
@@ -202,7 +203,7 @@ void SettingsPanel::Set(const char* key, int value) {
         TextTable::Current().SetLanguage(static_cast<Language>(value));
     else
         Engine::Current().store().settings().SetInt(key, value);
-    UIManager::PlayButtonSound();
+    Audioman::PlayButtonSound();
     Show();
 }
 
@@ -215,7 +216,7 @@ void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
     Ref<SettingsPanel> self(&settings);
     Button& close = ui_kit::TextButton("Close", box, {{0.5f, 0}, {0, 52}, {180, 52}}, "Close", [self] {
         if (self) self->Close();
-        UIManager::PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
     CloseWithEscape(panel, &close);
     panel.SetActive(false);

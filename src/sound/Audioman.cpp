@@ -12,6 +12,12 @@ void Audioman::OnDestroy() {
     if (_instance.Is(this)) _instance = nullptr;
 }
 
+void Audioman::PlayHeard(std::string_view name) {
+    if (Audioman* sound = Instance()) sound->OnPlay(name, kHearingDistance);
+}
+
+void Audioman::PlayButtonSound() { PlayHeard("Btn"); }
+
 const AudioClip* Audioman::FindClip(std::string_view name) const {
     for (const AudioClip& clip : Clips)
         if (clip.name == name) return &clip;

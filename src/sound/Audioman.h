@@ -19,8 +19,16 @@ public:
     // Sound template: a sound source plus an Audio component.
     TemplateRef Aus;
 
+    // How far every sound the game plays by name is heard.
+    static constexpr float kHearingDistance = 80.0f;
+
     // The registered instance, or null when the scene has none.
     static Audioman* Instance() { return _instance.get(); }
+    // Plays the clip called `name` through the registered instance, heard
+    // kHearingDistance far; nothing when the scene has no Audioman.
+    static void PlayHeard(std::string_view name);
+    // The click every button of the panels and menus makes ("Btn").
+    static void PlayButtonSound();
 
     void Awake() override;
     void OnDestroy() override;

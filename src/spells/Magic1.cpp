@@ -3,6 +3,7 @@
 #include "battle/My.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "sound/Audioman.h"
 #include "spells/SpellSupport.h"
 
 Magic1::Magic1() {
@@ -53,7 +54,7 @@ void Magic1::SpeedAlter() {
     Destroy(eff.get());
     My* castle = My::_Instance.get();
     eff = spells::SpawnEffect(GWEff, glm::vec3(0.0f), castle ? &castle->gameObject() : nullptr, "the boost glow");
-    spells::PlaySound("Xl");
+    Audioman::PlayHeard("Xl");
 }
 
 void Magic1::RestoreSpeed() {

@@ -5,6 +5,7 @@
 #include "battle/My.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "sound/Audioman.h"
 #include "spells/SpellSupport.h"
 
 Magic2::Magic2() {
@@ -44,5 +45,5 @@ void Magic2::SpeedAlter() {
         if (castle->hp >= most) castle->hp = most;
     }
     spells::SpawnEffect(HPEff, glm::vec3(0.0f), castle ? &castle->gameObject() : nullptr, "the heal");
-    spells::PlaySound("ZY");
+    Audioman::PlayHeard("ZY");
 }

@@ -1,6 +1,7 @@
 #include "spells/Magic3Plan.h"
 
 #include "platform/GameObject.h"
+#include "sound/Audioman.h"
 #include "spells/Magic3.h"
 #include "spells/SpellSupport.h"
 
@@ -13,7 +14,7 @@ void Magic3Plan::TestDown() {
 void Magic3Plan::TestUp() {
     if (!keydown || !fire) return;
     par = spells::SpawnEffect(particle, AboveMarker(kDropHeight), nullptr, "the meteor");
-    spells::PlaySound("YS");
+    Audioman::PlayHeard("YS");
     Destroy(par.get(), kMeteorSeconds);
     keydown = false;
     if (Magic3* spell = Magic3::_Instance.get()) spell->SpellCast();

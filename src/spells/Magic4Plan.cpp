@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyBase.h"
 #include "platform/GameObject.h"
+#include "sound/Audioman.h"
 #include "spells/Magic4.h"
 #include "spells/SpellArea.h"
 #include "spells/SpellSupport.h"
@@ -15,7 +16,7 @@ void Magic4Plan::TestDown() {
 void Magic4Plan::TestUp() {
     if (!keydown || !fire) return;
     par = spells::SpawnEffect(particle, AboveMarker(kFrostHeight), nullptr, "the frost");
-    spells::PlaySound("Bing");
+    Audioman::PlayHeard("Bing");
     keydown = false;
     if (Magic4* spell = Magic4::_Instance.get()) {
         spell->SpellCast();

@@ -6,7 +6,6 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "progress/PrefKeys.h"
-#include "sound/Audioman.h"
 #include "spells/MagicTips.h"
 #include "ui/AndroidTouch.h"
 
@@ -38,10 +37,6 @@ bool PayEnergy(int cost, std::string_view lowEnergyLog) {
 
 void SetFieldAttention(bool onField) {
     if (AndroidTouch* touch = AndroidTouch::_Instance.get()) touch->UIBool = onField;
-}
-
-void PlaySound(std::string_view name) {
-    if (Audioman* sounds = Audioman::Instance()) sounds->OnPlay(name, kSoundDistance);
 }
 
 GameObject* SpawnEffect(const TemplateRef& effect, glm::vec3 position, GameObject* parent, std::string_view what) {

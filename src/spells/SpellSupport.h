@@ -15,8 +15,6 @@ namespace spells {
 
 inline constexpr std::string_view kSkillCooling = "Skill cooling";
 inline constexpr std::string_view kMpLow = "MP Low";
-// Every spell sound is heard this far.
-inline constexpr float kSoundDistance = 80.0f;
 inline const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // A cast refused while the spell cools down: the debug line and the tip "Skill cooling".
@@ -27,8 +25,6 @@ bool PayEnergy(int cost, std::string_view lowEnergyLog = kMpLow);
 // UIBool of AndroidTouch: false while an aimed spell's button is held, so a finger
 // that aims never pans the camera.
 void SetFieldAttention(bool onField);
-// Plays a spell sound through Audioman, heard kSoundDistance far; nothing without one.
-void PlaySound(std::string_view name);
 // A copy of `effect` at a world position, unturned, under `parent` if given; null (and
 // an error in the log naming `what`) when the scene left the template unset.
 GameObject* SpawnEffect(const TemplateRef& effect, glm::vec3 position, GameObject* parent, std::string_view what);

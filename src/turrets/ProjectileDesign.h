@@ -24,7 +24,6 @@
 
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
-#include "enemies/BattleLinks.h"
 #include "enemies/HomingStep.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -34,6 +33,7 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/physics/SphereCollider.h"
+#include "sound/Audioman.h"
 #include "turrets/EnemyTags.h"
 
 template <typename Self>
@@ -212,7 +212,7 @@ void ProjectileDesign<Self>::ReleaseTarget() {
 
 template <typename Self>
 void ProjectileDesign<Self>::PlaySound(const char* name) {
-    battle_links::PlaySound(name);
+    Audioman::PlayHeard(name);
 }
 
 template <typename Self>

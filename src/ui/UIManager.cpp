@@ -39,7 +39,6 @@ struct UIManager::CastleRow {
 
 namespace {
 
-constexpr float kButtonSoundDistance = 80.0f;
 constexpr int kSlotPrice = 250;
 constexpr std::string_view kShortCoins = "Short Coins";
 constexpr std::string_view kHighestLevel = "highest level";
@@ -166,7 +165,7 @@ void UIManager::BuySlot() {
         if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(slots * kSlotPrice);
         PTInit();
     }
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 // ---------------------------------------------------------------------------------
@@ -203,7 +202,7 @@ void UIManager::BuyRow(const CastleRow& row) {
         prefs::Coin.Set(prefs::Coin.Get() - price);
         ShowRow(row);
     }
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 // ---------------------------------------------------------------------------------
@@ -350,10 +349,6 @@ void UIManager::OverBtn() {
 
 void UIManager::AdMagicBtn() {
     if (IosData* bridge = IosData::_Instance.get()) bridge->ShowVideo(kEnergyVideo);
-}
-
-void UIManager::PlayButtonSound() {
-    if (Audioman* sound = Audioman::Instance()) sound->OnPlay("Btn", kButtonSoundDistance);
 }
 
 GameObject* UIManager::CastlePart(std::string_view path) const { return PartOf(Castle, path); }

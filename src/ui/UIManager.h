@@ -112,8 +112,6 @@ public:
     int ShownTier() const;
     // The tab the open menu shows ("FYT", "MF", "CB"), empty while it is closed.
     std::string OpenTab() const;
-    // The sound every panel button plays.
-    static void PlayButtonSound();
 
     MESSAGE_HANDLERS(ON_MESSAGE(UIManager, OverBtn), ON_MESSAGE(UIManager, AdMagicBtn))
 

@@ -27,12 +27,6 @@ namespace {
 constexpr const char* kCellTag = "UCell";
 constexpr const char* kDepotTag = "Depot";
 constexpr const char* kCardInWarehouseTag = "TaStore";
-constexpr float kButtonSoundDistance = 80.0f;
-
-void PlayButtonSound() {
-    if (Audioman* sound = Audioman::Instance()) sound->OnPlay("Btn", kButtonSoundDistance);
-}
-
 bool IsFree(const GameObject& slot) { return slot.transform().childCount() == 0; }
 
 Text* TextOf(GameObject& object) { return object.GetComponent<Text>(); }
@@ -130,7 +124,7 @@ void UPickup::BindCardButton(GameObject& card, GameObject& ga, int taimage) {
     ObjectRef cardRef(&card);
     button->onClick.AddListener([self, turret, taimage, cardRef] {
         if (self && turret && cardRef) self->OnClick(*turret, taimage, *cardRef);
-        PlayButtonSound();
+        Audioman::PlayButtonSound();
     });
 }
 
@@ -314,7 +308,7 @@ void UPickup::CloseInfo() {
     }
     if (GameObject* panel = Reinforce().get()) panel->SetActive(false);
     Select(nullptr);
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 void UPickup::Upgrade(const ObjectRef& sender, const ObjectRef& ui) {
@@ -329,7 +323,7 @@ void UPickup::Upgrade(const ObjectRef& sender, const ObjectRef& ui) {
         turret->SetActive(false);
     }
     if (GameObject* card = ui.get()) SwitchTa(*turret, *card);
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
@@ -343,12 +337,12 @@ void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
     Rebind(panel, "SellConfirm/Cancel", [self] {
         if (self) self->CancelSale();
     });
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 void UPickup::CancelSale() {
     if (GameObject* confirm = PanelPart(Reinforce(), "SellConfirm")) confirm->SetActive(false);
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 // The sale is refused in the tutorial run and for the last turret under Gun, which in
@@ -373,7 +367,7 @@ void UPickup::ConfirmSale(const ObjectRef& sender, const ObjectRef& ui) {
     bool sold = turret && bootstrap && SaleAllowed(*turret) && bootstrap->RemoveT(*turret);
     if (!sold) {
         if (UIManager* manager = UIManager::_Instance.get()) manager->ShowMessage("Can't sell");
-        return PlayButtonSound();
+        return Audioman::PlayButtonSound();
     }
     prefs::Coin.Set(prefs::Coin.Get() + SellCoin);
     Destroy(turret);
@@ -382,7 +376,7 @@ void UPickup::ConfirmSale(const ObjectRef& sender, const ObjectRef& ui) {
     if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(false);
     if (panel) panel->SetActive(false);
     Select(nullptr);
-    PlayButtonSound();
+    Audioman::PlayButtonSound();
 }
 
 // The ring is the turret's child "RangeRing", hidden while the turret is not selected.
