@@ -1,11 +1,16 @@
 // Runs the game binary as a player would, for the tests of its command line, its front
-// ends and its installation: exit code back, standard output and error kept in files.
+// ends, its installation and whole games: exit code back, standard output and error kept
+// in files, files of the test process's own in the temp folder, and the report read back.
 #pragma once
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 // Runs a shell command with standard output to `output` and standard error to `errors`
@@ -25,4 +30,46 @@ inline int RunGame(const std::string& args, const std::string& output, const std
 inline std::string Slurp(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A path in the temp folder that only this test process uses (its id is in the name), so
+// two checkouts running the suite at the same time never write each other's files.
+inline std::filesystem::path ProcessTempPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("gatehold_" + std::to_string(::getpid()) + "_" + name);
+}
+
+// A folder at ProcessTempPath(name), emptied when made (a killed run of an earlier process
+// with the same id may have left it) and removed with the object.
+class ProcessTempDir {
+public:
+    explicit ProcessTempDir(const std::string& name) : path_(ProcessTempPath(name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ProcessTempDir() { std::filesystem::remove_all(path_); }
+    ProcessTempDir(const ProcessTempDir&) = delete;
+    ProcessTempDir& operator=(const ProcessTempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The path of a file in the folder, as text for a command line.
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A top-level field of a run's JSON report as written (a string with its quotes, a list
+// or an object whole); "<missing>" when the report has no such field.
+inline std::string ReportField(const std::string& report, const std::string& name) {
+    std::smatch match;
+    return std::regex_search(report, match, std::regex("\n  \"" + name + "\": ([^\n]*?),?\n")) ? match[1].str()
+                                                                                             : "<missing>";
+}
+
+// A number field of a run's report; NaN when it is missing or not a number.
+inline double ReportNumber(const std::string& report, const std::string& name) {
+    const std::string text = ReportField(report, name);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' ? value : std::nan("");
 }

@@ -6,15 +6,13 @@
 // GATEHOLD_SCREENSHOT_DIR to keep them there (see docs/desktop.md); otherwise they go.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "Screenshots.h"
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
-#include "platform/desktop/DesktopApp.h"
 #include "platform/Store.h"
-#include "platform/desktop/PngFile.h"
 #include "progress/PrefKeys.h"
 #include "scenes/GameContent.h"
 #include "ui/AndroidTouch.h"
@@ -49,14 +47,16 @@ void SaveProgress(int level, int turrets) {
     }
 }
 
-fs::path PngPath(const std::string& name, int run) {
-    const char* keep = std::getenv("GATEHOLD_SCREENSHOT_DIR");
-    if (keep && run == 0) return fs::path(keep) / (name + ".png");
-    return fs::temp_directory_path() / ("gatehold_doc_" + name + std::to_string(run) + ".png");
+// The first run's picture is the one kept for the docs.
+bool Kept(int run) { return run == 0 && !KeptShotsDir().empty(); }
+
+std::string PngPath(const std::string& name, int run) {
+    if (Kept(run)) return (KeptShotsDir() / (name + ".png")).string();
+    return TempShotPath("doc_" + name + std::to_string(run));
 }
 
 RgbaImage Take(const Shot& shot, int run) {
-    const fs::path path = PngPath(shot.name, run);
+    const std::string path = PngPath(shot.name, run);
     {
         Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
         RegisterGameContent(engine);
@@ -68,22 +68,16 @@ RgbaImage Take(const Shot& shot, int run) {
             rig.SetZoom(shot.zoom);
         });
         if (shot.level > 0) SaveProgress(shot.level, shot.turrets);
-        CommandLine cl;
-        cl.screenshot = path.string();
-        cl.seconds = shot.seconds;
         const std::string scene = std::string(shot.name) == "title" ? FirstSceneName() : "Shot";
-        EXPECT_EQ(RunDesktop(engine, cl, ScenarioScript::Parse(shot.script, shot.name), scene), 0) << shot.name;
+        EXPECT_EQ(ShootInWindow(engine, scene, shot.seconds, path, ScenarioScript::Parse(shot.script, shot.name)), 0)
+            << shot.name;
     }
-    RgbaImage image;
-    std::string error;
-    EXPECT_TRUE(ReadPng(path.string(), image, error)) << error;
-    if (run > 0 || !std::getenv("GATEHOLD_SCREENSHOT_DIR")) fs::remove(path);
-    return image;
+    return ReadShot(path, Kept(run));
 }
 
-TEST(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
-    VirtualDisplay display;
-    if (!display.available()) GTEST_SKIP() << "screenshot tests skipped: " << display.reason();
+class DocScreenshotsTest : public OnVirtualDisplay<> {};
+
+TEST_F(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
     const Shot shots[] = {
         {"title", 0, 1.0},
         {"battle", 1, 6.5, 4},

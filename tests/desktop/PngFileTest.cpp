@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../app/GameProcess.h"
 #include "platform/desktop/PngFile.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 TEST(PngFileTest, WritesAndReadsBackTheSamePixels) {
     RgbaImage image{3, 2, {}};
     for (int i = 0; i < 6; ++i) image.pixels.insert(image.pixels.end(), {uint8_t(i * 40), uint8_t(255 - i), 7, 255});
-    std::string path = (std::filesystem::temp_directory_path() / "gatehold_png_test.png").string();
+    std::string path = ProcessTempPath("png_test.png").string();
     std::string error;
     ASSERT_TRUE(WritePng(path, image, error)) << error;
     RgbaImage back;

@@ -5,26 +5,18 @@
 // hit flashes and the model motions.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <string>
 
+#include "Screenshots.h"
 #include "VirtualDisplay.h"
-#include "platform/desktop/PngFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 RgbaImage Shoot(const std::string& name, double seconds) {
-    const fs::path png = fs::temp_directory_path() / ("gatehold_repeat_" + name + ".png");
-    const std::string command = std::string("'") + GATEHOLD_BINARY + "' --memory-store --scene Game --seconds " +
-                                std::to_string(seconds) + " --screenshot '" + png.string() + "' 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    RgbaImage image;
-    std::string error;
-    EXPECT_TRUE(ReadPng(png.string(), image, error)) << error;
-    fs::remove(png);
-    return image;
+    const std::string png = TempShotPath("repeat_" + name);
+    const std::string args = "--scene Game --seconds " + std::to_string(seconds);
+    EXPECT_EQ(ShootGame(args, png), 0) << args;
+    return ReadShot(png);
 }
 
 size_t DifferentPixels(const RgbaImage& a, const RgbaImage& b) {
@@ -34,9 +26,9 @@ size_t DifferentPixels(const RgbaImage& a, const RgbaImage& b) {
     return different;
 }
 
-TEST(ScreenshotRepeatTest, TwoRunsOfACrowdedBattleGiveTheSamePicture) {
-    VirtualDisplay display;
-    if (!display.available()) GTEST_SKIP() << "screenshot tests skipped: " << display.reason();
+class ScreenshotRepeatTest : public OnVirtualDisplay<> {};
+
+TEST_F(ScreenshotRepeatTest, TwoRunsOfACrowdedBattleGiveTheSamePicture) {
     RgbaImage first = Shoot("first", 6.0);
     RgbaImage second = Shoot("second", 6.0);
     ASSERT_EQ(first.width, second.width);

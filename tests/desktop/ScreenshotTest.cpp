@@ -3,16 +3,13 @@
 // Where things should be on screen is worked out from the same scene run headless.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 
 #include "BattleCrowd.h"
 #include "RendererTestScene.h"
+#include "Screenshots.h"
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
-#include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/PngFile.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -26,18 +23,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct ScreenBox {
     glm::vec2 min, max;  // screen pixels, origin bottom-left
 };
-
-std::string TempPng(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("gatehold_" + name + ".png")).string();
-}
-
-RgbaImage Load(const std::string& path) {
-    RgbaImage image;
-    std::string error;
-    EXPECT_TRUE(ReadPng(path, image, error)) << error;
-    std::filesystem::remove(path);
-    return image;
-}
 
 glm::vec3 PixelAt(const RgbaImage& image, glm::vec2 screen) {
     int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
@@ -76,24 +61,7 @@ Text* FindLabel(const std::string& text) {
     return nullptr;
 }
 
-int RunGatehold(const std::string& arguments) {
-    std::string command = std::string("'") + GATEHOLD_BINARY + "' --memory-store " + arguments + " 2>/dev/null";
-    return std::system(command.c_str());
-}
-
-class ScreenshotTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << "screenshot tests skipped: " << display_->reason();
-    }
-    static VirtualDisplay* display_;
-};
-VirtualDisplay* ScreenshotTest::display_ = nullptr;
+class ScreenshotTest : public OnVirtualDisplay<> {};
 
 TEST_F(ScreenshotTest, TestSceneShowsGroundShapesAndText) {
     const RendererTestSceneLayout& layout = RendererTestLayout();
@@ -106,16 +74,13 @@ TEST_F(ScreenshotTest, TestSceneShowsGroundShapesAndText) {
         ground = OnScreen(layout.groundPoint);
         box = OnScreen(layout.redBox + glm::vec3(0.0f, 0.0f, -1.25f));  // the face towards the camera
     }
-    std::string path = TempPng("test_scene");
+    std::string path = TempShotPath("test_scene");
     {
         Engine engine;
         RegisterRendererTestScene(engine);
-        CommandLine cl;
-        cl.screenshot = path;
-        cl.seconds = 1.0;
-        ASSERT_EQ(RunDesktop(engine, cl, ScenarioScript(), "RendererTest"), 0);
+        ASSERT_EQ(ShootInWindow(engine, "RendererTest", 1.0, path), 0);
     }
-    RgbaImage image = Load(path);
+    RgbaImage image = ReadShot(path);
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
     EXPECT_GT(DistinctColours(image, WholeScreen(image)), 200u);
@@ -136,9 +101,9 @@ TEST_F(ScreenshotTest, TitleScreenShowsTheGamesName) {
         ASSERT_NE(label, nullptr) << "the title screen has no label \"Gatehold\"";
         title = BoxOf(label->gameObject());
     }
-    std::string path = TempPng("title");
-    ASSERT_EQ(RunGatehold("--screenshot '" + path + "' --seconds 1"), 0);
-    RgbaImage image = Load(path);
+    std::string path = TempShotPath("title");
+    ASSERT_EQ(ShootGame("--seconds 1", path), 0);
+    RgbaImage image = ReadShot(path);
     EXPECT_GT(DistinctColours(image, WholeScreen(image)), 50u);
     EXPECT_GT(DistinctColours(image, title), 20u) << "the title's area is flat: no text drawn";
 }
@@ -155,9 +120,9 @@ TEST_F(ScreenshotTest, BattleShowsTheGroundAndTheCastleWhereTheCameraLooks) {
         castle = OnScreen(my->transform().position() + glm::vec3(0.0f, 3.0f, -2.5f));  // the keep's front wall
         grass = OnScreen(my->transform().position() + glm::vec3(-10.0f, 0.0f, -10.0f));
     }
-    std::string path = TempPng("battle");
-    ASSERT_EQ(RunGatehold("--scene Game --screenshot '" + path + "' --seconds 2"), 0);
-    RgbaImage image = Load(path);
+    std::string path = TempShotPath("battle");
+    ASSERT_EQ(ShootGame("--scene Game --seconds 2", path), 0);
+    RgbaImage image = ReadShot(path);
     EXPECT_GT(DistinctColours(image, WholeScreen(image)), 200u);
     EXPECT_TRUE(Greenish(PixelAt(image, grass))) << "grass at " << grass.x << "," << grass.y;
     glm::vec3 wall = PixelAt(image, castle);
@@ -166,17 +131,14 @@ TEST_F(ScreenshotTest, BattleShowsTheGroundAndTheCastleWhereTheCameraLooks) {
 
 // Also the way to measure: the run prints its frame time and draw calls.
 TEST_F(ScreenshotTest, ABattleOfAThousandEnemiesRenders) {
-    std::string path = TempPng("crowd");
+    std::string path = TempShotPath("crowd");
     {
         Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
         RegisterGameContent(engine);
         RegisterBattleCrowdScene(engine, 1000);
-        CommandLine cl;
-        cl.screenshot = path;
-        cl.seconds = 0.5;
-        ASSERT_EQ(RunDesktop(engine, cl, ScenarioScript(), "Crowd"), 0);
+        ASSERT_EQ(ShootInWindow(engine, "Crowd", 0.5, path), 0);
     }
-    RgbaImage image = Load(path);
+    RgbaImage image = ReadShot(path);
     EXPECT_GT(DistinctColours(image, WholeScreen(image)), 500u);
 }
 

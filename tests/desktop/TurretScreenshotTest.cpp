@@ -5,16 +5,13 @@
 // PNGs (docs/screenshots/turrets.png is the battle one); otherwise they are removed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "TurretShowcase.h"
+#include "Screenshots.h"
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
-#include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/PngFile.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameContent.h"
 #include "scenes/look/TurretAim.h"
@@ -30,17 +27,8 @@ constexpr double kBattleSeconds = 2.2;
 constexpr double kSheetSeconds = 0.12;
 
 std::string PngPath(const std::string& name) {
-    const char* keep = std::getenv("GATEHOLD_SCREENSHOT_DIR");
-    const std::filesystem::path dir = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
-    return (dir / ("gatehold_" + name + ".png")).string();
-}
-
-RgbaImage Load(const std::string& path) {
-    RgbaImage image;
-    std::string error;
-    EXPECT_TRUE(ReadPng(path, image, error)) << error;
-    if (!std::getenv("GATEHOLD_SCREENSHOT_DIR")) std::filesystem::remove(path);
-    return image;
+    const std::filesystem::path keep = KeptShotsDir();
+    return keep.empty() ? TempShotPath(name) : (keep / ("gatehold_" + name + ".png")).string();
 }
 
 glm::vec3 PixelAt(const RgbaImage& image, glm::ivec2 screen) {
@@ -97,27 +85,12 @@ RgbaImage Shoot(const std::string& scene, const std::string& name, double second
     {
         Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
         Register(engine);
-        CommandLine cl;
-        cl.screenshot = path;
-        cl.seconds = seconds;
-        EXPECT_EQ(RunDesktop(engine, cl, ScenarioScript(), scene), 0);
+        EXPECT_EQ(ShootInWindow(engine, scene, seconds, path), 0);
     }
-    return Load(path);
+    return ReadShot(path, !KeptShotsDir().empty());
 }
 
-class TurretScreenshotTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << "screenshot tests skipped: " << display_->reason();
-    }
-    static VirtualDisplay* display_;
-};
-VirtualDisplay* TurretScreenshotTest::display_ = nullptr;
+class TurretScreenshotTest : public OnVirtualDisplay<> {};
 
 TEST_F(TurretScreenshotTest, TurretsFireAtEnemiesWalkingIn) {
     const Probe probe = RunWithoutWindow("TurretBattle", kBattleSeconds);

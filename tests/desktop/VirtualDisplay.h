@@ -1,8 +1,11 @@
 // An X server of our own (Xvfb) for the tests that open a window, with Mesa's software
-// renderer selected, so they run on machines without a display or a GPU.
+// renderer selected, so they run on machines without a display or a GPU; and a fixture
+// that shares one with a whole suite.
 #pragma once
-#include <string>
+#include <gtest/gtest.h>
 #include <sys/types.h>
+
+#include <string>
 
 class VirtualDisplay {
 public:
@@ -19,4 +22,25 @@ public:
 private:
     pid_t pid_ = -1;
     std::string reason_;
+};
+
+// A fixture whose suite shares one virtual display of Width x Height; each test is
+// skipped, with the reason, when there is none to be had.
+template <class Base = ::testing::Test, int Width = 1280, int Height = 720>
+class OnVirtualDisplay : public Base {
+protected:
+    static void SetUpTestSuite() {
+        display_ = new VirtualDisplay((std::to_string(Width) + "x" + std::to_string(Height)).c_str());
+    }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+    }
+    void SetUp() override {
+        if (!display_->available()) GTEST_SKIP() << "no virtual display: " << display_->reason();
+        Base::SetUp();
+    }
+
+private:
+    static inline VirtualDisplay* display_ = nullptr;
 };

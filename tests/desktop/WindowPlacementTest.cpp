@@ -7,12 +7,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "../app/GameProcess.h"
 #include "VirtualDisplay.h"
@@ -89,26 +86,9 @@ TEST(WindowPlacement, FileTextRoundTripsAndAnythingElseReadsAsNothing) {
         EXPECT_EQ(ParsePlacement(bad), std::nullopt) << bad;
 }
 
-// A number field of a JSON report; NaN when it is missing.
-double ReportNumber(const std::string& report, const std::string& field) {
-    std::smatch match;
-    if (!std::regex_search(report, match, std::regex("\"" + field + "\": ([-0-9.e+]+)"))) return std::nan("");
-    return std::stod(match[1]);
-}
-
-class SmallScreen : public ::testing::Test {
+class SmallScreen : public OnVirtualDisplay<::testing::Test, 1024, 768> {
 protected:
-    static void SetUpTestSuite() { display_ = new VirtualDisplay("1024x768"); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << "window tests skipped: " << display_->reason();
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
     // Runs the game on this screen; its report.
     std::string Run(const std::string& args) {
         std::string report = Path("report.json"), out = Path("out.txt");
@@ -116,10 +96,8 @@ protected:
         return Slurp(report);
     }
 
-    static VirtualDisplay* display_;
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-placement-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"placement"};
 };
-VirtualDisplay* SmallScreen::display_ = nullptr;
 
 TEST_F(SmallScreen, OpensAtTheLargestWideWindowAndTheScreenshotHasItsSize) {
     std::string png = Path("shot.png");

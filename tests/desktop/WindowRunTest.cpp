@@ -2,41 +2,26 @@
 // no sound card, a script that fails, and the report of a window run.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "../app/GameProcess.h"
 #include "VirtualDisplay.h"
 #include "platform/desktop/DesktopApp.h"
 #include "platform/desktop/audio/AudioOutputProbe.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// A number field of a JSON report; NaN when it is missing.
-double ReportNumber(const std::string& report, const std::string& field) {
-    std::smatch match;
-    if (!std::regex_search(report, match, std::regex("\"" + field + "\": ([-0-9.e+]+)"))) return std::nan("");
-    return std::stod(match[1]);
-}
 
 class WindowRun : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(dir_); }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
     // No sound server reachable from the game: an empty runtime folder of its own.
     std::string WithoutSoundServer() const {
         return "env -u SDL_AUDIODRIVER -u PULSE_SERVER -u PIPEWIRE_RUNTIME_DIR XDG_RUNTIME_DIR='" + dir_.string() + "'";
     }
 
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-window-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"window"};
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(WindowRun, WithoutADisplayExitsAtOnceWithAClearMessage) {
@@ -53,20 +38,7 @@ TEST_F(WindowRun, WithoutADisplayExitsAtOnceWithAClearMessage) {
     EXPECT_EQ(RunGame("--memory-store --seconds 30", out, "", stale), kWindowFailedExit) << Slurp(out);
 }
 
-class WindowRunOnDisplay : public WindowRun {
-protected:
-    static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
-    void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << "window runs skipped: " << display_->reason();
-        WindowRun::SetUp();
-    }
-    static VirtualDisplay* display_;
-};
-VirtualDisplay* WindowRunOnDisplay::display_ = nullptr;
+class WindowRunOnDisplay : public OnVirtualDisplay<WindowRun> {};
 
 TEST_F(WindowRunOnDisplay, WritesItsReportAndNoSoundCardGivesOneWarning) {
     std::string report = Path("report.json"), out = Path("out.txt"), err = Path("err.txt");

@@ -3,14 +3,11 @@
 // player gets through the first two blocks of levels.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "ReportFields.h"
 #include "platform/Store.h"
 
@@ -18,20 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
-}
-
-class AutoplayScenarioTest : public ::testing::Test {
+class AutoplayScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_autoplay_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    AutoplayScenarioTest() { fs::create_directories(dir); }
-    ~AutoplayScenarioTest() override { fs::remove_all(dir); }
-
     // The store as the tutorial leaves it: the next battle wipes it and hands out the
     // starter turret.
     fs::path TutorialDoneStore(const std::string& name) {
@@ -49,20 +34,14 @@ protected:
     };
 
     Played Autoplay(const std::string& name, int seed, double seconds, const std::string& extra = "") {
-        fs::path report = dir / (name + ".json");
         fs::path log = dir / (name + ".csv");
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --autoplay --seed " + std::to_string(seed) +
-                              " --seconds " + std::to_string(seconds) + " --store " +
-                              TutorialDoneStore(name + ".db").string() + " --autoplay-log " + log.string() +
-                              " --report " + report.string() + " " + extra + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return {};
-        return {Slurp(report), Slurp(log)};
-    }
-
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        std::regex pattern("\"" + name + "\": ([^,\\n]+)");
-        return std::regex_search(report, match, pattern) ? match[1].str() : "<missing>";
+        std::string report = RunHeadless({.store = TutorialDoneStore(name + ".db"),
+                                          .seconds = seconds,
+                                          .seed = seed,
+                                          .scene = "",
+                                          .options = "--autoplay --autoplay-log '" + log.string() + "' " + extra});
+        if (report.empty()) return {};
+        return {report, Slurp(log.string())};
     }
     static int Count(const std::string& text, const std::string& what) {
         int count = 0;
@@ -82,8 +61,8 @@ TEST_F(AutoplayScenarioTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(a.Differences(b), "");
     EXPECT_EQ(first.log, second.log);
 
-    EXPECT_EQ(Field(first.report, "errors"), "[]");
-    EXPECT_EQ(Field(first.report, "scene"), "\"Game\"");
+    EXPECT_EQ(ReportField(first.report, "errors"), "[]");
+    EXPECT_EQ(ReportField(first.report, "scene"), "\"Game\"");
     EXPECT_GE(Count(first.report, "\"name\": \"T"), 3) << "turrets bought beside the starter";
     EXPECT_GE(Count(first.log, "\nend,"), 6) << first.log;
     EXPECT_NE(first.log.find("\nstart,"), std::string::npos);
@@ -96,7 +75,7 @@ TEST_F(AutoplayScenarioTest, OneOfThreeSeedsGetsPastLevelTwelve) {
         Played played = Autoplay("seed" + std::to_string(seed), seed, 1800.0, "--until-level 12");
         ASSERT_FALSE(played.report.empty());
         if (std::regex_search(played.log, std::regex("\nend,[^,]*,12,"))) return;
-        reached += " " + Field(played.report, "level");
+        reached += " " + ReportField(played.report, "level");
     }
     FAIL() << "levels reached in 30 minutes by seeds 1, 2, 3:" << reached;
 }

@@ -3,7 +3,6 @@
 // every time, and a seeded run gives the report committed beside this file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "ReportFields.h"
 #include "platform/Store.h"
 
@@ -23,15 +23,8 @@ const char* const kRegenerate =
     "GATEHOLD_REGENERATE=1 build/tests/test_scenarios "
     "--gtest_filter=BattleScenarioTest.SeededRunGivesTheExpectedReport";
 
-// A scratch folder of its own for each test.
-class BattleScenarioTest : public ::testing::Test {
+class BattleScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_battle_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    BattleScenarioTest() { fs::create_directories(dir); }
-    ~BattleScenarioTest() override { fs::remove_all(dir); }
-
     // A store as a returning player's: past the tutorial, with a weak castle, and the
     // level its last block began at (none stored: the first).
     fs::path SeededStore(const std::string& name, int castleHp, int level = 0) {
@@ -47,22 +40,9 @@ protected:
         return path;
     }
 
-    fs::path Script(const std::string& text) {
-        fs::path path = dir / "script.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-
     // Runs the game headless on "Game"; the report, or "" when it did not exit 0.
     std::string Run(const fs::path& store, double seconds, const fs::path& script = {}) {
-        fs::path report = dir / "report.json";
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --seed 11 --seconds " +
-                              std::to_string(seconds) + " --store " + store.string() + " --report " + report.string() +
-                              (script.empty() ? "" : " --script " + script.string()) + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return text.str();
+        return RunHeadless({.store = store, .seconds = seconds, .seed = 11, .script = script});
     }
 
     // A 40-second battle of a 3000-hit-point castle with every kind of script command:
@@ -76,12 +56,6 @@ protected:
             "at 12.5 release\n");
         return Run(SeededStore(storeName, 3000), 40.0, script);
     }
-
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        std::regex pattern("\"" + name + "\": ([^,\\n]+)");
-        return std::regex_search(report, match, pattern) ? match[1].str() : "<missing>";
-    }
 };
 
 TEST_F(BattleScenarioTest, AFallenCastleGivesWayToABattleAtTheStoredLevel) {
@@ -92,19 +66,19 @@ TEST_F(BattleScenarioTest, AFallenCastleGivesWayToABattleAtTheStoredLevel) {
     fs::path script = Script("every 0.25 from 0 to 4.5 key A\n");
     std::string advanced = Run(SeededStore("advance.db", 50, 7), 6.0, script);
     ASSERT_FALSE(advanced.empty());
-    EXPECT_EQ(Field(advanced, "level"), "8") << "the battle went past the stored level";
-    EXPECT_EQ(Field(advanced, "game_over"), "false");
+    EXPECT_EQ(ReportField(advanced, "level"), "8") << "the battle went past the stored level";
+    EXPECT_EQ(ReportField(advanced, "game_over"), "false");
 
     fs::path store = SeededStore("fall.db", 50, 7);
     std::string report = Run(store, 60.0, script);
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(Field(report, "errors"), "[]");
-    EXPECT_EQ(Field(report, "scene"), "\"Game\"");
-    EXPECT_GE(std::stoi(Field(report, "scene_loads")), 2) << "the countdown reloaded the battle";
-    EXPECT_EQ(Field(report, "level"), "7") << "a defeat restarts the block at its stored level, not the level reached";
+    EXPECT_EQ(ReportField(report, "errors"), "[]");
+    EXPECT_EQ(ReportField(report, "scene"), "\"Game\"");
+    EXPECT_GE(std::stoi(ReportField(report, "scene_loads")), 2) << "the countdown reloaded the battle";
+    EXPECT_EQ(ReportField(report, "level"), "7") << "a defeat restarts the block at its stored level, not the level reached";
     EXPECT_EQ(SettingsStore(store.string()).GetInt("Leve"), 7) << "a level inside a block is never stored";
-    EXPECT_EQ(Field(report, "castle_total_hp"), "50") << "each new castle starts from the store";
-    EXPECT_EQ(Field(report, "time_scale"), "1");
+    EXPECT_EQ(ReportField(report, "castle_total_hp"), "50") << "each new castle starts from the store";
+    EXPECT_EQ(ReportField(report, "time_scale"), "1");
 }
 
 TEST_F(BattleScenarioTest, SameSeedAndScriptGiveTheSameReport) {
@@ -113,8 +87,8 @@ TEST_F(BattleScenarioTest, SameSeedAndScriptGiveTheSameReport) {
     ASSERT_FALSE(first.empty());
     std::regex wallClock("\"wall_ms\": [^,\\n]+");
     EXPECT_EQ(std::regex_replace(first, wallClock, ""), std::regex_replace(second, wallClock, ""));
-    EXPECT_NE(Field(first, "enemies_spawned"), "0");
-    EXPECT_NE(Field(first, "host_requests"), "[]");
+    EXPECT_NE(ReportField(first, "enemies_spawned"), "0");
+    EXPECT_NE(ReportField(first, "host_requests"), "[]");
 }
 
 // Every field but the wall-clock time is pinned, so a change of behaviour shows here

@@ -3,14 +3,11 @@
 // the crowd at the castle, and all four spells cast one after the other.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +19,8 @@ namespace {
 constexpr const char* kCrowd = "600 380";
 constexpr const char* kOtherSide = "690 420";
 
-class SpellScenarioTest : public ::testing::Test {
+class SpellScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_spells_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    SpellScenarioTest() { fs::create_directories(dir); }
-    ~SpellScenarioTest() override { fs::remove_all(dir); }
-
     // A returning player's store at level 1 with 300 energy (the cap is 303).
     fs::path SeededStore() {
         fs::path path = dir / "spells.db";
@@ -46,24 +37,10 @@ protected:
     // Runs "Game" headless from a fresh seeded store for `seconds`; the report, or ""
     // when the game did not exit 0.
     std::string Run(const std::string& script, double seconds) {
-        fs::path scriptFile = dir / "script.txt";
-        std::ofstream(scriptFile) << script;
-        fs::path report = dir / "report.json";
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --seed 11 --seconds " +
-                              std::to_string(seconds) + " --store " + SeededStore().string() + " --script " +
-                              scriptFile.string() + " --report " + report.string() + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return text.str();
+        return RunHeadless({.store = SeededStore(), .seconds = seconds, .seed = 11, .script = Script(script)});
     }
 
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        return std::regex_search(report, match, std::regex("\"" + name + "\": ([^,\\n]+)")) ? match[1].str()
-                                                                                            : "<missing>";
-    }
-    static int Number(const std::string& report, const std::string& name) { return std::stoi(Field(report, name)); }
+    static int Number(const std::string& report, const std::string& name) { return std::stoi(ReportField(report, name)); }
     // A field of one spell's entry in "spells".
     static std::string Spell(const std::string& report, const std::string& spell, const std::string& name) {
         std::smatch match;
@@ -84,7 +61,7 @@ std::string MeteorScript() {
 TEST_F(SpellScenarioTest, TheMeteorCastIntoTheCrowdCostsEightyAndKillsWhenItLands) {
     std::string falling = Run(MeteorScript(), 16.5);
     ASSERT_FALSE(falling.empty());
-    EXPECT_EQ(Field(falling, "errors"), "[]");
+    EXPECT_EQ(ReportField(falling, "errors"), "[]");
     EXPECT_EQ(Number(falling, "energy"), 220) << "80 at level 1, paid on the press";
     EXPECT_EQ(Spell(falling, "Magic3", "cooling"), "true");
     EXPECT_NEAR(Left(falling, "Magic3"), 19.0, 0.1) << "20 seconds from the release at 15.5";
@@ -114,7 +91,7 @@ TEST_F(SpellScenarioTest, AllFourSpellsPayTheirCostsCoolDownAndDealTheirDamage) 
     ASSERT_LT(Number(beforeHeal, "castle_hp"), 5050) << "the first enemies have hit the castle";
     EXPECT_EQ(Number(beforeHeal, "energy"), 250);
     EXPECT_EQ(Spell(beforeHeal, "Magic1", "Multiplying"), "30");
-    EXPECT_EQ(Field(beforeHeal, "damage_multiplier"), "1.31") << "castle tier 1 and the 30 % boost";
+    EXPECT_EQ(ReportField(beforeHeal, "damage_multiplier"), "1.31") << "castle tier 1 and the 30 % boost";
 
     std::string healed = Run(script, 14.6);
     EXPECT_EQ(Number(healed, "castle_hp"), 5050) << "healed, up to the maximum of 5050";
@@ -126,7 +103,7 @@ TEST_F(SpellScenarioTest, AllFourSpellsPayTheirCostsCoolDownAndDealTheirDamage) 
 
     std::string all = Run(script, 19.6);
     ASSERT_FALSE(all.empty());
-    EXPECT_EQ(Field(all, "errors"), "[]");
+    EXPECT_EQ(ReportField(all, "errors"), "[]");
     EXPECT_EQ(Number(all, "energy"), 10) << "300 - 50 - 100 - 80 - 60";
     EXPECT_GT(Number(all, "enemies_killed"), meteorKills) << "the frost's 200 killed on the other side";
     for (const char* spell : {"Magic1", "Magic2", "Magic3", "Magic4"})
@@ -138,7 +115,7 @@ TEST_F(SpellScenarioTest, AllFourSpellsPayTheirCostsCoolDownAndDealTheirDamage) 
 
     std::string boostOver = Run(script, 24.5);
     EXPECT_EQ(Spell(boostOver, "Magic1", "Multiplying"), "0") << "the boost lasts 10 seconds";
-    EXPECT_EQ(Field(boostOver, "damage_multiplier"), "1.01");
+    EXPECT_EQ(ReportField(boostOver, "damage_multiplier"), "1.01");
     EXPECT_EQ(Spell(boostOver, "Magic1", "cooling"), "true");
 }
 

@@ -3,14 +3,11 @@
 // and the report afterwards.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +20,8 @@ constexpr int kMortarLevelOneGold = 120;  // the mortar's upgrade from level 1 (
 constexpr int kCannonSale = 60;           // 60 % of a level-1 cannon's 100
 constexpr int kLevelOneCoin = 10;         // what a coin of level 1 is worth
 
-class TurretShopScenarioTest : public ::testing::Test {
+class TurretShopScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_shop_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    TurretShopScenarioTest() { fs::create_directories(dir); }
-    ~TurretShopScenarioTest() override { fs::remove_all(dir); }
-
     // A returning player with two cannons (ids 1 and 2) on the first two cells.
     fs::path SeededStore() {
         fs::path path = dir / "store.db";
@@ -46,23 +37,9 @@ protected:
 
     // Runs the battle headless for `seconds` with `script`; the report, or "" on failure.
     std::string Run(const fs::path& store, double seconds, const std::string& script) {
-        fs::path scriptPath = dir / "script.txt";
-        std::ofstream(scriptPath) << script;
-        fs::path report = dir / "report.json";
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --seed 5 --seconds " +
-                              std::to_string(seconds) + " --store " + store.string() + " --script " +
-                              scriptPath.string() + " --report " + report.string() + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return text.str();
+        return RunHeadless({.store = store, .seconds = seconds, .script = Script(script)});
     }
 
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        std::regex pattern("\"" + name + "\": ([^,\\n]+)");
-        return std::regex_search(report, match, pattern) ? match[1].str() : "<missing>";
-    }
     // The report's entry of one turret, "" when there is none.
     static std::string TurretEntry(const std::string& report, const std::string& name) {
         std::smatch match;
@@ -87,7 +64,7 @@ const char* const kBackUpgradeAndSell =
 TEST_F(TurretShopScenarioTest, ABoughtTurretGoesToTheWarehouseWhenItsCardIsDraggedThere) {
     std::string report = Run(SeededStore(), 3.2, kBuyAndStore);
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(Field(report, "errors"), "[]");
+    EXPECT_EQ(ReportField(report, "errors"), "[]");
     std::string mortar = TurretEntry(report, "T21");
     EXPECT_NE(mortar.find("\"slot\": \"depot 0\""), std::string::npos) << mortar;
     EXPECT_NE(mortar.find("\"active\": false"), std::string::npos) << mortar;
@@ -97,8 +74,8 @@ TEST_F(TurretShopScenarioTest, BuyDragUpgradeAndSellWithClicksAndDragsOnly) {
     fs::path store = SeededStore();
     std::string report = Run(store, 9.0, std::string(kBuyAndStore) + kBackUpgradeAndSell);
     ASSERT_FALSE(report.empty());
-    EXPECT_EQ(Field(report, "errors"), "[]");
-    EXPECT_EQ(Field(report, "panel"), "null");
+    EXPECT_EQ(ReportField(report, "errors"), "[]");
+    EXPECT_EQ(ReportField(report, "panel"), "null");
 
     std::string mortar = TurretEntry(report, "T21");
     EXPECT_NE(mortar.find("\"slot\": \"cell 3\""), std::string::npos) << mortar;
@@ -118,7 +95,7 @@ TEST_F(TurretShopScenarioTest, BuyDragUpgradeAndSellWithClicksAndDragsOnly) {
     int picked = saved.GetInt("Coin") - spent;
     EXPECT_GE(picked, 0);
     EXPECT_EQ(picked % kLevelOneCoin, 0);
-    EXPECT_LE(picked, kLevelOneCoin * std::stoi(Field(report, "enemies_killed")));
+    EXPECT_LE(picked, kLevelOneCoin * std::stoi(ReportField(report, "enemies_killed")));
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 // start in the store.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HeadlessGame.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -38,27 +36,15 @@ std::vector<Press> PressesOf(const fs::path& script) {
     return presses;
 }
 
-class TutorialScenarioTest : public ::testing::Test {
+class TutorialScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_tutorial_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::path store = dir / "fresh.db";
-
-    TutorialScenarioTest() { fs::create_directories(dir); }
-    ~TutorialScenarioTest() override { fs::remove_all(dir); }
 
     // A first launch on a fresh store, from the game's first scene, for `seconds`; the
     // report, or "" when the game did not exit 0.
     std::string Run(double seconds) {
         fs::remove(store);
-        fs::path report = dir / "report.json";
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --seed 13 --seconds " +
-                              std::to_string(seconds) + " --store " + store.string() + " --script " + kScript.string() +
-                              " --report " + report.string() + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return text.str();
+        return RunHeadless({.store = store, .seconds = seconds, .seed = 13, .scene = "", .script = kScript});
     }
 
     // The text of a field of the report's "tutorial" entry.
@@ -66,11 +52,6 @@ protected:
         std::smatch match;
         std::regex field("\"tutorial\": \\{.*\"" + name + "\": (\\[[^\\]]*\\]|\\{[^}]*\\}|[^,}]+)");
         return std::regex_search(report, match, field) ? match[1].str() : "<missing>";
-    }
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        return std::regex_search(report, match, std::regex("\"" + name + "\": ([^,\\n]+)")) ? match[1].str()
-                                                                                            : "<missing>";
     }
 };
 
@@ -97,16 +78,16 @@ TEST_F(TutorialScenarioTest, EveryPressIsOfWhatTheTutorialHighlightsOrOffers) {
 TEST_F(TutorialScenarioTest, TheWholeTutorialEndsInTheGameWithTheRealStart) {
     std::string before = Run(30);
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(Field(before, "scene"), "\"GreenHand\"");
+    EXPECT_EQ(ReportField(before, "scene"), "\"GreenHand\"");
     EXPECT_EQ(Tutorial(before, "Nun"), "3");
     EXPECT_EQ(Tutorial(before, "start"), "true");
     EXPECT_EQ(Tutorial(before, "keys"), "{\"Fisrcl\": 1, \"FirstCloseBtnint\": 1, \"FirstMoFa\": 1, \"InitClose\": 1}");
-    EXPECT_EQ(Field(before, "errors"), "[]");
+    EXPECT_EQ(ReportField(before, "errors"), "[]");
 
     std::string after = Run(34.5);
     ASSERT_FALSE(after.empty());
-    EXPECT_EQ(Field(after, "scene"), "\"Game\"");
-    EXPECT_EQ(Field(after, "errors"), "[]");
+    EXPECT_EQ(ReportField(after, "scene"), "\"Game\"");
+    EXPECT_EQ(ReportField(after, "errors"), "[]");
     SettingsStore saved(store.string());
     EXPECT_EQ(saved.GetInt("Init"), 2);
     EXPECT_EQ(saved.GetString("T1"), "1") << "one turret of kind 1";

@@ -2,14 +2,10 @@
 // without a window, from a seeded store, and the next battle on that store.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +19,9 @@ constexpr int kTierPrice = 999;
 constexpr int kEverythingPrice = kTierPrice + 6000 + 1750 + 9260 + 360 + 720 + 960 + 720;
 constexpr int kSpare = 1234;
 
-class UpgradeScenarioTest : public ::testing::Test {
+class UpgradeScenarioTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_upgrades_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::path store = dir / "store.db";
-
-    UpgradeScenarioTest() { fs::create_directories(dir); }
-    ~UpgradeScenarioTest() override { fs::remove_all(dir); }
 
     // A returning player without turrets (so no coin is earned) whose slots, hit-point
     // and energy levels meet the first tier's needs.
@@ -47,22 +38,7 @@ protected:
 
     // Runs the battle headless on the store; the report, or "" on failure.
     std::string Run(double seconds, const std::string& script = "") {
-        fs::path scriptPath = dir / "script.txt";
-        std::ofstream(scriptPath) << script;
-        fs::path report = dir / "report.json";
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --seed 5 --seconds " +
-                              std::to_string(seconds) + " --store " + store.string() + " --script " +
-                              scriptPath.string() + " --report " + report.string() + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return text.str();
-    }
-
-    static std::string Field(const std::string& report, const std::string& name) {
-        std::smatch match;
-        return std::regex_search(report, match, std::regex("\n  \"" + name + "\": ([^\n]*?),?\n")) ? match[1].str()
-                                                                                                 : "<missing>";
+        return RunHeadless({.store = store, .seconds = seconds, .script = Script(script)});
     }
 };
 
@@ -83,16 +59,16 @@ TEST_F(UpgradeScenarioTest, TheTierBoughtWithClicksRaisesTheNextBattlesHitPoints
     Seed(kTierPrice);
     std::string first = Run(2.5, std::string(kOpenMenu) + kBuyTier);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(Field(first, "errors"), "[]");
-    EXPECT_EQ(Field(first, "castle_total_hp"), "5050") << "the castle took its hit points when the battle began";
-    EXPECT_EQ(Field(first, "energy_cap"), "306");
-    EXPECT_EQ(Field(first, "ui"), "{\"PTLV\": 4, \"CBLV\": 10, \"MFLV\": 10, \"tier\": 2, \"tab\": \"CB\"}");
+    EXPECT_EQ(ReportField(first, "errors"), "[]");
+    EXPECT_EQ(ReportField(first, "castle_total_hp"), "5050") << "the castle took its hit points when the battle began";
+    EXPECT_EQ(ReportField(first, "energy_cap"), "306");
+    EXPECT_EQ(ReportField(first, "ui"), "{\"PTLV\": 4, \"CBLV\": 10, \"MFLV\": 10, \"tier\": 2, \"tab\": \"CB\"}");
 
     std::string next = Run(1.0);
     ASSERT_FALSE(next.empty());
-    EXPECT_EQ(Field(next, "castle_total_hp"), "5100");
-    EXPECT_EQ(Field(next, "energy_cap"), "306");
-    EXPECT_EQ(Field(next, "ui"), "{\"PTLV\": 4, \"CBLV\": 10, \"MFLV\": 10, \"tier\": 2, \"tab\": null}");
+    EXPECT_EQ(ReportField(next, "castle_total_hp"), "5100");
+    EXPECT_EQ(ReportField(next, "energy_cap"), "306");
+    EXPECT_EQ(ReportField(next, "ui"), "{\"PTLV\": 4, \"CBLV\": 10, \"MFLV\": 10, \"tier\": 2, \"tab\": null}");
     EXPECT_EQ(SettingsStore(store.string()).GetInt("Coin"), 0);
 }
 
@@ -100,9 +76,9 @@ TEST_F(UpgradeScenarioTest, OneOfEachUpgradeBoughtWithClicksIsKeptInTheStore) {
     Seed(kEverythingPrice + kSpare);
     std::string first = Run(7.0, std::string(kOpenMenu) + kBuyTier + kBuyTheRest);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(Field(first, "errors"), "[]");
-    EXPECT_EQ(Field(first, "ui"), "{\"PTLV\": 5, \"CBLV\": 11, \"MFLV\": 11, \"tier\": 2, \"tab\": null}");
-    EXPECT_EQ(Field(first, "coin"), std::to_string(kSpare));
+    EXPECT_EQ(ReportField(first, "errors"), "[]");
+    EXPECT_EQ(ReportField(first, "ui"), "{\"PTLV\": 5, \"CBLV\": 11, \"MFLV\": 11, \"tier\": 2, \"tab\": null}");
+    EXPECT_EQ(ReportField(first, "coin"), std::to_string(kSpare));
 
     SettingsStore saved(store.string());
     EXPECT_EQ(saved.GetInt("Coin"), kSpare);
@@ -116,9 +92,9 @@ TEST_F(UpgradeScenarioTest, OneOfEachUpgradeBoughtWithClicksIsKeptInTheStore) {
 
     std::string next = Run(1.0);
     ASSERT_FALSE(next.empty());
-    EXPECT_EQ(Field(next, "castle_total_hp"), "6120");
-    EXPECT_EQ(Field(next, "energy_cap"), "357");
-    EXPECT_EQ(Field(next, "damage_multiplier"), "1.02");
+    EXPECT_EQ(ReportField(next, "castle_total_hp"), "6120");
+    EXPECT_EQ(ReportField(next, "energy_cap"), "357");
+    EXPECT_EQ(ReportField(next, "damage_multiplier"), "1.02");
 }
 
 }  // namespace
