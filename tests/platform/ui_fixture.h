@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "player_mouse.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -60,25 +61,10 @@ struct UiScene {
         if (input) input(engine.input());
         engine.RunFrame(1.0f / 60.0f);
     }
-    void PressAt(glm::vec2 p) {
-        Frame([p](InputState& in) {
-            in.MoveMouse(p, 0.1f);
-            in.PressMouse(0);
-        });
-    }
-    void MoveTo(glm::vec2 p) {
-        Frame([p](InputState& in) { in.MoveMouse(p, 0.1f); });
-    }
-    void ReleaseAt(glm::vec2 p) {
-        Frame([p](InputState& in) {
-            in.MoveMouse(p, 0.1f);
-            in.ReleaseMouse(0);
-        });
-    }
-    void ClickAt(glm::vec2 p) {
-        PressAt(p);
-        ReleaseAt(p);
-    }
+    void PressAt(glm::vec2 p) { PlayerMouse(engine).Press(p); }
+    void MoveTo(glm::vec2 p) { PlayerMouse(engine).Move(p); }
+    void ReleaseAt(glm::vec2 p) { PlayerMouse(engine).Release(p); }
+    void ClickAt(glm::vec2 p) { PlayerMouse(engine).Click(p); }
 };
 
 inline void ExpectNear2(glm::vec2 actual, glm::vec2 expected, const char* what) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/player_mouse.h"
 #include "battle/GameManager.h"
 #include "battle/My.h"
 #include "platform/Engine.h"
@@ -61,6 +62,7 @@ private:
 class SpellScene : public ::testing::Test {
 protected:
     Engine engine{EngineSettings{.seed = 5, .dataDir = GATEHOLD_DATA_DIR}};
+    PlayerMouse mouse{engine, kDt};
     My* castle = nullptr;
     Camera* camera = nullptr;
     AndroidTouch* touch = nullptr;
@@ -96,12 +98,7 @@ protected:
         slab.SetCenter({0.0f, -0.01f, 0.0f});
     }
 
-    void Step(int frames = 1) {
-        for (int n = 0; n < frames; ++n) {
-            engine.input().BeginFrame();
-            engine.RunFrame(kDt);
-        }
-    }
+    void Step(int frames = 1) { mouse.Wait(frames); }
     void Run(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f)); }
 
     // A spell button as the battle screen has it, `corner` pixels from the bottom-left:
@@ -150,28 +147,10 @@ protected:
     }
 
     // Pointer input for the next frame: the left button at a screen point.
-    void MouseDown(glm::vec2 at) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(at, 0.1f);
-        engine.input().PressMouse(0);
-        engine.RunFrame(kDt);
-    }
-    void MouseMove(glm::vec2 to) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(to, 0.1f);
-        engine.RunFrame(kDt);
-    }
-    void MouseUp(glm::vec2 at) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(at, 0.1f);
-        engine.input().ReleaseMouse(0);
-        engine.RunFrame(kDt);
-    }
-
-    void ClickAt(glm::vec2 at) {
-        MouseDown(at);
-        MouseUp(at);
-    }
+    void MouseDown(glm::vec2 at) { mouse.Press(at); }
+    void MouseMove(glm::vec2 to) { mouse.Move(to); }
+    void MouseUp(glm::vec2 at) { mouse.Release(at); }
+    void ClickAt(glm::vec2 at) { mouse.Click(at); }
 
     static int Energy() { return prefs::Energy.Get(); }
     static void SetEnergy(int energy) { prefs::Energy.Set(energy); }

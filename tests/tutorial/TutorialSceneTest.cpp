@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../platform/player_mouse.h"
 #include "battle/EnemyManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -25,6 +26,7 @@ constexpr const char* kBadge = "Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn";
 class TutorialSceneTest : public ::testing::Test {
 protected:
     Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    PlayerMouse mouse{engine, kDt};
     Novice* novice = nullptr;
 
     TutorialSceneTest() {
@@ -36,27 +38,11 @@ protected:
         novice = Novice::_Instance.get();
     }
 
-    void Frame(int frames = 1) {
-        for (int n = 0; n < frames; ++n) {
-            engine.input().BeginFrame();
-            engine.RunFrame(kDt);
-        }
-    }
-    void PointerFrame(glm::vec2 at, bool press) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(at, 0.1f);
-        if (press)
-            engine.input().PressMouse(0);
-        else
-            engine.input().ReleaseMouse(0);
-        engine.RunFrame(kDt);
-    }
+    void Frame(int frames = 1) { mouse.Wait(frames); }
     void Click(const std::string& path) {
         GameObject* widget = GameObject::Find(path);
         ASSERT_NE(widget, nullptr) << path;
-        glm::vec2 centre = *EventSystem::WidgetCenter(*widget);
-        PointerFrame(centre, true);
-        PointerFrame(centre, false);
+        mouse.Click(*EventSystem::WidgetCenter(*widget));
     }
     // The first intro page keeps presses off the battle until it is turned.
     static void PutTheIntroAway() { GameObject::Find("Canvas/Intro/Page0")->SetActive(false); }

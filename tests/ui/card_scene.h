@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/player_mouse.h"
 #include "battle/GameManager.h"
 #include "config/DataCtrl.h"
 #include "platform/Engine.h"
@@ -44,6 +45,7 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    PlayerMouse mouse{engine, kDt};
     UPickup* pickup = nullptr;
     UIManager* ui = nullptr;
     GameManager* bootstrap = nullptr;
@@ -66,12 +68,7 @@ protected:
         Frame();
     }
 
-    void Frame(int frames = 1) {
-        for (int n = 0; n < frames; ++n) {
-            engine.input().BeginFrame();
-            engine.RunFrame(kDt);
-        }
-    }
+    void Frame(int frames = 1) { mouse.Wait(frames); }
 
     GameObject& Turret(const std::string& name, int level = 1) {
         GameObject& turret = GameObject::Create(name, gun);
@@ -105,21 +102,10 @@ protected:
         return centre.value_or(glm::vec2(-1.0f));
     }
 
-    void PointerFrame(glm::vec2 at, bool press, bool release) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(at, 0.1f);
-        if (press) engine.input().PressMouse(0);
-        if (release) engine.input().ReleaseMouse(0);
-        engine.RunFrame(kDt);
-    }
-    void Press(glm::vec2 at) { PointerFrame(at, true, false); }
-    void MoveTo(glm::vec2 at) { PointerFrame(at, false, false); }
-    void Release(glm::vec2 at) { PointerFrame(at, false, true); }
-    void Click(GameObject& widget) {
-        glm::vec2 at = Centre(widget);
-        Press(at);
-        Release(at);
-    }
+    void Press(glm::vec2 at) { mouse.Press(at); }
+    void MoveTo(glm::vec2 at) { mouse.Move(at); }
+    void Release(glm::vec2 at) { mouse.Release(at); }
+    void Click(GameObject& widget) { mouse.Click(Centre(widget)); }
     // A player's drag: press at `from`, a few frames of movement, release at `to`.
     void Drag(glm::vec2 from, glm::vec2 to) {
         Press(from);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/player_mouse.h"
 #include "battle/GameManager.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -32,6 +33,7 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     Engine engine{EngineSettings{.seed = 3, .dataDir = GATEHOLD_DATA_DIR}};
+    PlayerMouse mouse{engine, kDt};
     UIManager* ui = nullptr;
 
     UpgradeScene() {
@@ -58,23 +60,8 @@ protected:
         GameManager::_Instance->DebugSwitch = true;
     }
 
-    void Frame(int frames = 1) {
-        for (int n = 0; n < frames; ++n) {
-            engine.input().BeginFrame();
-            engine.RunFrame(kDt);
-        }
-    }
-    void PointerFrame(glm::vec2 at, bool press) {
-        engine.input().BeginFrame();
-        engine.input().MoveMouse(at, 0.1f);
-        if (press) engine.input().PressMouse(0);
-        else engine.input().ReleaseMouse(0);
-        engine.RunFrame(kDt);
-    }
-    void ClickAt(glm::vec2 at) {
-        PointerFrame(at, true);
-        PointerFrame(at, false);
-    }
+    void Frame(int frames = 1) { mouse.Wait(frames); }
+    void ClickAt(glm::vec2 at) { mouse.Click(at); }
     void Click(const std::string& path) {
         GameObject* widget = GameObject::Find(path);
         ASSERT_NE(widget, nullptr) << path;
