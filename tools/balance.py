@@ -5,9 +5,9 @@ and the run is drawn.
     python3 tools/balance.py                 # levels 1..60, seeds 1 2 3, into build/balance/
     python3 tools/balance.py --levels 120 --seeds 1 2 3 4 5 --out /tmp/balance
 
-Each seed is one headless run of build/gatehold with --autoplay from the store the
-tutorial leaves behind (the next battle wipes it and hands out the starter turret); it
-stops once the last level asked for is held, or after --minutes of game time. Every run
+Each seed is one headless run of build/gatehold with --autoplay from a fresh store (the
+loading screen, the tutorial's showcase battle until its "Start" shows, then the game);
+it stops once the last level asked for is held, or after --minutes of game time. Every run
 leaves its level log as seed<N>.csv (the columns are in src/autoplay/LevelLog.h) and the
 plots are written beside them:
 
@@ -33,7 +33,6 @@ import csv
 import json
 import os
 import re
-import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -61,21 +60,11 @@ BLOCK = 6
 
 # ---- runs -----------------------------------------------------------------------------
 
-def tutorial_done_store(path):
-    """A settings database as the tutorial leaves it ("Init" 1, "greenhand" 1)."""
-    db = sqlite3.connect(path)
-    db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)")
-    db.executemany("INSERT INTO prefs VALUES (?, ?)", [("Init", 1), ("greenhand", 1)])
-    db.commit()
-    db.close()
-
-
 def play(binary, seed, levels, minutes, out, data, speed):
     """Runs one seed; returns (seed, wall seconds, the report's text)."""
     log = os.path.join(out, f"seed{seed}.csv")
     with tempfile.TemporaryDirectory() as scratch:
         store = os.path.join(scratch, "settings.db")
-        tutorial_done_store(store)
         command = [binary, "--headless", "--autoplay", "--seed", str(seed), "--store", store,
                    "--until-level", str(levels), "--seconds", str(minutes * 60 / speed),
                    "--autoplay-log", log, "--report", os.path.join(out, f"seed{seed}.json")]

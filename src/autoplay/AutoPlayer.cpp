@@ -84,6 +84,8 @@ bool AutoPlayer::Done() const {
 std::optional<Move> AutoPlayer::Decide(const Sight& sight, double seconds) {
     if (sight.overShown) return WaitForRestart(sight, seconds);
     overClock_.reset();
+    // The tutorial's showcase battle is watched until its way into the game shows.
+    if (sight.scene == "GreenHand" && sight.tutorialStartShown) return Click(paths::kTutorialStart, "start the game");
     if (sight.scene != "Game") return std::nullopt;
     // Also after the castle fell: the win panel stops the game's time, and with it the
     // way to the game-over panel.

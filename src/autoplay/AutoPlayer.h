@@ -11,7 +11,8 @@
 //
 // What it does: clicks, presses and releases on the battle screen's controls, played
 // through the scenario script's input path (ScriptPlayer), one move at a time, with a
-// pause to think between moves. It closes messages, claims the win panel's reward
+// pause to think between moves. It waits out the tutorial's showcase battle and presses
+// its "Start" once it shows, closes messages, claims the win panel's reward
 // without the video, waits out the game-over countdown, casts spells (SpellCaster.h) and
 // buys (Shopper.h). A countdown that stands still (the win panel of a level reached
 // after the castle fell stops the game's time) gets the restart button; a battle whose

@@ -134,6 +134,7 @@ void LookAtMenu(MenuSight& menu) {
 }
 
 void LookAtPanels(Sight& sight) {
+    sight.tutorialStartShown = Shown(paths::kTutorialStart);
     sight.winShown = Shown("Canvasui/Win");
     if (GameObject* tick = GameObject::Find(paths::kWinTick))
         if (Toggle* toggle = tick->GetComponent<Toggle>()) sight.winVideoTicked = toggle->isOn();

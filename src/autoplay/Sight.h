@@ -55,6 +55,7 @@ struct Sight {
     double castleHp = 0.0;
     double castleTotalHp = 0.0;
 
+    bool tutorialStartShown = false;  // the tutorial's way into the game
     bool winShown = false;
     bool winVideoTicked = false;
     bool overShown = false;
@@ -92,6 +93,7 @@ inline constexpr const char* kMessage = "Canvasui/NoCoin";
 inline constexpr const char* kWinTick = "Canvasui/Win/Box/MyTogg";
 inline constexpr const char* kWinClaim = "Canvasui/Win/Box/Btn";
 inline constexpr const char* kRestart = "Canvasui/Over/Again";
+inline constexpr const char* kTutorialStart = "Canvas/Start";
 inline constexpr const char* kPurchaseClose = "Canvasui/Purchase/Box/Close";
 inline constexpr const char* kInfoClose = "Canvasui/Reinforce/Info/Close";
 inline constexpr const char* kUpgrade = "Canvasui/Reinforce/Info/Content/Upgrade";

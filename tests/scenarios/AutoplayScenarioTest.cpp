@@ -1,6 +1,6 @@
-// The autoplay player in whole battles run by the built game without a window, from the
-// store the tutorial leaves behind: the same seed plays the same game, and a reasonable
-// player gets through the first two blocks of levels.
+// The autoplay player in whole runs of the built game without a window, from a fresh
+// store (the tutorial's showcase battle, its "Start", then the game): the same seed plays
+// the same game, and a reasonable player gets through the first two blocks of levels.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +9,6 @@
 
 #include "HeadlessGame.h"
 #include "ReportFields.h"
-#include "platform/Store.h"
 
 namespace fs = std::filesystem;
 
@@ -17,17 +16,6 @@ namespace {
 
 class AutoplayScenarioTest : public HeadlessGameTest {
 protected:
-    // The store as the tutorial leaves it: the next battle wipes it and hands out the
-    // starter turret.
-    fs::path TutorialDoneStore(const std::string& name) {
-        fs::path path = dir / name;
-        SettingsStore store(path.string());
-        store.SetInt("Init", 1);
-        store.SetInt("greenhand", 1);
-        store.Commit();
-        return path;
-    }
-
     struct Played {
         std::string report;  // "" when the game did not exit 0
         std::string log;
@@ -35,7 +23,7 @@ protected:
 
     Played Autoplay(const std::string& name, int seed, double seconds, const std::string& extra = "") {
         fs::path log = dir / (name + ".csv");
-        std::string report = RunHeadless({.store = TutorialDoneStore(name + ".db"),
+        std::string report = RunHeadless({.store = dir / (name + ".db"),
                                           .seconds = seconds,
                                           .seed = seed,
                                           .scene = "",
@@ -50,8 +38,8 @@ protected:
     }
 };
 
-// Four minutes of play from the loading screen on: the battle, its purchases, its casts
-// and the level log are the same for the same seed, field by field.
+// Four minutes of play from a first launch on: the tutorial, the battle, its purchases,
+// its casts and the level log are the same for the same seed, field by field.
 TEST_F(AutoplayScenarioTest, TheSameSeedPlaysTheSameGame) {
     Played first = Autoplay("first", 7, 240.0);
     Played second = Autoplay("second", 7, 240.0);
