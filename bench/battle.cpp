@@ -1,9 +1,16 @@
-// One frame of the battle scene "Game" with N live enemies of every kind, walking up
-// and attacking the castle, without rendering: physics, the update pass, animation,
-// routines, destruction of spent projectiles and the store commit.
+// One frame of the battle scene "Game" with N live enemies of every kind attacking the
+// castle, without rendering: physics, the update pass, animation, routines, destruction
+// of spent projectiles and the store commit.
+//
+// The measured phase is the same for every N: the crowd is first left to walk up until
+// every enemy stands at the castle (the warm-up, not timed; its frames are reported as
+// `warmup`), then exactly kMeasuredFrames frames are timed, one an iteration. So each
+// figure is a frame of the standing battle (blows, skills, shots, hit flashes), never a
+// mix of walking and standing frames that depends on how many iterations were run.
 #include <benchmark/benchmark.h>
 
 #include "battle/EnemyManager.h"
+#include "enemies/EnemyBase.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "scenes/GameContent.h"
@@ -11,8 +18,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Long enough for the first enemies to reach the castle and start attacking.
-constexpr int kWarmUpFrames = 180;
+// Far more than the slowest kind needs to cross the field.
+constexpr int kMostWarmUpFrames = 60 * 60;
+constexpr int kMeasuredFrames = 600;
 
 void SeedStore() {
     PlayerPrefs::SetInt("Init", 2);
@@ -26,6 +34,30 @@ void Populate(EnemyManager& spawner, int enemies) {
     for (int group = 0; group < enemies / 4; ++group) spawner.CreateEmemyType(group % EnemyManager::kEnemyKinds);
 }
 
+bool AnyEnemyWalking(const EnemyManager& spawner) {
+    const Transform& holder = spawner.transform();
+    for (int i = 0; i < holder.childCount(); ++i) {
+        const EnemyBase* enemy = holder.GetChild(i).gameObject().GetComponent<EnemyBase>();
+        if (enemy && enemy->move) return true;
+    }
+    return false;
+}
+
+// Runs frames until the whole crowd stands at the castle; returns how many it took.
+int WarmUp(Engine& engine, const EnemyManager& spawner) {
+    int frames = 0;
+    do {
+        engine.RunFrame(kFrame);
+        ++frames;
+    } while (frames < kMostWarmUpFrames && AnyEnemyWalking(spawner));
+    return frames;
+}
+
+// The timed frames, apart so that a profiler can be told to count only them.
+[[gnu::noinline]] void RunMeasuredFrames(benchmark::State& state, Engine& engine) {
+    for (auto _ : state) engine.RunFrame(kFrame);
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     Engine engine(EngineSettings{.seed = 5, .dataDir = GATEHOLD_DATA_DIR});
     engine.log().SetEcho(false);
@@ -37,11 +69,16 @@ void BM_BattleFrame(benchmark::State& state) {
     // No further waves: the field keeps exactly the enemies put there.
     spawner.useLaser = true;
     Populate(spawner, static_cast<int>(state.range(0)));
-    for (int n = 0; n < kWarmUpFrames; ++n) engine.RunFrame(kFrame);
-    for (auto _ : state) engine.RunFrame(kFrame);
+    state.counters["warmup"] = WarmUp(engine, spawner);
+    RunMeasuredFrames(state, engine);
     state.counters["enemies"] = static_cast<double>(spawner.transform().childCount());
     state.counters["objects"] = static_cast<double>(engine.objectCount());
 }
-BENCHMARK(BM_BattleFrame)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

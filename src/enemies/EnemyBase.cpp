@@ -240,6 +240,8 @@ void EnemyBase::SetColor(int id) {
     for (const ObjectRef& look : looks_)
         if (look) look->SetActive(false);
     if (looks_[id]) looks_[id]->SetActive(true);
+    // For the model's motion, which moves only the look on show.
+    gameObject().SendMessage("LookShown", id);
 }
 
 void EnemyBase::SpeedAlter(float sde) {

@@ -284,6 +284,27 @@ TEST_F(EnemyTemplatesTest, MotionMovesTheLooksAndNothingTheGameSees) {
     EXPECT_FALSE(Part(moving, 0, "Pose/Flash")->activeSelf()) << "the flash stays on";
 }
 
+// The motion moves only the look on show. A look shown after this frame's motion ran
+// (a hit landing late in the frame) still shows this frame's pose, the one the look it
+// replaces had: never the pose of the last time it was on show.
+TEST_F(EnemyTemplatesTest, ALookShownLateInTheFrameShowsThePoseOfTheMoment) {
+    GameObject& enemy = Make(ordinary[0], {0.0f, 0.0f, 12.0f});
+    auto placement = [&](int look, const char* part) {
+        const Transform& t = Part(enemy, look, part)->transform();
+        return std::pair(t.localPosition(), t.localRotation());
+    };
+    Step(10);  // rising, then walking: the pose changes every frame
+    int shown = EnemyBase::kLookNormal;
+    for (int look : {EnemyBase::kLookSlowed, EnemyBase::kLookMarked, EnemyBase::kLookNormal, EnemyBase::kLookSlowed}) {
+        Step(25);
+        enemy.BroadcastMessage("SetColor", look);
+        ASSERT_TRUE(Part(enemy, look, "")->activeSelf() && !Part(enemy, shown, "")->activeSelf());
+        for (const char* part : {enemy_model::kPose, "Pose/Arm"})
+            EXPECT_EQ(placement(look, part), placement(shown, part)) << "look " << look << ", " << part;
+        shown = look;
+    }
+}
+
 // Where an enemy appears a short flash is left on the field, and goes again.
 TEST_F(EnemyTemplatesTest, AnEnemyLeavesAFlashWhereItAppears) {
     Make(ordinary[3], {4.0f, 0.0f, 30.0f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include <glm/gtc/constants.hpp>
@@ -165,9 +166,14 @@ void EnemyMotion::FindRigs() {
         GameObject* pose = Child(root, enemy_model::kPose);
         GameObject* arm = Child(pose, enemy_model::kArm);
         GameObject* glow = Child(arm, enemy_model::kGlow);
-        rigs_[look] = {pose, arm, glow, Child(pose, enemy_model::kFlash),
-                       arm ? arm->transform().localPosition() : glm::vec3(0.0f),
-                       glow ? glow->transform().localScale().x : 0.0f};
+        Rig& rig = rigs_[look];
+        rig.pose = pose;
+        rig.arm = arm;
+        rig.glow = glow;
+        rig.flash = Child(pose, enemy_model::kFlash);
+        rig.armHome = arm ? arm->transform().localPosition() : glm::vec3(0.0f);
+        rig.glowSize = glow ? glow->transform().localScale().x : 0.0f;
+        rig.shown = root->activeSelf();
     }
 }
 
@@ -179,8 +185,16 @@ void EnemyMotion::Update() {
     const float dt = Time::deltaTime();
     seconds_ += dt;
     WatchTheEnemy(dt);
-    const Posture posture = CurrentPosture();
-    for (Rig& rig : rigs_) Apply(posture, rig);
+    dress_ = CurrentDress();
+    dressed_ = true;
+    for (Rig& rig : rigs_)
+        if (rig.shown) Wear(rig);
+}
+
+void EnemyMotion::LookShown(int look) {
+    if (look < 0 || look >= 3) return;
+    for (int n = 0; n < 3; ++n) rigs_[static_cast<size_t>(n)].shown = n == look;
+    if (dressed_) Wear(rigs_[static_cast<size_t>(look)]);
 }
 
 // A fall in hit points is a hit; the attack timer starting again is an attack.
@@ -211,7 +225,25 @@ Posture EnemyMotion::CurrentPosture() const {
     return p;
 }
 
-void EnemyMotion::Apply(const Posture& posture, Rig& rig) const {
+EnemyMotion::Dress EnemyMotion::CurrentDress() const {
+    Dress d;
+    d.posture = CurrentPosture();
+    if (d.posture.glow > 0.05f) d.flicker = 1.0f + 0.15f * std::sin(seconds_ * 30.0f);
+    d.flash = flashLeft_ > 0.0f;
+    return d;
+}
+
+// Bit for bit, as the transforms compare what they are given: a dress equal to the one
+// worn would change nothing.
+bool EnemyMotion::Dress::operator==(const Dress& other) const {
+    return std::memcmp(&posture, &other.posture, sizeof(Posture)) == 0 &&
+           std::memcmp(&flicker, &other.flicker, sizeof(float)) == 0 && flash == other.flash;
+}
+
+void EnemyMotion::Wear(Rig& rig) const {
+    const Dress& d = dress_;
+    if (rig.dressed && rig.worn == d) return;
+    const Posture& posture = d.posture;
     if (GameObject* pose = rig.pose.get()) {
         pose->transform().SetLocalPosition({0.0f, posture.rise, posture.lunge});
         pose->transform().SetLocalRotation(Euler(posture.lean, 0.0f, posture.roll));
@@ -220,14 +252,16 @@ void EnemyMotion::Apply(const Posture& posture, Rig& rig) const {
         arm->transform().SetLocalPosition(rig.armHome + glm::vec3(0.0f, posture.lift, posture.reach));
         arm->transform().SetLocalRotation(Euler(posture.arm, 0.0f, 0.0f));
     }
-    if (GameObject* glow = rig.glow.get()) {
-        const bool shown = posture.glow > 0.05f;
-        if (glow->activeSelf() != shown) glow->SetActive(shown);
-        const float flicker = 1.0f + 0.15f * std::sin(seconds_ * 30.0f);
-        if (shown) glow->transform().SetLocalScale(glm::vec3(rig.glowSize * posture.glow * flicker * 0.7f));
-    }
-    if (GameObject* flash = rig.flash.get()) {
-        const bool shown = flashLeft_ > 0.0f;
-        if (flash->activeSelf() != shown) flash->SetActive(shown);
-    }
+    // The glow and the flash are visited only while they show or change.
+    const bool glowShown = d.flicker != 0.0f;
+    if (!rig.dressed || glowShown || rig.worn.flicker != 0.0f)
+        if (GameObject* glow = rig.glow.get()) {
+            if (glow->activeSelf() != glowShown) glow->SetActive(glowShown);
+            if (glowShown) glow->transform().SetLocalScale(glm::vec3(rig.glowSize * posture.glow * d.flicker * 0.7f));
+        }
+    if (!rig.dressed || d.flash != rig.worn.flash)
+        if (GameObject* flash = rig.flash.get())
+            if (flash->activeSelf() != d.flash) flash->SetActive(d.flash);
+    rig.worn = d;
+    rig.dressed = true;
 }

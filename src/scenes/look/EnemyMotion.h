@@ -5,6 +5,9 @@
 // playing clip and its progress, the hit points and the attack timer, and moves and
 // shows parts inside the three looks (see EnemyModel.h). The enemy's own transform,
 // its state and its timing are left exactly as the enemy keeps them.
+// Only the look on show is moved, and only when its pose changes. The enemy says which
+// look it shows ("LookShown"), and that look takes the pose of the moment at once, so
+// it never shows an old one, even when it is shown after this frame's motion ran.
 #pragma once
 #include <array>
 #include <string_view>
@@ -50,17 +53,32 @@ public:
     void Start() override;
     void Update() override;
 
+    // The enemy shows look `look` (0 normal, 1 marked, 2 slowed) and hides the others.
+    void LookShown(int look);
+    MESSAGE_HANDLERS(ON_MESSAGE(EnemyMotion, LookShown))
+
 private:
+    // Everything the moving parts of a look show at one moment.
+    struct Dress {
+        Posture posture;
+        float flicker = 0.0f;  // of the cast glow; 0 while the glow is hidden
+        bool flash = false;
+        bool operator==(const Dress&) const;
+    };
     struct Rig {
         ObjectRef pose, arm, glow, flash;
         glm::vec3 armHome{0.0f};
         float glowSize = 0.0f;
+        bool shown = false;
+        bool dressed = false;  // `worn` is what its parts show
+        Dress worn;
     };
     void FindRigs();
     void LeaveSpawnEffect();
     void WatchTheEnemy(float dt);
     Posture CurrentPosture() const;
-    void Apply(const Posture& posture, Rig& rig) const;
+    Dress CurrentDress() const;
+    void Wear(Rig& rig) const;
 
     Ref<Animator> animator_;
     Ref<EnemyBase> enemy_;
@@ -70,4 +88,6 @@ private:
     float lastTimer_ = 0.0f;
     float flashLeft_ = 0.0f;
     float sinceShot_ = kThrowSeconds;
+    Dress dress_;  // of the latest update
+    bool dressed_ = false;
 };
