@@ -2,9 +2,11 @@
 //   start  a level begins (also the first level of every battle scene)
 //   end    a level is held: the next one begins
 //   lost   the castle falls during the level
-// Each line gives the game seconds played, the report's counters at that moment (castle
-// hit points, coins, energy, enemies, turret damage...), what the cells hold and what the
-// player has spent and cast so far.
+// Each line gives, in this order: event, game_seconds (played so far), level, the
+// report's castle_hp, castle_total_hp, coin, energy, enemies_spawned, enemies_killed,
+// turret_damage and shots at that moment, then cells (unlocked), turrets (on cells) and
+// turret_levels (their levels added up), and what the player has done so far:
+// spent_turrets, spent_castle, spent_spells (coins), purchases, casts, game_overs.
 #pragma once
 #include <optional>
 #include <ostream>
