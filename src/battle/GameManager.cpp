@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
@@ -93,10 +94,21 @@ const TemplateRef& GameManager::TemplateOf(int kind) const {
 
 void GameManager::Awake() {
     _Instance = this;
+    StartWithTimeRunning();
     if (!LoadTables()) return;
     ReadInventory();
     if (!RunFirstRunStates()) return;
     PlaceOwnedTurrets();
+}
+
+// The game-over countdown restarts the battle with the time scale at 1, but a level
+// finished by the turrets in that same frame opens the old scene's win panel and stops
+// time again: the new battle would begin frozen, with no panel left to start it. A
+// battle therefore always begins with time running.
+void GameManager::StartWithTimeRunning() {
+    if (Time::timeScale() != 0.0f) return;
+    Debug::LogWarning("the battle began with time stopped (a win panel of the last battle); time runs again");
+    Time::SetTimeScale(1.0f);
 }
 
 // The message panel may wake after the bootstrap; by the first Start every component

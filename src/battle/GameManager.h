@@ -94,6 +94,7 @@ private:
     const TemplateRef& TemplateOf(int kind) const;
 
     // Creation steps, in order; each returns false when the bootstrap stops there.
+    void StartWithTimeRunning();
     bool LoadTables();
     void ReadInventory();
     bool RunFirstRunStates();

@@ -2,6 +2,7 @@
 // first scene's choice, and the bootstrap's counters and energy cap.
 #include <memory>
 
+#include "battle/BattleStats.h"
 #include "battle/BoosMain.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
@@ -13,6 +14,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/GameContent.h"
+#include "ui/UIManager.h"
 
 using battle_test::BattleTest;
 
@@ -166,3 +169,22 @@ TEST_F(BattleTest, UnreadableLevelTableIsReportedAndTheSpawnerStandsStill) {
 }
 
 }  // namespace
+
+// The game-over countdown reloads "Game" with time running; a level the turrets finish in
+// that same frame opens the old battle's win panel and stops time again. The new battle
+// must not begin frozen with no panel to press.
+TEST_F(BattleTest, ABattleReloadedWhileAWinPanelStoppedTimeBeginsWithTimeRunning) {
+    PlayerPrefs::SetInt("Init", 2);
+    PlayerPrefs::SetInt("greenhand", 1);
+    RegisterGameContent(engine);
+    engine.LoadSceneNow("Game");
+    Step();
+    UIManager::_Instance.get()->OverBtn();
+    Time::SetTimeScale(0.0f);  // what the spawner's win panel does later in the frame
+    Step();
+    ASSERT_NE(GameManager::_Instance.get(), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    const int spawnedBefore = BattleStats::Current().enemiesSpawned;
+    Step(12);
+    EXPECT_GT(BattleStats::Current().enemiesSpawned, spawnedBefore) << "the new battle's waves come";
+}
