@@ -2,9 +2,11 @@
 // ends, its installation and whole games: exit code back, standard output and error kept
 // in files, files of the test process's own in the temp folder, and the report read back.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +44,8 @@ inline std::filesystem::path ProcessTempPath(const std::string& name) {
 // with the same id may have left it) and removed with the object.
 class ProcessTempDir {
 public:
+    // Named after the running test.
+    ProcessTempDir() : ProcessTempDir(RunningTestName()) {}
     explicit ProcessTempDir(const std::string& name) : path_(ProcessTempPath(name)) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
@@ -55,6 +59,13 @@ public:
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
 private:
+    static std::string RunningTestName() {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
+
     std::filesystem::path path_;
 };
 

@@ -2,8 +2,6 @@
 // and the early end of a run once the asked level is held.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <regex>
 
@@ -16,11 +14,9 @@ namespace {
 
 class AutoplayCommandLine : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(dir_); }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
 
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-autoplay-cli-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"autoplay_cli"};
 };
 
 TEST_F(AutoplayCommandLine, OptionsThatDoNotGoTogetherAreRefused) {

@@ -1,8 +1,6 @@
 // The gatehold binary's handling of bad input: exit codes, messages, untouched files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -14,16 +12,14 @@ namespace {
 
 class GameBinary : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(dir_); }
-    void TearDown() override { fs::remove_all(dir_); }
     std::string File(const std::string& name, const std::string& text) const {
-        std::string path = (dir_ / name).string();
+        std::string path = Path(name);
         std::ofstream(path) << text;
         return path;
     }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
 
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-cli-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"cli"};
 };
 
 TEST_F(GameBinary, BadInputExitsWithClearMessages) {

@@ -3,8 +3,6 @@
 // failure, and says everything on standard error.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -22,8 +20,6 @@ protected:
         Tool("id", "echo 0");          // as root
         Tool("sleep", "exit 0");       // the waits pass at once
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void Tool(const std::string& name, const std::string& body) {
         fs::path path = bin_ / name;
         std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -52,12 +48,12 @@ protected:
         for (std::string line; std::getline(in, line);) n += line.find(word) != std::string::npos;
         return n;
     }
-    std::string Log() const { return (dir_ / "apt.log").string(); }
-    std::string Out() const { return (dir_ / "out.txt").string(); }
-    std::string Err() const { return (dir_ / "err.txt").string(); }
+    std::string Log() const { return folder_.File("apt.log"); }
+    std::string Out() const { return folder_.File("out.txt"); }
+    std::string Err() const { return folder_.File("err.txt"); }
 
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-deps-" + std::to_string(::getpid()));
-    fs::path bin_ = dir_ / "bin";
+    ProcessTempDir folder_{"deps"};
+    fs::path bin_ = folder_.path() / "bin";
 };
 
 constexpr const char* kLocked = "E: Could not get lock /var/lib/apt/lists/lock. It is held by process 42 (apt-get)";

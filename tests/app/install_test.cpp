@@ -3,8 +3,6 @@
 // cpack makes, read back with dpkg-deb.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -58,8 +56,7 @@ std::set<std::string> ExpectedFiles(const std::string& root) {
 class Installation : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directories(elsewhere_); }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
 
     // Installs the game under the staging folder as if into /usr. The component is named
     // so the build folder's install_manifest.txt (a player's own install) stays as it is.
@@ -79,7 +76,8 @@ protected:
                           out, err);
     }
 
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-install-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"install"};
+    const fs::path& dir_ = folder_.path();
     fs::path stage_ = dir_ / "stage";
     fs::path prefix_ = stage_ / "usr";
     fs::path elsewhere_ = dir_ / "elsewhere";

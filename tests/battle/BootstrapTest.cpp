@@ -1,10 +1,10 @@
 // The battle's bootstrap: owned turrets back from the store with their cards on cells
 // or in the warehouse, the first-run states from an empty store to the real game,
 // and a table that cannot be loaded.
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "../app/GameProcess.h"
 #include "bootstrap_fixture.h"
 #include "platform/Store.h"
 #include "progress/PrefKeys.h"
@@ -113,13 +113,9 @@ TEST_F(BootstrapTest, DebugLinesNameEachKindOneTurretPlaced) {
 // battle, and every battle after.
 class FirstRunTest : public BootstrapTest {
 protected:
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("gatehold_firstrun_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".db");
-
-    ~FirstRunTest() override {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
-    }
+    // The store file and the side files SQLite keeps beside it go with the folder.
+    ProcessTempDir folder_;
+    std::filesystem::path path = folder_.path() / "progress.db";
 
     // A new run on the store file: a fresh scene, stepped once so the store commits.
     void Run() {

@@ -4,7 +4,6 @@
 // events from xdotool (mouse moves, clicks, a drag, a middle-button pan, the wheel, keys).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,20 +31,14 @@ ReportFields Shared(const std::string& report) {
     return fields;
 }
 
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public OnVirtualDisplay<> {
 protected:
-    static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
-    static void TearDownTestSuite() {
-        delete display_;
-        display_ = nullptr;
-    }
     void SetUp() override {
-        if (!display_->available()) GTEST_SKIP() << "window runs skipped: " << display_->reason();
-        fs::create_directories(dir_);
+        OnVirtualDisplay::SetUp();
+        if (IsSkipped()) return;
         SeedStore(dir_ / "seed.db");
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
 
     // A returning player with coins to spend and the starter turret. The window stores
     // whether it is fullscreen among the settings; stored already, both runs report it.
@@ -93,10 +86,9 @@ protected:
         EXPECT_TRUE(differences.empty()) << "the replay differs from the window run:\n" << differences;
     }
 
-    static VirtualDisplay* display_;
-    fs::path dir_ = fs::temp_directory_path() / ("gatehold-replay-" + std::to_string(::getpid()));
+    ProcessTempDir folder_{"replay"};
+    const fs::path& dir_ = folder_.path();
 };
-VirtualDisplay* ReplayTest::display_ = nullptr;
 
 TEST_F(ReplayTest, AScriptedWindowSessionReplaysToTheSameReport) {
     std::string script = Path("session.txt");

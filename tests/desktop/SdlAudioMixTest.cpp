@@ -3,20 +3,10 @@
 // the volumes and mute reach the mixer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "DummyAudio.h"
 #include "platform/Engine.h"
-#include "platform/desktop/audio/SdlAudio.h"
 
 namespace {
-
-std::unique_ptr<SdlAudio> OpenDummyAudio() {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string error;
-    auto audio = SdlAudio::Open(ClipCatalog::Read(GATEHOLD_DATA_DIR), error);
-    EXPECT_TRUE(audio) << error;
-    return audio;
-}
 
 TEST(SdlAudioMix, ThePlayersPauseHoldsWhatPlaysAndNeverLiftsTheGlobalPause) {
     Engine engine;

@@ -4,9 +4,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "../app/GameProcess.h"
@@ -14,8 +14,8 @@
 // One headless run: what its command line says besides where the report goes.
 struct HeadlessRun {
     std::filesystem::path store;
-    double seconds = 1.0;
-    int seed = 5;
+    std::optional<double> seconds = 1.0;  // none: the game's own length (or the script's)
+    std::optional<int> seed = 5;          // none: the game's own (or the script's)
     std::string scene = "Game";    // "" starts from the game's first scene
     std::filesystem::path script;  // none when empty
     std::string options;           // anything else, as typed ("--speed 4")
@@ -23,14 +23,7 @@ struct HeadlessRun {
 
 class HeadlessGameTest : public ::testing::Test {
 private:
-    static std::string TestName() {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        return name;
-    }
-
-    ProcessTempDir folder_{TestName()};
+    ProcessTempDir folder_;
 
 protected:
     // The test's folder, named after the test and this process.
@@ -46,9 +39,9 @@ protected:
     // Runs the game as `run` says; the report's text, or "" when the game did not exit 0.
     std::string RunHeadless(const HeadlessRun& run) const {
         const std::filesystem::path report = dir / "report.json";
-        std::string args = "--headless --seed " + std::to_string(run.seed) + " --seconds " +
-                           std::to_string(run.seconds) + " --store '" + run.store.string() + "' --report '" +
-                           report.string() + "'";
+        std::string args = "--headless --store '" + run.store.string() + "' --report '" + report.string() + "'";
+        if (run.seed) args += " --seed " + std::to_string(*run.seed);
+        if (run.seconds) args += " --seconds " + std::to_string(*run.seconds);
         if (!run.scene.empty()) args += " --scene " + run.scene;
         if (!run.script.empty()) args += " --script '" + run.script.string() + "'";
         if (!run.options.empty()) args += " " + run.options;

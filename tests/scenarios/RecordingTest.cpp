@@ -4,13 +4,10 @@
 // where they are wrong.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "HeadlessGame.h"
 #include "ReportFields.h"
 #include "StoreFile.h"
 #include "platform/headless/ScenarioScript.h"
@@ -19,28 +16,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingTest : public ::testing::Test {
+class RecordingTest : public HeadlessGameTest {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_recording_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-
-    RecordingTest() {
-        fs::create_directories(dir);
-        SeedReturningPlayer(dir / "seed.db");
-    }
-    ~RecordingTest() override { fs::remove_all(dir); }
+    RecordingTest() { SeedReturningPlayer(dir / "seed.db"); }
 
     // Runs the game headless on "Game" from a fresh copy of the seeded store; the report
     // without its wall-clock time, or "" when the run failed.
     std::string Run(const std::string& name, const std::string& args) {
-        fs::path store = dir / (name + ".db"), report = dir / (name + ".json");
+        fs::path store = dir / (name + ".db");
         fs::copy_file(dir / "seed.db", store);
-        std::string command = std::string(GATEHOLD_BINARY) + " --headless --scene Game --store " + store.string() +
-                              " --report " + report.string() + " " + args + " 2>/dev/null";
-        if (std::system(command.c_str()) != 0) return "";
-        std::stringstream text;
-        text << std::ifstream(report).rdbuf();
-        return ReportFields::Parse(text.str()).Without("wall_ms").Json();
+        std::string report = RunHeadless({.store = store, .seconds = std::nullopt, .seed = std::nullopt, .options = args});
+        if (report.empty()) return "";
+        return ReportFields::Parse(report).Without("wall_ms").Json();
     }
 };
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../app/GameProcess.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "platform/ClipCatalog.h"
@@ -187,12 +187,8 @@ private:
 
 class SoakTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_soak_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    fs::path storePath = dir / "progress.db";
-
-    SoakTest() { fs::create_directories(dir); }
-    ~SoakTest() override { fs::remove_all(dir); }
+    ProcessTempDir folder_;
+    fs::path storePath = folder_.path() / "progress.db";
 };
 
 TEST_F(SoakTest, TenMinutesOfCarelessInputKeepTheGameWhole) {

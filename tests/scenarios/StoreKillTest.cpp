@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../app/GameProcess.h"
 #include "StoreFile.h"
 #include "platform/Store.h"
 
@@ -29,15 +30,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 class StoreKillTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("gatehold_kill_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    ProcessTempDir folder_;
+    const fs::path& dir = folder_.path();
     fs::path seed = dir / "seed.db";
 
-    StoreKillTest() {
-        fs::create_directories(dir);
-        SeedReturningPlayer(seed);
-    }
-    ~StoreKillTest() override { fs::remove_all(dir); }
+    StoreKillTest() { SeedReturningPlayer(seed); }
 
     // A fresh copy of the returning player's store.
     fs::path CopyOfSeed(const std::string& name) const {
