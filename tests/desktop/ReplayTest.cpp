@@ -13,6 +13,7 @@
 
 #include "../app/GameProcess.h"
 #include "../scenarios/ReportFields.h"
+#include "../scenarios/StoreFile.h"
 #include "VirtualDisplay.h"
 #include "platform/PlayerSettings.h"
 #include "platform/Store.h"
@@ -43,12 +44,8 @@ protected:
     // A returning player with coins to spend and the starter turret. The window stores
     // whether it is fullscreen among the settings; stored already, both runs report it.
     static void SeedStore(const fs::path& path) {
+        SeedReturningPlayer(path);
         SettingsStore store(path.string());
-        store.SetInt("Init", 2);
-        store.SetInt("greenhand", 1);
-        store.SetInt("Coin", 5000);
-        store.SetString("T1", "1");
-        store.SetInt("T1Name", 1);
         store.settings().SetInt(setting_keys::kFullscreen, 0);
         store.Commit();
     }
