@@ -145,6 +145,13 @@ def minutes(rows, key):
     return [row["game_seconds"] / 60 for row in rows], [row[key] for row in rows]
 
 
+
+def save(fig, path):
+    """Writes a finished figure as a PNG and frees it."""
+    fig.tight_layout()
+    fig.savefig(path, dpi=110)
+    plt.close(fig)
+
 def plot_levels(runs, path, title):
     fig, ax = plt.subplots(figsize=(8, 4.5))
     for seed, rows in runs.items():
@@ -159,9 +166,7 @@ def plot_levels(runs, path, title):
     ax.set_title(f"{title}: level reached (x: the castle fell)")
     ax.grid(alpha=0.3)
     ax.legend()
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def plot_purse(runs, path, title):
@@ -176,9 +181,7 @@ def plot_purse(runs, path, title):
     for ax in (coins, energy):
         ax.grid(alpha=0.3)
     coins.legend()
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def plot_castle(runs, path, title):
@@ -192,9 +195,7 @@ def plot_castle(runs, path, title):
     ax.set_title(f"{title}: the castle at the end of each level held")
     ax.grid(alpha=0.3)
     ax.legend()
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def plot_damage(runs, hit_points, path, title):
@@ -217,9 +218,7 @@ def plot_damage(runs, hit_points, path, title):
     ratio.set_xlabel("level held")
     for ax in (rates, ratio):
         ax.grid(alpha=0.3)
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def plot_game_overs(runs, path, title):
@@ -239,9 +238,7 @@ def plot_game_overs(runs, path, title):
     ax.set_title(f"{title}: where the castle fell")
     ax.grid(alpha=0.3, axis="y")
     ax.legend()
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def plot_compare(before, runs, path, title):
@@ -256,9 +253,7 @@ def plot_compare(before, runs, path, title):
     ax.set_title(f"{title}: level reached by the autoplay player, before and after")
     ax.grid(alpha=0.3)
     ax.legend()
-    fig.tight_layout()
-    fig.savefig(path, dpi=110)
-    plt.close(fig)
+    save(fig, path)
 
 
 def read_runs(folder):
