@@ -120,6 +120,9 @@ Posture Falling(float t) {
 
 glm::quat Euler(float x, float y, float z) { return glm::quat(glm::radians(glm::vec3(x, y, z))); }
 
+// Bit for bit, as the transforms compare what they are given.
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+
 GameObject* Child(GameObject* parent, const char* name) {
     if (!parent) return nullptr;
     Transform* child = parent->transform().Find(name);
@@ -233,25 +236,34 @@ EnemyMotion::Dress EnemyMotion::CurrentDress() const {
     return d;
 }
 
-// Bit for bit, as the transforms compare what they are given: a dress equal to the one
-// worn would change nothing.
+// A dress equal to the one worn would change nothing.
 bool EnemyMotion::Dress::operator==(const Dress& other) const {
-    return std::memcmp(&posture, &other.posture, sizeof(Posture)) == 0 &&
-           std::memcmp(&flicker, &other.flicker, sizeof(float)) == 0 && flash == other.flash;
+    return std::memcmp(&posture, &other.posture, sizeof(Posture)) == 0 && Same(flicker, other.flicker) &&
+           flash == other.flash;
 }
 
+// Each part is set only where its values changed (an idle body does not lean, an idle
+// arm keeps its place): what it was given last time is what it holds.
 void EnemyMotion::Wear(Rig& rig) const {
     const Dress& d = dress_;
     if (rig.dressed && rig.worn == d) return;
     const Posture& posture = d.posture;
-    if (GameObject* pose = rig.pose.get()) {
-        pose->transform().SetLocalPosition({0.0f, posture.rise, posture.lunge});
-        pose->transform().SetLocalRotation(Euler(posture.lean, 0.0f, posture.roll));
-    }
-    if (GameObject* arm = rig.arm.get()) {
-        arm->transform().SetLocalPosition(rig.armHome + glm::vec3(0.0f, posture.lift, posture.reach));
-        arm->transform().SetLocalRotation(Euler(posture.arm, 0.0f, 0.0f));
-    }
+    const Posture& was = rig.worn.posture;
+    const bool all = !rig.dressed;
+    const bool bodyMoved = all || !Same(posture.rise, was.rise) || !Same(posture.lunge, was.lunge);
+    const bool bodyTurned = all || !Same(posture.lean, was.lean) || !Same(posture.roll, was.roll);
+    if (bodyMoved || bodyTurned)
+        if (GameObject* pose = rig.pose.get()) {
+            if (bodyMoved) pose->transform().SetLocalPosition({0.0f, posture.rise, posture.lunge});
+            if (bodyTurned) pose->transform().SetLocalRotation(Euler(posture.lean, 0.0f, posture.roll));
+        }
+    const bool armMoved = all || !Same(posture.lift, was.lift) || !Same(posture.reach, was.reach);
+    const bool armTurned = all || !Same(posture.arm, was.arm);
+    if (armMoved || armTurned)
+        if (GameObject* arm = rig.arm.get()) {
+            if (armMoved) arm->transform().SetLocalPosition(rig.armHome + glm::vec3(0.0f, posture.lift, posture.reach));
+            if (armTurned) arm->transform().SetLocalRotation(Euler(posture.arm, 0.0f, 0.0f));
+        }
     // The glow and the flash are visited only while they show or change.
     const bool glowShown = d.flicker != 0.0f;
     if (!rig.dressed || glowShown || rig.worn.flicker != 0.0f)
