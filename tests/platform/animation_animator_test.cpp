@@ -100,3 +100,45 @@ TEST(Animator, UnknownParameterIsAWarningAndChangesNothing) {
 }
 
 }  // namespace
+
+// Only animators that are active and enabled advance, whichever way they stopped or came
+// back (object hidden, component disabled, a parent hidden, created hidden), and those
+// destroyed leave the others playing on.
+TEST(Animator, OnlyActiveEnabledAnimatorsAdvanceAndRemovedOnesLeaveTheRestPlaying) {
+    Engine engine;
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 6; ++i) {
+        animators.push_back(&MakeAnimator());
+        animators.back()->SetBool("Walk", true);
+    }
+    GameObject& holder = GameObject::Create("holder");
+    animators[2]->transform().SetParent(&holder.transform());
+    GameObject& bornHidden = GameObject::Create("hidden");
+    bornHidden.SetActive(false);
+    Animator& late = bornHidden.AddComponent<Animator>();
+    late.SetController(EnemyController());
+    RunFrames(engine, 1);  // all five playing now walk from 0
+
+    animators[0]->gameObject().SetActive(false);
+    animators[1]->SetEnabled(false);
+    holder.SetActive(false);
+    Destroy(&animators[3]->gameObject());
+    RunFrames(engine, 2);
+    auto time = [](const Animator& a) { return a.GetCurrentAnimatorStateInfo().normalizedTime; };
+    EXPECT_FLOAT_EQ(time(*animators[0]), 0.0f) << "hidden object";
+    EXPECT_FLOAT_EQ(time(*animators[1]), 0.0f) << "disabled";
+    EXPECT_FLOAT_EQ(time(*animators[2]), 0.0f) << "hidden parent";
+    EXPECT_NEAR(time(*animators[4]), 0.4f, 1e-5f);
+    EXPECT_NEAR(time(*animators[5]), 0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(time(late), 0.0f) << "created hidden";
+
+    animators[0]->gameObject().SetActive(true);
+    animators[1]->SetEnabled(true);
+    holder.SetActive(true);
+    bornHidden.SetActive(true);
+    Destroy(&animators[4]->gameObject());
+    RunFrames(engine, 1);
+    for (int i : {0, 1, 2}) EXPECT_NEAR(time(*animators[i]), 0.2f, 1e-5f) << i;
+    EXPECT_NEAR(time(*animators[5]), 0.6f, 1e-5f);
+    EXPECT_NEAR(time(late), 0.1f, 1e-5f) << "Idle, 1 s";
+}

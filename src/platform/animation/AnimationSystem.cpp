@@ -1,13 +1,26 @@
 #include "platform/animation/AnimationSystem.h"
 
-#include <algorithm>
-
 #include "platform/animation/Animator.h"
 
+// Evaluating changes nothing but the animator itself, so nothing is added or removed
+// during the pass; the holes close as it goes.
 void AnimationSystem::AnimationPhase(float scaledDt) {
-    for (Animator* animator : animators_)
-        if (animator->isActiveAndEnabled()) animator->Evaluate(scaledDt);
+    size_t kept = 0;
+    for (Animator* animator : animators_) {
+        if (!animator) continue;
+        animator->place_ = kept;
+        animators_[kept++] = animator;
+        if (animator->playing_) animator->Evaluate(scaledDt);
+    }
+    animators_.resize(kept);
 }
 
-void AnimationSystem::Add(Animator& animator) { animators_.push_back(&animator); }
-void AnimationSystem::Remove(Animator& animator) { std::erase(animators_, &animator); }
+void AnimationSystem::Add(Animator& animator) {
+    animator.place_ = animators_.size();
+    animators_.push_back(&animator);
+}
+
+void AnimationSystem::Remove(Animator& animator) {
+    if (animator.place_ < animators_.size() && animators_[animator.place_] == &animator)
+        animators_[animator.place_] = nullptr;
+}

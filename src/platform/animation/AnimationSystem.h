@@ -1,5 +1,8 @@
 // Advances every active, enabled Animator once a frame in the animation phase (after
 // LateUpdate), by the scaled frame time, in the order the animators were created.
+// An animator knows itself whether it plays (its enable and disable hooks tell it) and
+// where it stands in the list, so the pass reads no object's active flag and a removal
+// costs no search: it leaves a hole that the next pass closes.
 #pragma once
 #include <vector>
 
@@ -14,5 +17,5 @@ public:
     void Remove(Animator& animator);
 
 private:
-    std::vector<Animator*> animators_;
+    std::vector<Animator*> animators_;  // may hold holes (null) until the next pass
 };

@@ -73,6 +73,9 @@ void Animator::Awake() {
     system_->Add(*this);
 }
 
+void Animator::OnEnable() { playing_ = true; }
+void Animator::OnDisable() { playing_ = false; }
+
 void Animator::OnDestroy() {
     if (system_) system_->Remove(*this);
 }

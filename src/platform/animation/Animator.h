@@ -49,9 +49,12 @@ public:
     void Evaluate(float scaledDt);
 
     void Awake() final;
+    void OnEnable() final;
+    void OnDisable() final;
     void OnDestroy() final;
 
 private:
+    friend class AnimationSystem;
     int ParameterIndex(std::string_view parameter, const char* operation) const;
     void EnterState(int state);
 
@@ -62,4 +65,6 @@ private:
     int requested_ = -1;  // latest state whose bool was set to true since the last evaluation
     float stateTime_ = 0.0f;  // seconds of clip time in the current state
     float speed_ = 1.0f;
+    bool playing_ = false;  // active and enabled, as the enable and disable hooks tell
+    size_t place_ = 0;      // in the animation system's list
 };
