@@ -6,7 +6,11 @@
 // during the pass; the holes close as it goes.
 void AnimationSystem::AnimationPhase(float scaledDt) {
     size_t kept = 0;
-    for (Animator* animator : animators_) {
+    for (size_t i = 0, n = animators_.size(); i < n; ++i) {
+        // With thousands of enemies the animators are rarely in the cache: asking for
+        // those a few places ahead overlaps the waits.
+        if (i + 8 < n && animators_[i + 8]) __builtin_prefetch(animators_[i + 8]);
+        Animator* animator = animators_[i];
         if (!animator) continue;
         animator->place_ = kept;
         animators_[kept++] = animator;

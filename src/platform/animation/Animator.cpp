@@ -57,7 +57,7 @@ void Animator::Evaluate(float scaledDt) {
     stateTime_ = std::max(0.0f, stateTime_ + scaledDt * speed_);
     if (requested_ >= 0 && bools_[requested_]) {
         if (requested_ != current_) EnterState(requested_);
-    } else if (!bools_[current_] && current_ != controller_->defaultState()) {
+    } else if (current_ != controller_->defaultState() && !bools_[current_]) {
         EnterState(controller_->defaultState());
     }
     requested_ = -1;

@@ -80,14 +80,15 @@ private:
     Dress CurrentDress() const;
     void Wear(Rig& rig) const;
 
+    // What every update reads comes first, together; the rigs after.
     Ref<Animator> animator_;
     Ref<EnemyBase> enemy_;
-    std::array<Rig, 3> rigs_;
     float seconds_ = 0.0f;
     float lastHp_ = 0.0f;
     float lastTimer_ = 0.0f;
     float flashLeft_ = 0.0f;
     float sinceShot_ = kThrowSeconds;
-    Dress dress_;  // of the latest update
     bool dressed_ = false;
+    Dress dress_;  // of the latest update
+    std::array<Rig, 3> rigs_;
 };
