@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace {
@@ -181,6 +183,10 @@ TEST(PhysicsTriggers, LayersThatIgnoreEachOtherDoNotReport) {
     Physics::IgnoreLayerCollision(0, 9, false);
     engine.RunFrame(kStep);
     EXPECT_EQ(list.entries, 1);
+    engine.RunFrame(kStep);
+    Physics::IgnoreLayerCollision(0, 9);  // neither side moves: the table alone ends the pair
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.exits, 1);
 }
 
 // Ranges far apart, one very far out (the grid then leaves its table for hashing), and
@@ -239,6 +245,48 @@ TEST(PhysicsTriggers, StandingPairsLastUntilEitherSideMovesByItselfOrByAParent) 
     range.transform().SetPosition({-0.6f, 0.0f, -2.6f});
     engine.RunFrame(kStep);
     EXPECT_EQ(list.exits, 2);
+}
+
+// A pair standing far longer than the step stamps count (16 bits) still ends at the step
+// a side moves away, whichever step number that is.
+TEST(PhysicsTriggers, APairStandingForTensOfThousandsOfStepsStillEnds) {
+    Engine engine;
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& enemy = GameObject::Create("enemy");
+    AddShape<SphereCollider>(enemy, 0.5f, false);
+    const PhysicsWorld& world = PhysicsWorld::Current();
+    while (world.stepCount() < 65536) engine.RunFrame(kStep);
+    enemy.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    engine.RunFrame(kStep);
+    EXPECT_EQ(list.entries, 1);
+    EXPECT_EQ(list.exits, 1);
+}
+
+// A body put out of a range by game code is out, also when it then cannot move in its
+// step (pressed against a wall): its pairs are looked at again.
+TEST(PhysicsTriggers, ABodyPutOutOfARangeWhilePressedAgainstAWallLeavesIt) {
+    Engine engine;
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, 3.0f, true);
+    auto& list = range.AddComponent<RangeList>();
+    GameObject& wall = GameObject::Create("wall");
+    wall.transform().SetPosition({21.0f, 0.0f, 0.0f});
+    wall.AddComponent<BoxCollider>().SetSize({1.0f, 4.0f, 4.0f});
+    GameObject& ball = GameObject::Create("ball");
+    ball.transform().SetPosition({1.0f, 0.0f, 0.0f});
+    AddShape<SphereCollider>(ball, 0.5f, false);
+    auto& body = ball.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    engine.RunFrame(kStep);
+    ASSERT_EQ(list.entries, 1);
+
+    ball.transform().SetPosition({20.0f, 0.0f, 0.0f});  // touching the wall
+    body.SetVelocity({5.0f, 0.0f, 0.0f});
+    engine.RunFrame(kStep);
+    EXPECT_EQ(ball.transform().position().x, 20.0f) << "the wall holds it";
+    EXPECT_EQ(list.exits, 1);
 }
 
 // Nothing hears a pair while neither object listens; a listener added during the overlap

@@ -18,6 +18,7 @@ int LayerTable::Find(std::string_view name) const {
 
 void LayerTable::SetCollide(int layerA, int layerB, bool collide) {
     int a = Index(layerA), b = Index(layerB);
+    ++version_;
     if (collide) {
         masks_[a] |= 1u << b;
         masks_[b] |= 1u << a;

@@ -20,10 +20,13 @@ public:
     // The layers (bit i for layer i) that collide with `layer`.
     uint32_t MaskOf(int layer) const { return masks_[Index(layer)]; }
     void SetCollide(int layerA, int layerB, bool collide);
+    // Changes whenever which layers collide may have changed.
+    uint32_t version() const { return version_; }
 
 private:
     // Objects may carry any int as a layer; out-of-range values count as layer 0.
     static int Index(int layer) { return IsValid(layer) ? layer : 0; }
     std::array<std::string, kCount> names_;
     std::array<uint32_t, kCount> masks_;
+    uint32_t version_ = 0;
 };

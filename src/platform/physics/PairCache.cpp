@@ -2,17 +2,18 @@
 
 PairCache::PairCache() : slots_(256, kEmpty), mask_(255), shift_(56) {}
 
-// Whether a slot is kept is a coin toss for the branch predictor, so the loop has no
-// branch on it: every key is written, and only the untouched ones advance the end.
-void PairCache::CollectUntouched(uint32_t step, std::vector<uint64_t>& out) const {
-    const uint64_t stamp = step & 0xffff;
-    size_t end = out.size();
-    out.resize(end + count_ + 1);
-    for (uint64_t slot : slots_) {
-        out[end] = slot >> 16;
+// Whether a slot is listed is a coin toss for the branch predictor (half of them are
+// empty), so the loop has no branch on it: every slot is written, and only the listed
+// ones advance the end.
+void PairCache::ListUnstamped(uint64_t stamp) {
+    unstamped_.resize(count_ + 1);
+    size_t end = 0;
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const uint64_t slot = slots_[i];
+        unstamped_[end] = static_cast<uint32_t>(i);
         end += (slot != kEmpty) & ((slot & 0xffff) != stamp);
     }
-    out.resize(end);
+    unstamped_.resize(end);
 }
 
 // Backward-shift deletion: later members of the probe run move up so that no lookup

@@ -2,9 +2,11 @@
 // pays per pair it finds (one lookup) instead of sorting and diffing every pair: most
 // pairs, an enemy inside a turret's range, last for many steps. Open addressing with
 // linear probing over one 64-bit word per pair: the two collider numbers (24 bits each)
-// and the low 16 bits of the number of the step that last found it. Every pair not found
-// in a step is erased in that step, so a remaining pair's stamp is always the last step's
-// and 16 bits tell "found in this step" apart without ambiguity.
+// and the low 16 bits of the number of the step that last found or kept it. A step that
+// collects the pairs it did not find also stamps those its caller keeps (a pair whose
+// colliders both stayed as they were stands without being looked for), so after such a
+// step every remaining pair carries its stamp; with fewer than 32768 steps between two
+// of them, 16 bits tell "found in this step" apart without ambiguity.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -48,18 +50,35 @@ public:
             if (slot == kEmpty) return false;
         }
     }
-    // Appends the pairs not found in step `step` to `out` (in no particular order).
-    void CollectUntouched(uint32_t step, std::vector<uint64_t>& out) const;
+    // Most steps between two collections of untouched pairs, for the stamps to stay apart.
+    static constexpr uint32_t kMostStepsBetweenCollections = 1u << 15;
+    // Of the pairs not found in step `step`, stamps those for which keep(key) holds and
+    // appends the others to `out` (in no particular order).
+    template <typename Keep>
+    void CollectUntouched(uint32_t step, Keep&& keep, std::vector<uint64_t>& out) {
+        const uint64_t stamp = step & 0xffff;
+        ListUnstamped(stamp);
+        for (uint32_t i : unstamped_) {
+            const uint64_t key = slots_[i] >> 16;
+            if (keep(key))
+                slots_[i] = key << 16 | stamp;
+            else
+                out.push_back(key);
+        }
+    }
     void Erase(uint64_t key);
     size_t size() const { return count_; }
 
 private:
     static constexpr uint64_t kEmpty = UINT64_MAX;  // no pair: its lower member is below its higher
     size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+    // Fills unstamped_ with the slots holding a pair without this stamp.
+    void ListUnstamped(uint64_t stamp);
     void Grow();
 
     std::vector<uint64_t> slots_;
     size_t mask_;
     int shift_;  // 64 - log2(slot count)
     size_t count_ = 0;
+    std::vector<uint32_t> unstamped_;
 };

@@ -202,13 +202,18 @@ void PhysicsWorld::RunFixedUpdates(float dt) {
 
 void PhysicsWorld::SyncProxies() {
     layersInGrid_ = 0;
+    someChanged_ = false;
+    layersChanged_ = layers_.version() != layersVersion_;
+    layersVersion_ = layers_.version();
     // Each proxy reads its object, which in a crowd is rarely in the cache: asking for
     // the objects a few proxies ahead overlaps those waits.
     constexpr uint32_t kAhead = 8;
     const uint32_t count = static_cast<uint32_t>(proxies_.size());
     for (uint32_t i = 0; i < count; ++i) {
         if (i + kAhead < count) __builtin_prefetch(proxies_[i + kAhead].object);
-        if (proxies_[i].collider && proxies_[i].active) SyncProxy(i);
+        if (!proxies_[i].collider || !proxies_[i].active) continue;
+        proxies_[i].changed = false;  // a body moved later in the step syncs again and may change it
+        SyncProxy(i);
     }
 }
 
@@ -217,10 +222,13 @@ void PhysicsWorld::SyncProxies() {
 void PhysicsWorld::SyncProxy(uint32_t index) {
     Proxy& p = proxies_[index];
     int layer = LayerTable::IsValid(p.object->layer()) ? p.object->layer() : 0;
-    p.listens = (p.object->componentHooks() & kHookTrigger) != 0;
+    const bool listens = (p.object->componentHooks() & kHookTrigger) != 0;
+    if (listens != p.listens) {
+        p.listens = listens;
+        p.changed = someChanged_ = true;
+    }
     uint32_t placed = p.collider->transform().worldVersion();
     bool relayered = layer != p.layer;
-    p.reshaped = false;
     if (!p.filed || placed != p.placedVersion || p.settingsChanged || relayered) {
         p.placedVersion = placed;
         p.settingsChanged = false;
@@ -238,7 +246,7 @@ void PhysicsWorld::Reshape(uint32_t index, bool relayered) {
     Proxy& p = proxies_[index];
     WorldShape& shape = shapes_[index];
     shape = p.collider->ComputeWorldShape();
-    p.reshaped = true;
+    p.changed = someChanged_ = true;
     Aabb box = ::BoundsOf(shape);
     bool trigger = p.collider->isTrigger();
     Aabb& last = boxes_[index];
@@ -348,16 +356,23 @@ void PhysicsWorld::KeepTouchingContacts() {
 
 // For a pair whose bounds overlap. A pair with a collider that left the world since the
 // last step is new even when its slot is found again (the collider came back, or its
-// slot went to a new collider). Two colliders that both kept their shapes since the
-// last step overlap as they did then, so a pair found then needs no exact test: in a
-// crowd standing inside the turrets' ranges that is nearly every pair.
+// slot went to a new collider). Two colliders that both stayed as they were since the
+// last step (shape, layer, listening) and whose layers still collide as they did are as
+// they were then: overlapping and in the pair cache, or neither. Such a pair needs no
+// test nor lookup at all, and DiffPairs keeps it: in a crowd standing inside the turrets'
+// ranges that is nearly every pair.
+bool PhysicsWorld::Unchanged(uint32_t a, uint32_t b) const {
+    const Proxy& pa = proxies_[a];
+    const Proxy& pb = proxies_[b];
+    return !(layersChanged_ | pa.changed | pb.changed | pa.departed | pb.departed);
+}
+
 void PhysicsWorld::TestCandidate(uint32_t a, uint32_t b) {
     const Proxy& pa = proxies_[a];
     const Proxy& pb = proxies_[b];
+    if (Unchanged(a, b)) return;
     if (!(pa.listens | pb.listens) || pa.object == pb.object || !layers_.Collide(pa.layer, pb.layer)) return;
     uint64_t key = PairKey(a, b);
-    const bool unchanged = !(pa.reshaped | pb.reshaped | pa.departed | pb.departed);
-    if (unchanged && pairs_.Refresh(key, pairStep_)) return;
     if (!Overlap(shapes_[a], shapes_[b])) return;
     if (pairs_.Touch(key, pairStep_) | pa.departed | pb.departed) entries_.push_back(ReportOf(key));
 }
@@ -390,10 +405,14 @@ void PhysicsWorld::TestOversizedPairs() {
 // frame with 200 projectiles).
 void PhysicsWorld::DiffPairs() {
     exitKeys_.clear();
-    pairs_.CollectUntouched(pairStep_, exitKeys_);
+    exits_.clear();
+    const bool stampsDue = pairStep_ - lastCollection_ >= PairCache::kMostStepsBetweenCollections;
+    if (!someChanged_ && !layersChanged_ && departedList_.empty() && !stampsDue) return;
+    lastCollection_ = pairStep_;
+    pairs_.CollectUntouched(
+        pairStep_, [this](uint64_t key) { return Unchanged(LowerOf(key), HigherOf(key)); }, exitKeys_);
     for (uint64_t key : exitKeys_) pairs_.Erase(key);
     if (!departedList_.empty()) std::erase_if(exitKeys_, [this](uint64_t key) { return Stale(key); });
-    exits_.clear();
     for (uint64_t key : exitKeys_) exits_.push_back(ReportOf(key));
 }
 

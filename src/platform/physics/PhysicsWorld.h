@@ -87,7 +87,9 @@ private:
         // meanwhile, so that the new one's overlaps count as entries.
         bool departed = false;
         bool listens = false;  // a component of its object has a trigger handler, as of the last sync
-        bool reshaped = false;  // its shape was rebuilt in this step (it may have moved)
+        // In this step its shape was rebuilt (it may have moved) or its listening changed:
+        // its pairs are looked at anew. A pair of two colliders without it stands as it was.
+        bool changed = false;
         Collider* collider = nullptr;
         uint32_t epoch = 0;  // bumped each time the collider leaves the world
         bool active = false;
@@ -135,6 +137,7 @@ private:
     static std::optional<RaycastHit> Hit(const Proxy* proxy, const Ray& ray, const RayShapeHit& hit);
     void KeepTouchingContacts();
     void ListTriggerPairs();
+    bool Unchanged(uint32_t a, uint32_t b) const;
     void TestCandidate(uint32_t a, uint32_t b);
     void DiffPairs();
     PendingReport ReportOf(uint64_t pairKey) const;
@@ -163,6 +166,12 @@ private:
     std::vector<Rigidbody*> bodies_;
     PairCache pairs_;                       // trigger overlaps as of the last step
     uint32_t pairStep_ = 0;                 // the step number the pair cache is marked with
+    // Whether some pair may have changed in this step: a collider changed, or which layers
+    // collide (then every pair is looked at anew).
+    bool someChanged_ = false;
+    bool layersChanged_ = false;
+    uint32_t layersVersion_ = 0;
+    uint32_t lastCollection_ = 0;  // the step the pair cache last collected its untouched pairs
     std::vector<uint64_t> exitKeys_;
     std::vector<uint64_t> contacts_;        // body contacts of the last step, sorted
     std::vector<uint64_t> newContacts_;
