@@ -242,7 +242,21 @@ void Engine::ProcessDestruction() {
         for (GameObject* o : objectBatch_) DestroyTree(*o);
         objectBatch_.clear();
     }
-    if (listsNeedCompaction_) CompactLists();
+    CloseRootHoles();
+    if (listsNeedCompaction_ && SweepIsDue()) CompactLists();
+}
+
+// Sweeping the component lists visits every entry, with thousands of enemies a wait on
+// memory for each, so it waits until the destroyed components are a share of them worth
+// the visit: a frame's few spent projectiles stay listed a while, marked destroyed (every
+// pass skips them), and their memory is kept until then. With none listed there is
+// nothing to visit; a scene change and the shutdown sweep at once, as everything goes.
+bool Engine::SweepIsDue() const {
+    if (listsWithDead_ == 0) return true;
+    constexpr size_t kListedPerDead = 32;
+    const size_t listed = updateList_.size() + lateUpdateList_.size() + fixedUpdateList_.size() +
+                          pendingStart_.size() + pendingWake_.size();
+    return listedDead_ * kListedPerDead >= listed;
 }
 
 // A component destroyed without its object.
@@ -300,7 +314,10 @@ void Engine::RetireComponent(Component& c) {
     componentSlots_[c.slot_.index].component = nullptr;
     ++componentSlots_[c.slot_.index].generation;
     freeComponentSlots_.push_back(c.slot_.index);
-    listsWithDead_ |= ListsHolding(c);
+    if (const unsigned lists = ListsHolding(c)) {
+        listsWithDead_ |= lists;
+        ++listedDead_;
+    }
     listsNeedCompaction_ = true;
 }
 
@@ -327,7 +344,6 @@ void Engine::RemoveRoot(GameObject& object) {
     if (object.rootIndex_ >= rootObjects_.size() || rootObjects_[object.rootIndex_] != &object) return;
     rootObjects_[object.rootIndex_] = nullptr;
     firstRootHole_ = std::min(firstRootHole_, object.rootIndex_);
-    listsNeedCompaction_ = true;
 }
 
 void Engine::CloseRootHoles() {
@@ -352,7 +368,7 @@ void Engine::CompactLists() {
     sweep(pendingStart_, kPendingStartList);
     sweep(pendingWake_, kPendingWakeList);
     listsWithDead_ = 0;
-    CloseRootHoles();
+    listedDead_ = 0;
     for (Component* c : deadComponents_) DeleteComponent(*c);
     deadComponents_.clear();
     for (GameObject* o : deadObjects_) DeleteObject(*o);
@@ -473,6 +489,7 @@ void Engine::DestroyAllExceptKept() {
     for (GameObject* root : roots())
         if (!root->keptAcrossScenes_) DestroyObject(*root, 0.0f);
     ProcessDestruction();
+    if (listsNeedCompaction_) CompactLists();
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
@@ -489,6 +506,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
 void Engine::Shutdown() {
     for (GameObject* root : roots()) DestroyObject(*root, 0.0f);
     ProcessDestruction();
+    if (listsNeedCompaction_) CompactLists();
     scheduler_.Clear();
     if (store_) CommitStore();
 }

@@ -146,6 +146,7 @@ private:
     void RemoveRoot(GameObject& object);
     void CloseRootHoles();
     void ChangeSceneIfAsked();
+    bool SweepIsDue() const;
     void CompactLists();
     void DeleteObject(GameObject& object);
     void DeleteComponent(Component& component);
@@ -163,7 +164,7 @@ private:
     std::vector<uint32_t> freeObjectSlots_;
     std::vector<ComponentSlot> componentSlots_;
     std::vector<uint32_t> freeComponentSlots_;
-    // Roots in order; a removed root leaves a null until CompactLists closes the holes.
+    // Roots in order; a removed root leaves a null until the frame's destruction closes the holes.
     std::vector<GameObject*> rootObjects_;
     static constexpr size_t kNoRootHole = std::numeric_limits<size_t>::max();
     size_t firstRootHole_ = kNoRootHole;
@@ -187,6 +188,7 @@ private:
         kPendingWakeList = 1u << 4,
     };
     unsigned listsWithDead_ = 0;
+    size_t listedDead_ = 0;  // destroyed components those lists may still hold
     bool listsNeedCompaction_ = false;
     // Freed objects and components, deleted after the lists drop them.
     std::vector<GameObject*> deadObjects_;
