@@ -58,13 +58,14 @@ private:
     int ParameterIndex(std::string_view parameter, const char* operation) const;
     void EnterState(int state);
 
-    AnimationSystem* system_ = nullptr;
-    std::shared_ptr<const AnimatorController> controller_;
-    std::vector<bool> bools_;
+    // What the evaluation and the state queries read every frame comes first, together.
     int current_ = -1;
     int requested_ = -1;  // latest state whose bool was set to true since the last evaluation
     float stateTime_ = 0.0f;  // seconds of clip time in the current state
     float speed_ = 1.0f;
     bool playing_ = false;  // active and enabled, as the enable and disable hooks tell
-    size_t place_ = 0;      // in the animation system's list
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<bool> bools_;
+    size_t place_ = 0;  // in the animation system's list
+    AnimationSystem* system_ = nullptr;
 };

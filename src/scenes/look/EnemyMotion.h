@@ -41,9 +41,6 @@ public:
     static constexpr float kRiseSeconds = 0.6f;
     static constexpr float kThrowSeconds = 0.45f;
 
-    // Left where the enemy appears (an effect that removes itself); may be empty.
-    TemplateRef spawnEffect;
-
     // The posture of a clip at its progress `t` (a looping clip's normalised time);
     // `seconds` is the time the enemy has been on the field (for breathing).
     static Posture ClipPosture(std::string_view clip, float t, float seconds);
@@ -66,12 +63,12 @@ private:
         bool operator==(const Dress&) const;
     };
     struct Rig {
-        ObjectRef pose, arm, glow, flash;
-        glm::vec3 armHome{0.0f};
-        float glowSize = 0.0f;
         bool shown = false;
         bool dressed = false;  // `worn` is what its parts show
         Dress worn;
+        ObjectRef pose, arm, glow, flash;
+        glm::vec3 armHome{0.0f};
+        float glowSize = 0.0f;
     };
     void FindRigs();
     void LeaveSpawnEffect();
@@ -91,4 +88,9 @@ private:
     bool dressed_ = false;
     Dress dress_;  // of the latest update
     std::array<Rig, 3> rigs_;
+
+public:
+    // Left where the enemy appears (an effect that removes itself); may be empty. Read
+    // only at the start, so it comes after what the updates read.
+    TemplateRef spawnEffect;
 };
