@@ -227,7 +227,8 @@ void PhysicsWorld::SyncProxy(uint32_t index) {
         p.listens = listens;
         p.changed = someChanged_ = true;
     }
-    uint32_t placed = p.collider->transform().worldVersion();
+    // The collider's own transform, reached through the object already read.
+    uint32_t placed = p.object->transform().worldVersion();
     bool relayered = layer != p.layer;
     if (!p.filed || placed != p.placedVersion || p.settingsChanged || relayered) {
         p.placedVersion = placed;
