@@ -167,3 +167,31 @@ TEST(UiEvents, RebindingListenersReplacesThemFromTheNextClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The canvas list keeps creation order through a frame in which several canvases go (as
+// enemies fall with their health bars) and one made right after, whose memory may be a
+// gone one's.
+TEST(UiEvents, CanvasesThatGoLeaveTheListAndTheRestKeepTheirOrder) {
+    UiScene scene;
+    std::vector<GameObject*> bars;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& bar = GameObject::Create("bar" + std::to_string(i));
+        bar.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+        bars.push_back(&bar);
+    }
+    scene.Frame();
+    Destroy(bars[1]);
+    Destroy(bars[3]);
+    scene.Frame();
+    GameObject& late = GameObject::Create("late");
+    late.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    std::vector<std::string> names;
+    for (const Canvas* c : EventSystem::current().canvases()) names.push_back(c->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvasui", "bar0", "bar2", "bar4", "late"}));
+    EXPECT_EQ(Canvas::WorldCanvases().size(), 4u);
+    EXPECT_EQ(EventSystem::current().canvasObjects().size(), 5u);
+}
+
+}  // namespace

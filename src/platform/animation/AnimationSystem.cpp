@@ -3,7 +3,8 @@
 #include "platform/animation/Animator.h"
 
 // Evaluating changes nothing but the animator itself, so nothing is added or removed
-// during the pass; the holes close as it goes.
+// during the pass; the holes close as it goes (only the animators after the first hole
+// move, and only they learn their new place).
 void AnimationSystem::AnimationPhase(float scaledDt) {
     size_t kept = 0;
     for (size_t i = 0, n = animators_.size(); i < n; ++i) {
@@ -12,8 +13,11 @@ void AnimationSystem::AnimationPhase(float scaledDt) {
         if (i + 8 < n && animators_[i + 8]) __builtin_prefetch(animators_[i + 8]);
         Animator* animator = animators_[i];
         if (!animator) continue;
-        animator->place_ = kept;
-        animators_[kept++] = animator;
+        if (kept != i) {
+            animator->place_ = kept;
+            animators_[kept] = animator;
+        }
+        ++kept;
         if (animator->playing_) animator->Evaluate(scaledDt);
     }
     animators_.resize(kept);

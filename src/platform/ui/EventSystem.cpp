@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -176,11 +177,25 @@ void EventSystem::OnObjectDeactivated(GameObject& object) {
 }
 
 void EventSystem::RegisterCanvas(Canvas& canvas) {
+    DropLeaving();
     canvases_.push_back(&canvas);
     canvasObjects_.insert(&canvas.gameObject());
 }
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) {
-    std::erase(canvases_, &canvas);
+    leaving_.push_back(&canvas);
     if (auto it = canvasObjects_.find(&canvas.gameObject()); it != canvasObjects_.end()) canvasObjects_.erase(it);
+}
+
+const std::vector<Canvas*>& EventSystem::canvases() const {
+    DropLeaving();
+    return canvases_;
+}
+
+// The entries are compared, not read: a left canvas may be gone already.
+void EventSystem::DropLeaving() const {
+    if (leaving_.empty()) return;
+    std::sort(leaving_.begin(), leaving_.end());
+    std::erase_if(canvases_, [this](const Canvas* c) { return std::binary_search(leaving_.begin(), leaving_.end(), c); });
+    leaving_.clear();
 }

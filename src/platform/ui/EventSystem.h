@@ -54,10 +54,12 @@ public:
     // At the start of the frame: lays out every rectangle of the overlay canvases for
     // the current screen size, so game code reading Transforms sees fresh placements.
     void PhysicsPhase(float scaledDt) override;
-    // Every canvas of the engine, alive or not yet destroyed, in creation order.
+    // Every canvas of the engine, alive or not yet destroyed, in creation order. Those
+    // unregistered leave the list together at its next reading (one pass however many
+    // enemies, each with its health bar's canvas, fell in the frame).
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
-    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    const std::vector<Canvas*>& canvases() const;
     // The objects that carry a registered canvas (one entry per canvas).
     const std::unordered_multiset<const GameObject*>& canvasObjects() const { return canvasObjects_; }
 
@@ -79,7 +81,13 @@ private:
     void Drag();
     void Release();
 
-    std::vector<Canvas*> canvases_;  // registered in Awake, removed in OnDestroy
+    void DropLeaving() const;
+
+    // Registered in Awake, removed in OnDestroy: entered in `leaving_` then, and dropped
+    // from `canvases_` before the list is read or a canvas registers (whose memory may be
+    // a left one's).
+    mutable std::vector<Canvas*> canvases_;
+    mutable std::vector<const Canvas*> leaving_;
     std::unordered_multiset<const GameObject*> canvasObjects_;
     PointerEventData pointer_;
     bool pressActive_ = false;
