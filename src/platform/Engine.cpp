@@ -126,7 +126,13 @@ void Engine::Register(GameObject& object, Component& component, unsigned hooks) 
     component.owner_ = &object;
     component.hooks_ = hooks;
     component.slot_ = AllocateComponentSlot(&component);
-    if (hooks & kHookUpdate) updateList_.push_back(&component);
+    if (hooks & kHookUpdate) {
+        if (updateOrderBySlot_.size() <= component.slot_.index) updateOrderBySlot_.resize(componentSlots_.size());
+        updateOrderBySlot_[component.slot_.index] = nextUpdateOrder_;
+        updateList_.push_back(&component);
+        updateOrder_.push_back(nextUpdateOrder_++);
+        updateLive_.push_back(object.activeInHierarchy_ && component.enabled_);
+    }
     if (hooks & kHookLateUpdate) lateUpdateList_.push_back(&component);
     if (hooks & kHookFixedUpdate) fixedUpdateList_.push_back(&component);
     pendingStart_.push_back(&component);
@@ -176,7 +182,9 @@ GameObject& Engine::InstantiateTemplate(const Template& tmpl, GameObject* parent
 
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
     for (auto& c : object.components_) {
-        if (c->destroyed_ || !c->awoken_ || !c->enabled_) continue;
+        if (c->destroyed_) continue;
+        SetUpdateLive(*c, nowActive && c->enabled_);
+        if (!c->awoken_ || !c->enabled_) continue;
         if (nowActive) {
             AwaitStart(*c);
             c->OnEnable();
@@ -191,6 +199,8 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
 }
 
 void Engine::ComponentEnabledChanged(Component& component, bool nowEnabled) {
+    if (component.destroyed_) return;
+    SetUpdateLive(component, nowEnabled && component.owner_->activeInHierarchy_);
     if (!component.awoken_ || !component.owner_->activeInHierarchy_) return;
     if (nowEnabled) {
         AwaitStart(component);
@@ -198,6 +208,15 @@ void Engine::ComponentEnabledChanged(Component& component, bool nowEnabled) {
     } else {
         component.OnDisable();
     }
+}
+
+// The entry is found by its number in creation order, in which the list stays.
+void Engine::SetUpdateLive(const Component& component, bool live) {
+    if (!(component.hooks_ & kHookUpdate)) return;
+    const uint64_t order = updateOrderBySlot_[component.slot_.index];
+    const auto at = std::lower_bound(updateOrder_.begin(), updateOrder_.end(), order);
+    const size_t i = static_cast<size_t>(at - updateOrder_.begin());
+    if (i < updateList_.size() && updateList_[i] == &component) updateLive_[i] = live;
 }
 
 // A component that could not start leaves the list of those waiting (see RunStarts);
@@ -362,7 +381,7 @@ void Engine::CompactLists() {
     auto sweep = [this](std::vector<Component*>& list, unsigned which) {
         if (listsWithDead_ & which) std::erase_if(list, [](Component* c) { return c->destroyed_; });
     };
-    sweep(updateList_, kUpdateList);
+    if (listsWithDead_ & kUpdateList) SweepUpdateList();
     sweep(lateUpdateList_, kLateUpdateList);
     sweep(fixedUpdateList_, kFixedUpdateList);
     sweep(pendingStart_, kPendingStartList);
@@ -374,6 +393,20 @@ void Engine::CompactLists() {
     for (GameObject* o : deadObjects_) DeleteObject(*o);
     deadObjects_.clear();
     listsNeedCompaction_ = false;
+}
+
+void Engine::SweepUpdateList() {
+    size_t kept = 0;
+    for (size_t i = 0; i < updateList_.size(); ++i) {
+        if (updateList_[i]->destroyed_) continue;
+        updateList_[kept] = updateList_[i];
+        updateOrder_[kept] = updateOrder_[i];
+        updateLive_[kept] = updateLive_[i];
+        ++kept;
+    }
+    updateList_.resize(kept);
+    updateOrder_.resize(kept);
+    updateLive_.resize(kept);
 }
 
 void Engine::DeleteObject(GameObject& object) {
@@ -451,10 +484,12 @@ void Engine::RunUpdates() {
     // Components added during the pass have not started and are skipped by the flag.
     // With thousands of enemies the components and their objects are rarely in the cache:
     // asking for those a few places ahead overlaps the waits (the list keeps destroyed
-    // components until CompactLists, so every entry can be read).
+    // components until CompactLists, so every entry can be read). Those hidden or
+    // disabled are passed over on their flag alone.
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        if (i + 16 < n) __builtin_prefetch(updateList_[i + 16]);
-        if (i + 8 < n) __builtin_prefetch(&updateList_[i + 8]->owner_->activeInHierarchy_);
+        if (i + 16 < n && updateLive_[i + 16]) __builtin_prefetch(updateList_[i + 16]);
+        if (i + 8 < n && updateLive_[i + 8]) __builtin_prefetch(&updateList_[i + 8]->owner_->activeInHierarchy_);
+        if (!updateLive_[i]) continue;
         Component* c = updateList_[i];
         if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->Update();
     }

@@ -134,6 +134,8 @@ private:
     void Wake(Component& component);
     void RunStarts();
     void AwaitStart(Component& component);
+    void SetUpdateLive(const Component& component, bool live);
+    void SweepUpdateList();
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();
@@ -169,7 +171,15 @@ private:
     static constexpr size_t kNoRootHole = std::numeric_limits<size_t>::max();
     size_t firstRootHole_ = kNoRootHole;
     size_t liveObjects_ = 0;
+    // The components with an Update, in creation order, each with its number in that
+    // order and whether it is active and enabled now (kept so by the activation and
+    // enable changes): the pass reads this flag, not the components, so that the hidden
+    // parts of thousands of enemies cost it no waits on memory.
     std::vector<Component*> updateList_;
+    std::vector<uint64_t> updateOrder_;
+    std::vector<uint8_t> updateLive_;
+    std::vector<uint64_t> updateOrderBySlot_;  // by component slot index
+    uint64_t nextUpdateOrder_ = 0;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> pendingStart_;

@@ -75,6 +75,42 @@ TEST(Lifecycle, StartWaitsForActivationOrEnablingAndRunsOnce) {
                                            "o:Start", "h:Update", "o:Update", "h:Update", "o:Update"}));
 }
 
+// Started components stop updating however they are hidden (their object, a parent, a
+// move under a hidden parent, disabled) and update again in creation order once shown,
+// as does one added while hidden; others destroyed meanwhile change nothing of that.
+TEST(Lifecycle, HiddenComponentsSkipUpdatesAndComeBackInCreationOrder) {
+    std::vector<std::string> j;
+    Engine engine;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& holder = GameObject::Create("holder");
+    AddProbe(GameObject::Create("a", &parent), j, "a");
+    Probe& b = AddProbe(GameObject::Create("b"), j, "b");
+    GameObject& c = GameObject::Create("c");
+    AddProbe(c, j, "c");
+    std::vector<GameObject*> others;
+    for (int i = 0; i < 40; ++i) AddProbe(*others.emplace_back(&GameObject::Create("x")), j, "");
+    AddProbe(GameObject::Create("d"), j, "d");
+    engine.RunFrame(kDt);
+    holder.SetActive(false);
+    parent.SetActive(false);
+    b.SetEnabled(false);
+    c.transform().SetParent(&holder.transform());
+    AddProbe(GameObject::Create("e", &holder), j, "e");
+    for (GameObject* o : others) Destroy(o);
+    engine.RunFrame(kDt);
+    j.clear();
+    engine.RunFrame(kDt);
+    EXPECT_EQ(j, (std::vector<std::string>{"d:Update"}));
+
+    j.clear();
+    b.SetEnabled(true);
+    parent.SetActive(true);
+    holder.SetActive(true);
+    engine.RunFrame(kDt);
+    EXPECT_EQ(j, (std::vector<std::string>{"b:OnEnable", "a:OnEnable", "c:OnEnable", "e:OnEnable", "e:Start", "a:Update",
+                                           "b:Update", "c:Update", "d:Update", "e:Update"}));
+}
+
 TEST(Lifecycle, TemplateTreeIsBuiltBeforeAnyAwake) {
     Engine engine;
     int childrenSeenInAwake = -1;
