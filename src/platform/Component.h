@@ -26,6 +26,7 @@ enum ComponentHooks : unsigned {
     kHookFixedUpdate = 1u << 2,
     kHookTrigger = 1u << 3,    // OnTriggerEnter or OnTriggerExit
     kHookCollision = 1u << 4,  // OnCollisionEnter
+    kHookPrefetchUpdate = 1u << 5,
 };
 
 class Component {
@@ -40,6 +41,11 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // Called a few places before Update in the same pass, so that a component whose
+    // update reads memory far from itself (other objects' transforms, other components)
+    // can ask for it early: with thousands of enemies those waits then overlap. It may
+    // only prefetch, never read or change anything (it may see a stale pointer).
+    virtual void PrefetchUpdate() {}
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -89,6 +89,14 @@ GameObject* Engine::ResolveObject(SlotId id) const {
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 
+void Engine::PrefetchObjectSlot(SlotId id) const {
+    if (id.index < objectSlots_.size()) __builtin_prefetch(&objectSlots_[id.index]);
+}
+
+void Engine::PrefetchComponentSlot(SlotId id) const {
+    if (id.index < componentSlots_.size()) __builtin_prefetch(&componentSlots_[id.index]);
+}
+
 Component* Engine::ResolveComponent(SlotId id) const {
     if (id.index >= componentSlots_.size()) return nullptr;
     const auto& slot = componentSlots_[id.index];
@@ -98,6 +106,12 @@ Component* Engine::ResolveComponent(SlotId id) const {
 namespace ref_detail {
 GameObject* ResolveObject(SlotId id) { return gCurrent && id ? gCurrent->ResolveObject(id) : nullptr; }
 Component* ResolveComponent(SlotId id) { return gCurrent && id ? gCurrent->ResolveComponent(id) : nullptr; }
+void PrefetchObjectSlot(SlotId id) {
+    if (gCurrent && id) gCurrent->PrefetchObjectSlot(id);
+}
+void PrefetchComponentSlot(SlotId id) {
+    if (gCurrent && id) gCurrent->PrefetchComponentSlot(id);
+}
 }  // namespace ref_detail
 
 std::vector<GameObject*> Engine::roots() const {
@@ -485,10 +499,18 @@ void Engine::RunUpdates() {
     // With thousands of enemies the components and their objects are rarely in the cache:
     // asking for those a few places ahead overlaps the waits (the list keeps destroyed
     // components until CompactLists, so every entry can be read). Those hidden or
-    // disabled are passed over on their flag alone.
+    // disabled are passed over on their flag alone. A component that knows where its
+    // update reads is told so a little later (PrefetchUpdate), once it is itself at hand.
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        if (i + 16 < n && updateLive_[i + 16]) __builtin_prefetch(updateList_[i + 16]);
+        if (i + 16 < n && updateLive_[i + 16]) {
+            __builtin_prefetch(updateList_[i + 16]);
+            __builtin_prefetch(reinterpret_cast<const char*>(updateList_[i + 16]) + 64);
+        }
         if (i + 8 < n && updateLive_[i + 8]) __builtin_prefetch(&updateList_[i + 8]->owner_->activeInHierarchy_);
+        if (i + 4 < n && updateLive_[i + 4]) {
+            Component* soon = updateList_[i + 4];
+            if (soon->hooks_ & kHookPrefetchUpdate) soon->PrefetchUpdate();
+        }
         if (!updateLive_[i]) continue;
         Component* c = updateList_[i];
         if (c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) c->Update();

@@ -64,6 +64,9 @@ public:
 
     GameObject* ResolveObject(SlotId id) const;
     Component* ResolveComponent(SlotId id) const;
+    // Ask for a handle's slot ahead of resolving it (see Component::PrefetchUpdate).
+    void PrefetchObjectSlot(SlotId id) const;
+    void PrefetchComponentSlot(SlotId id) const;
     // Root objects in creation order (kept objects included).
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return liveObjects_; }

@@ -103,6 +103,7 @@ constexpr unsigned HooksOf() {
     unsigned hooks = 0;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::PrefetchUpdate), void (Component::*)()>) hooks |= kHookPrefetchUpdate;
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> ||
                   !std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>)

@@ -12,6 +12,8 @@ class Component;
 namespace ref_detail {
 GameObject* ResolveObject(SlotId id);
 Component* ResolveComponent(SlotId id);
+void PrefetchObjectSlot(SlotId id);
+void PrefetchComponentSlot(SlotId id);
 }  // namespace ref_detail
 
 // A handle to a GameObject.
@@ -22,6 +24,8 @@ public:
     ObjectRef(std::nullptr_t) {}
 
     GameObject* get() const { return ref_detail::ResolveObject(id_); }
+    // Asks for what get() will read; see Component::PrefetchUpdate.
+    void Prefetch() const { ref_detail::PrefetchObjectSlot(id_); }
     GameObject* operator->() const { return get(); }
     GameObject& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -44,6 +48,8 @@ public:
     Ref(const Ref<U>& other) : id_(other.id()) {}
 
     T* get() const { return static_cast<T*>(ref_detail::ResolveComponent(id_)); }
+    // Asks for what get() will read; see Component::PrefetchUpdate.
+    void Prefetch() const { ref_detail::PrefetchComponentSlot(id_); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -111,6 +111,38 @@ TEST(Lifecycle, HiddenComponentsSkipUpdatesAndComeBackInCreationOrder) {
                                            "b:Update", "c:Update", "d:Update", "e:Update"}));
 }
 
+// A component that asks for its memory ahead of its update.
+struct Prefetcher : Probe {
+    void PrefetchUpdate() override { Note("Prefetch"); }
+};
+
+// The hint comes before the update in the same pass, and never to a component that
+// will not update: hidden, disabled, or destroyed but still listed.
+TEST(Lifecycle, PrefetchUpdateIsAskedOnlyOfComponentsAboutToUpdate) {
+    std::vector<std::string> j;
+    Engine engine;
+    for (int i = 0; i < 8; ++i) GameObject::Create("filler").AddComponent<Probe>();
+    auto add = [&j](const char* label) -> Prefetcher& {
+        auto& p = GameObject::Create(label).AddComponent<Prefetcher>();
+        p.journal = &j;
+        p.label = label;
+        return p;
+    };
+    add("live");
+    Prefetcher& hidden = add("hidden");
+    Prefetcher& disabled = add("disabled");
+    Prefetcher& gone = add("gone");
+    for (int i = 0; i < 8; ++i) GameObject::Create("filler").AddComponent<Probe>();
+    engine.RunFrame(kDt);
+    hidden.gameObject().SetActive(false);
+    disabled.SetEnabled(false);
+    Destroy(&gone.gameObject());
+    engine.RunFrame(kDt);
+    j.clear();
+    engine.RunFrame(kDt);
+    EXPECT_EQ(j, (std::vector<std::string>{"live:Prefetch", "live:Update"}));
+}
+
 TEST(Lifecycle, TemplateTreeIsBuiltBeforeAnyAwake) {
     Engine engine;
     int childrenSeenInAwake = -1;

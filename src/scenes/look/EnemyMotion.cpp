@@ -158,8 +158,38 @@ void EnemyMotion::Start() {
         lastHp_ = enemy->hp;
         lastTimer_ = enemy->timer;
     }
+    if (const EnemyBase* enemy = enemy_.get()) {
+        ahead_.hp = &enemy->hp;
+        ahead_.attack = &enemy->useLaser;
+    }
+    ahead_.animator = animator_.get();
     FindRigs();
     LeaveSpawnEffect();
+}
+
+void EnemyMotion::PrefetchUpdate() {
+    enemy_.Prefetch();
+    animator_.Prefetch();
+    shownPose_.Prefetch();
+    shownArm_.Prefetch();
+    for (const void* at : {ahead_.hp, ahead_.attack, ahead_.animator, ahead_.pose, ahead_.arm}) __builtin_prefetch(at);
+    if (shown_ >= 0) {
+        const Rig* rig = &rigs_[static_cast<size_t>(shown_)];
+        __builtin_prefetch(rig);
+        __builtin_prefetch(reinterpret_cast<const char*>(rig + 1) - 1);
+    }
+}
+
+// A look's moving parts as its update will find them (see PrefetchUpdate).
+void EnemyMotion::NoteShown(int look) {
+    shown_ = look;
+    const Rig& rig = rigs_[static_cast<size_t>(look)];
+    shownPose_ = rig.pose;
+    shownArm_ = rig.arm;
+    const GameObject* pose = rig.pose.get();
+    const GameObject* arm = rig.arm.get();
+    ahead_.pose = pose ? &pose->transform() : nullptr;
+    ahead_.arm = arm ? &arm->transform() : nullptr;
 }
 
 // The looks are the enemy's children 1 to 3.
@@ -176,7 +206,7 @@ void EnemyMotion::FindRigs() {
         rig.flash = Child(pose, enemy_model::kFlash);
         rig.armHome = arm ? arm->transform().localPosition() : glm::vec3(0.0f);
         rig.glowSize = glow ? glow->transform().localScale().x : 0.0f;
-        rig.shown = root->activeSelf();
+        if (root->activeSelf()) NoteShown(look);
     }
 }
 
@@ -190,13 +220,12 @@ void EnemyMotion::Update() {
     WatchTheEnemy(dt);
     dress_ = CurrentDress();
     dressed_ = true;
-    for (Rig& rig : rigs_)
-        if (rig.shown) Wear(rig);
+    if (shown_ >= 0) Wear(rigs_[static_cast<size_t>(shown_)]);
 }
 
 void EnemyMotion::LookShown(int look) {
     if (look < 0 || look >= 3) return;
-    for (int n = 0; n < 3; ++n) rigs_[static_cast<size_t>(n)].shown = n == look;
+    NoteShown(look);
     if (dressed_) Wear(rigs_[static_cast<size_t>(look)]);
 }
 

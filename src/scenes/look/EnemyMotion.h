@@ -48,6 +48,7 @@ public:
     static Posture ThrowPosture(float seconds);
 
     void Start() override;
+    void PrefetchUpdate() override;
     void Update() override;
 
     // The enemy shows look `look` (0 normal, 1 marked, 2 slowed) and hides the others.
@@ -63,7 +64,6 @@ private:
         bool operator==(const Dress&) const;
     };
     struct Rig {
-        bool shown = false;
         bool dressed = false;  // `worn` is what its parts show
         Dress worn;
         ObjectRef pose, arm, glow, flash;
@@ -71,15 +71,28 @@ private:
         float glowSize = 0.0f;
     };
     void FindRigs();
+    void NoteShown(int look);
     void LeaveSpawnEffect();
     void WatchTheEnemy(float dt);
     Posture CurrentPosture() const;
     Dress CurrentDress() const;
     void Wear(Rig& rig) const;
 
-    // What every update reads comes first, together; the rigs after.
+    // What every update reads comes first, together; the rigs after. The handles and
+    // the places PrefetchUpdate asks for lead, so that it reads one or two lines.
     Ref<Animator> animator_;
     Ref<EnemyBase> enemy_;
+    ObjectRef shownPose_, shownArm_;  // those of the look on show
+    int shown_ = -1;                  // the look on show; -1 while none is
+    // The memory the next update reads, asked for ahead of it. Only ever prefetched,
+    // never read through (the handles stay what the update uses), so they may go stale.
+    struct Ahead {
+        const void* hp = nullptr;
+        const void* attack = nullptr;  // the enemy's timer and attack flag
+        const void* animator = nullptr;
+        const void* pose = nullptr;
+        const void* arm = nullptr;
+    } ahead_;
     float seconds_ = 0.0f;
     float lastHp_ = 0.0f;
     float lastTimer_ = 0.0f;
