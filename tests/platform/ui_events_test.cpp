@@ -188,8 +188,9 @@ TEST(UiEvents, CanvasesThatGoLeaveTheListAndTheRestKeepTheirOrder) {
     GameObject& late = GameObject::Create("late");
     late.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     std::vector<std::string> names;
-    for (const Canvas* c : EventSystem::current().canvases()) names.push_back(c->gameObject().name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Canvasui", "bar0", "bar2", "bar4", "late"}));
+    for (const Canvas* c : EventSystem::current().canvases(RenderMode::WorldSpace)) names.push_back(c->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"bar0", "bar2", "bar4", "late"}));
+    EXPECT_EQ(EventSystem::current().canvases(RenderMode::ScreenSpaceOverlay).size(), 1u);
     EXPECT_EQ(Canvas::WorldCanvases().size(), 4u);
     EXPECT_EQ(EventSystem::current().canvasObjects().size(), 5u);
 }

@@ -24,13 +24,11 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 
 // The canvases of one render mode that are drawn on their own: active, enabled, with no
 // canvas above them, in the order they registered (creation order).
-// Root-ness is looked up among the registered canvases' objects rather than by asking
-// every ancestor for a Canvas component, and only for canvases of the mode asked for:
-// with a world-space health bar per enemy this runs for thousands of canvases several
-// times a frame, and the few overlay ones are all the pointer needs.
+// The event system lists the canvases by mode, so the overlay ones are found without
+// visiting a health bar; root-ness is looked up among the registered canvases' objects
+// rather than by asking every ancestor for a Canvas component.
 std::vector<Canvas*> RootCanvases(RenderMode mode) {
     const EventSystem& events = EventSystem::current();
-    const std::vector<Canvas*>& all = events.canvases();
     const auto& canvasObjects = events.canvasObjects();
     auto underAnotherCanvas = [&](const Canvas& canvas) {
         for (const Transform* t = canvas.transform().parent(); t; t = t->parent())
@@ -38,25 +36,54 @@ std::vector<Canvas*> RootCanvases(RenderMode mode) {
         return false;
     };
     std::vector<Canvas*> out;
-    for (Canvas* canvas : all)
-        if (canvas->renderMode == mode && canvas->enabled() && canvas->gameObject().activeInHierarchy() &&
-            !underAnotherCanvas(*canvas))
+    for (Canvas* canvas : events.canvases(mode))
+        if (canvas->enabled() && canvas->gameObject().activeInHierarchy() && !underAnotherCanvas(*canvas))
             out.push_back(canvas);
     return out;
 }
 
-// Sibling indices from the scene root down to the object: compared as sequences they
-// give the hierarchy's depth-first order.
-std::vector<int> HierarchyKey(const GameObject& object, const std::vector<GameObject*>& roots) {
-    std::vector<int> key;
+// Where an object stands in the hierarchy's depth-first order: its root object, then the
+// sibling indices from below the root down to the object.
+struct HierarchyPlace {
+    const GameObject* root = nullptr;
+    std::vector<int> path;
+};
+
+HierarchyPlace PlaceOf(const GameObject& object) {
+    HierarchyPlace place;
     const Transform* t = &object.transform();
-    for (; t->parent(); t = t->parent()) key.push_back(t->GetSiblingIndex());
-    auto root = std::find(roots.begin(), roots.end(), &t->gameObject());
-    key.push_back(static_cast<int>(root - roots.begin()));
-    std::reverse(key.begin(), key.end());
-    return key;
+    for (; t->parent(); t = t->parent()) place.path.push_back(t->GetSiblingIndex());
+    std::reverse(place.path.begin(), place.path.end());
+    place.root = &t->gameObject();
+    return place;
 }
+
+// Places of different roots compare by the roots' order among the engine's roots. That
+// list is as long as the scene has root objects (every enemy is one), so it is fetched
+// only when two canvases of equal sorting order stand under different roots.
+class HierarchyOrder {
+public:
+    bool Before(const HierarchyPlace& a, const HierarchyPlace& b) {
+        if (a.root == b.root) return a.path < b.path;
+        if (roots_.empty()) roots_ = Engine::Current().roots();
+        return RootIndex(a.root) < RootIndex(b.root);
+    }
+
+private:
+    size_t RootIndex(const GameObject* root) const {
+        return static_cast<size_t>(std::find(roots_.begin(), roots_.end(), root) - roots_.begin());
+    }
+    std::vector<GameObject*> roots_;
+};
 }  // namespace
+
+Canvas::RenderModeField& Canvas::RenderModeField::operator=(RenderMode mode) {
+    if (mode == mode_) return *this;
+    RenderMode from = mode_;
+    mode_ = mode;
+    if (canvas_.registration_) EventSystem::current().RenderModeChanged(canvas_, from);
+    return *this;
+}
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject()).Sync();  // placed over the screen from the start
@@ -105,14 +132,14 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 
 std::vector<Canvas*> Canvas::OverlayCanvasesInDrawOrder() {
     std::vector<Canvas*> out = RootCanvases(RenderMode::ScreenSpaceOverlay);
-    std::vector<GameObject*> roots = Engine::Current().roots();
-    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-    for (Canvas* c : out) keyed.emplace_back(HierarchyKey(c->gameObject(), roots), c);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    std::vector<std::pair<HierarchyPlace, Canvas*>> placed;
+    for (Canvas* c : out) placed.emplace_back(PlaceOf(c->gameObject()), c);
+    HierarchyOrder order;
+    std::stable_sort(placed.begin(), placed.end(), [&](const auto& a, const auto& b) {
         if (a.second->sortingOrder != b.second->sortingOrder) return a.second->sortingOrder < b.second->sortingOrder;
-        return a.first < b.first;
+        return order.Before(a.first, b.first);
     });
-    for (size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+    for (size_t i = 0; i < placed.size(); ++i) out[i] = placed[i].second;
     return out;
 }
 

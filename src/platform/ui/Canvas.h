@@ -9,7 +9,11 @@
 // later siblings on top. A canvas under another canvas is part of that one.
 // A world-space canvas stands in the world and follows its object (health bars above
 // enemies and the castle); its widgets never catch the pointer.
+// `renderMode` reads and assigns like a plain value; an assignment is seen at once by
+// the event system, which keeps overlay and world-space canvases in separate lists so
+// that the pointer and the overlay layout never walk the thousands of health bars.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,9 +27,26 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
 public:
+    // The render mode of one canvas: assigning a different mode tells the event system.
+    class RenderModeField {
+    public:
+        explicit RenderModeField(Canvas& canvas) : canvas_(canvas) {}
+        RenderModeField(const RenderModeField&) = delete;
+        RenderModeField& operator=(const RenderModeField& other) { return *this = RenderMode(other); }
+        RenderModeField& operator=(RenderMode mode);
+        operator RenderMode() const { return mode_; }
+        bool operator==(RenderMode mode) const { return mode_ == mode; }
+
+    private:
+        Canvas& canvas_;
+        RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
+    };
+
     static constexpr glm::vec2 kReferenceResolution{1280.0f, 720.0f};
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Canvas() : renderMode(*this) {}
+
+    RenderModeField renderMode;
     int sortingOrder = 0;
 
     void Awake() override;
@@ -53,4 +74,9 @@ public:
 
     // Places a root overlay canvas over the screen; its rectangle calls this.
     void FitToScreen();
+
+private:
+    friend class EventSystem;
+    // Place in the event system's creation order; 0 while not registered.
+    uint64_t registration_ = 0;
 };

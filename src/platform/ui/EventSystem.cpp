@@ -177,25 +177,44 @@ void EventSystem::OnObjectDeactivated(GameObject& object) {
 }
 
 void EventSystem::RegisterCanvas(Canvas& canvas) {
-    DropLeaving();
-    canvases_.push_back(&canvas);
+    CanvasList& list = ListOf(canvas.renderMode);
+    list.DropLeaving();
+    canvas.registration_ = ++registrations_;
+    list.canvases.push_back(&canvas);
     canvasObjects_.insert(&canvas.gameObject());
 }
 
 void EventSystem::UnregisterCanvas(Canvas& canvas) {
-    leaving_.push_back(&canvas);
+    ListOf(canvas.renderMode).leaving.push_back(&canvas);
+    canvas.registration_ = 0;
     if (auto it = canvasObjects_.find(&canvas.gameObject()); it != canvasObjects_.end()) canvasObjects_.erase(it);
 }
 
-const std::vector<Canvas*>& EventSystem::canvases() const {
-    DropLeaving();
-    return canvases_;
+void EventSystem::RenderModeChanged(Canvas& canvas, RenderMode from) {
+    CanvasList& old = ListOf(from);
+    old.DropLeaving();
+    if (auto at = old.PlaceOf(canvas); at != old.canvases.end() && *at == &canvas) old.canvases.erase(at);
+    CanvasList& now = ListOf(canvas.renderMode);
+    now.DropLeaving();
+    now.canvases.insert(now.PlaceOf(canvas), &canvas);
+}
+
+const std::vector<Canvas*>& EventSystem::canvases(RenderMode mode) const {
+    CanvasList& list = ListOf(mode);
+    list.DropLeaving();
+    return list.canvases;
 }
 
 // The entries are compared, not read: a left canvas may be gone already.
-void EventSystem::DropLeaving() const {
-    if (leaving_.empty()) return;
-    std::sort(leaving_.begin(), leaving_.end());
-    std::erase_if(canvases_, [this](const Canvas* c) { return std::binary_search(leaving_.begin(), leaving_.end(), c); });
-    leaving_.clear();
+void EventSystem::CanvasList::DropLeaving() {
+    if (leaving.empty()) return;
+    std::sort(leaving.begin(), leaving.end());
+    std::erase_if(canvases, [this](const Canvas* c) { return std::binary_search(leaving.begin(), leaving.end(), c); });
+    leaving.clear();
+}
+
+// The list is sorted by registration, so a canvas's place is found by halving.
+std::vector<Canvas*>::iterator EventSystem::CanvasList::PlaceOf(const Canvas& canvas) {
+    return std::lower_bound(canvases.begin(), canvases.end(), canvas.registration_,
+                            [](const Canvas* c, uint64_t registration) { return c->registration_ < registration; });
 }

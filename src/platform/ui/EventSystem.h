@@ -14,6 +14,7 @@
 // One per engine: Engine::Current().System<EventSystem>(); made by the first canvas or
 // widget. It sets Engine::widgetCenter so that headless scripts can click widgets.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -22,9 +23,9 @@
 
 #include "platform/EngineSystem.h"
 #include "platform/Ref.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEventData.h"
 
-class Canvas;
 class GameObject;
 
 class EventSystem : public EngineSystem {
@@ -54,12 +55,15 @@ public:
     // At the start of the frame: lays out every rectangle of the overlay canvases for
     // the current screen size, so game code reading Transforms sees fresh placements.
     void PhysicsPhase(float scaledDt) override;
-    // Every canvas of the engine, alive or not yet destroyed, in creation order. Those
-    // unregistered leave the list together at its next reading (one pass however many
-    // enemies, each with its health bar's canvas, fell in the frame).
+    // Every canvas of the engine, alive or not yet destroyed, listed by its render mode
+    // (as last assigned) in creation order. Those unregistered leave the lists together
+    // at their next reading (one pass however many enemies, each with its health bar's
+    // canvas, fell in the frame).
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
-    const std::vector<Canvas*>& canvases() const;
+    // A registered canvas was given a different render mode (it was `from`).
+    void RenderModeChanged(Canvas& canvas, RenderMode from);
+    const std::vector<Canvas*>& canvases(RenderMode mode) const;
     // The objects that carry a registered canvas (one entry per canvas).
     const std::unordered_multiset<const GameObject*>& canvasObjects() const { return canvasObjects_; }
 
@@ -81,13 +85,21 @@ private:
     void Drag();
     void Release();
 
-    void DropLeaving() const;
+    // The canvases of one render mode. Registered in Awake, removed in OnDestroy: entered
+    // in `leaving` then, and dropped from `canvases` before the list is read, a canvas
+    // registers (whose memory may be a left one's) or changes mode. Sorted by
+    // Canvas::registration_.
+    struct CanvasList {
+        std::vector<Canvas*> canvases;
+        std::vector<const Canvas*> leaving;
+        void DropLeaving();
+        std::vector<Canvas*>::iterator PlaceOf(const Canvas& canvas);
+    };
+    CanvasList& ListOf(RenderMode mode) const { return mode == RenderMode::WorldSpace ? worldCanvases_ : overlayCanvases_; }
 
-    // Registered in Awake, removed in OnDestroy: entered in `leaving_` then, and dropped
-    // from `canvases_` before the list is read or a canvas registers (whose memory may be
-    // a left one's).
-    mutable std::vector<Canvas*> canvases_;
-    mutable std::vector<const Canvas*> leaving_;
+    mutable CanvasList overlayCanvases_;
+    mutable CanvasList worldCanvases_;
+    uint64_t registrations_ = 0;
     std::unordered_multiset<const GameObject*> canvasObjects_;
     PointerEventData pointer_;
     bool pressActive_ = false;
