@@ -49,9 +49,10 @@ void Enemy5::OnDieClip(float progress) {
 
 void Enemy5::OnHitWhileDying() { StartDying(); }
 
+// Past `to` the flame ends hidden: it is set once to what it ends as, so it is not
+// switched on and off again in every frame after `to`.
 void Enemy5::ShowBetween(const ObjectRef& flame, float progress, float from, float to) {
-    if (progress > from) SetShown(flame, true);
-    if (progress > to) SetShown(flame, false);
+    if (progress > from) SetShown(flame, progress <= to);
 }
 
 void Enemy5::SetShown(const ObjectRef& flame, bool shown) {

@@ -19,6 +19,14 @@
 
 namespace {
 constexpr float kDeathEffectShiftX = 0.5f;
+
+// The clips with a row of their own, told apart by their name hashes.
+constexpr int kAttack1Clip = Animator::StringToHash("Attack1");
+constexpr int kSkill1Clip = Animator::StringToHash("Skill1");
+constexpr int kSkill2Clip = Animator::StringToHash("Skill2");
+constexpr int kSkill3Clip = Animator::StringToHash("Skill3");
+constexpr int kDefendClip = Animator::StringToHash("Defend");
+constexpr int kDieClip = Animator::StringToHash("Die");
 }  // namespace
 
 void EnemyBase::Start() {
@@ -96,21 +104,32 @@ void EnemyBase::ReachDestination() {
 }
 
 void EnemyBase::UpdateAnim() {
-    if (!Anima) return;
-    const std::string_view clip = Anima->currentClipName();
-    const float progress = Anima->GetCurrentAnimatorStateInfo().normalizedTime;
-    if (clip == "Attack1")
-        OnAttack1Clip(progress);
-    else if (clip == "Skill1")
-        OnSkill1Clip(progress);
-    else if (clip == "Skill2")
-        OnSkill2Clip(progress);
-    else if (clip == "Skill3")
-        OnSkill3Clip(progress);
-    else if (clip == "Defend")
-        ClearStateAfter(progress, "Defend");
-    else if (clip == "Die")
-        OnDieClip(progress);
+    const Animator* animator = Anima.get();
+    if (!animator) return;
+    const AnimatorStateInfo clip = animator->GetCurrentAnimatorStateInfo();
+    const float progress = clip.normalizedTime;
+    switch (clip.shortNameHash) {
+        case kAttack1Clip:
+            OnAttack1Clip(progress);
+            break;
+        case kSkill1Clip:
+            OnSkill1Clip(progress);
+            break;
+        case kSkill2Clip:
+            OnSkill2Clip(progress);
+            break;
+        case kSkill3Clip:
+            OnSkill3Clip(progress);
+            break;
+        case kDefendClip:
+            ClearStateAfter(progress, "Defend");
+            break;
+        case kDieClip:
+            OnDieClip(progress);
+            break;
+        default:
+            break;
+    }
 }
 
 void EnemyBase::OnAttack1Clip(float progress) {
@@ -181,14 +200,15 @@ void EnemyBase::ClearStateAfter(float progress, std::string_view state, float mo
 }
 
 void EnemyBase::SetBool(std::string_view state, bool value) {
-    if (Anima) Anima->SetBool(state, value);
+    if (Animator* animator = Anima.get()) animator->SetBool(state, value);
 }
 
 void EnemyBase::PlayAnim(std::string_view name, float animSpeed) {
-    if (!Anima) return;
-    Anima->SetSpeed(animSpeed);
-    Anima->SetBool(Anima->currentClipName(), false);
-    Anima->SetBool(name, true);
+    Animator* animator = Anima.get();
+    if (!animator) return;
+    animator->SetSpeed(animSpeed);
+    animator->SetBool(animator->currentClipName(), false);
+    animator->SetBool(name, true);
 }
 
 void EnemyBase::TakeDamage(float damage) {

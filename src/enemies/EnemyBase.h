@@ -30,43 +30,46 @@ public:
     // Which look an enemy shows (children 1, 2 and 3).
     enum Look { kLookNormal = 0, kLookMarked = 1, kLookSlowed = 2 };
 
+    // What every frame's update reads comes first, together: with thousands of enemies
+    // each one's update should touch as few lines of memory as it can.
+    bool move = true;
+    // True while attacking: the attack timer runs.
+    bool useLaser = false;
+    bool SpeedtimerBool = false;
+    // A melee hit is pending in the running "Attack1" animation.
+    bool IsboolAtt = false;
+    float attackRateTime = 1.0f;
+    float timer = 0.0f;
+    Ref<Animator> Anima;
+    ObjectRef target;
+    int Harm = 0;
+
     float speed = 10.0f;
     float hp = 150.0f;
     // Height added to the castle's position when turning to face it.
     float YHight = 0.0f;
-    // Projectile template of ranged attacks; empty for melee enemies.
-    TemplateRef EnemybulletPrefab;
     float totalHp = 0.0f;
-    TemplateRef explosionEffect;
-    TemplateRef explosionenergy;
-    // Percent chance (0 to 100) of the energy drop.
-    int Energyprobability = 0;
-    ObjectRef target;
-    Ref<Slider> hpSlider;
-    bool move = true;
     // Distance to the castle below which the enemy stops and attacks.
     float TargetDistance = 3.0f;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
+    // Percent chance (0 to 100) of the energy drop.
+    int Energyprobability = 0;
+    Ref<Slider> hpSlider;
     // Where projectiles are created (its position and rotation).
     ObjectRef firePosition;
-    int Harm = 0;
     // True while no slow is in force.
     bool Setspeed = true;
-    // True while attacking: the attack timer runs.
-    bool useLaser = false;
-    // A melee hit is pending in the running "Attack1" animation.
-    bool IsboolAtt = false;
     float SpeedattackRateTime = 2.0f;
     float Speedtimer = 0.0f;
     // Amount taken off `speed` by the slow in force.
     float sd = 0.0f;
-    bool SpeedtimerBool = false;
-    // Damage-number template and its screen offset.
-    TemplateRef prefabs;
+    // Screen offset of the damage numbers, and their template.
     glm::vec3 offset{0.0f};
     ObjectRef canvasTransform;
-    Ref<Animator> Anima;
+    TemplateRef prefabs;
+    // Projectile template of ranged attacks; empty for melee enemies.
+    TemplateRef EnemybulletPrefab;
+    TemplateRef explosionEffect;
+    TemplateRef explosionenergy;
 
     void Start() override;
     void Update() override;

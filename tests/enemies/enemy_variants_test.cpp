@@ -27,6 +27,12 @@ TemplateRef Shot() {
     return TemplateRef::Make("Shot", [](GameObject& root) { root.AddComponent<EnemyBullets>().speed = 0.0f; });
 }
 
+// Counts how often its object was shown.
+struct ShowCounter : Component {
+    int shows = 0;
+    void OnEnable() override { ++shows; }
+};
+
 class VariantTest : public EnemyScene {
 protected:
     // Share of each outcome over `attacks` attacks; an outcome names the pending hits
@@ -195,7 +201,7 @@ TEST_F(VariantTest, FireCasterShowsItsFlamesDuringItsAttacks) {
     Enemy5& caster = Spawn<Enemy5>(
         {0.0f, 0.0f, 1.0f}, [](Enemy5& e) { e.move = false; }, 1.0f, Enemy5::kFlameHolderChild - 4);
     GameObject& holder = caster.transform().GetChild(Enemy5::kFlameHolderChild).gameObject();
-    GameObject::Create("Fire", &holder);
+    const ShowCounter& fire = GameObject::Create("Fire", &holder).AddComponent<ShowCounter>();
     GameObject::Create("BlowFire", &holder);
     Step();
     ASSERT_TRUE(caster.FirHuo && caster.SkillHuo);
@@ -217,6 +223,7 @@ TEST_F(VariantTest, FireCasterShowsItsFlamesDuringItsAttacks) {
             EXPECT_FALSE(shown[n].second) << seen;
         }
     }
+    EXPECT_EQ(fire.shows, 2) << "on its creation, then once for the blast: not again in the frames after 0.8";
 }
 
 TEST_F(VariantTest, ChargerRunsInOnTheLastSixUnitsAndLandsTheChargeOnce) {

@@ -1,5 +1,11 @@
 // The animator: state changes by bool parameters, fall-back to the default state,
-// normalised time, playback speed, time scale 0 and unknown parameters.
+// normalised time, playback speed, time scale 0, unknown parameters, the name hash of
+// the playing state and the limits of a controller.
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -97,6 +103,60 @@ TEST(Animator, UnknownParameterIsAWarningAndChangesNothing) {
     EXPECT_NE(engine.log().lines().back().text.find("\"Run\""), std::string::npos);
     EXPECT_EQ(animator.currentClipName(), "Walk");
     EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo().normalizedTime, before);
+}
+
+TEST(Animator, ThePlayingStateIsToldByItsNameHashWhateverTheController) {
+    Engine engine;
+    Animator& animator = MakeAnimator();
+    auto hash = [&] { return animator.GetCurrentAnimatorStateInfo().shortNameHash; };
+    EXPECT_EQ(hash(), Animator::StringToHash("Idle"));
+    animator.SetBool("Attack1", true);
+    RunFrames(engine, 1);
+    EXPECT_EQ(hash(), Animator::StringToHash("Attack1"));
+    animator.Play("Die");
+    EXPECT_EQ(hash(), Animator::StringToHash("Die"));
+
+    // The same names at other places, and another default state.
+    animator.SetController(AnimatorController::Make({{"Die", 1.0f, false}, {"Attack1", 1.0f, false}}, "Attack1"));
+    EXPECT_EQ(hash(), Animator::StringToHash("Attack1"));
+    animator.SetBool("Die", true);
+    RunFrames(engine, 1);
+    EXPECT_EQ(hash(), Animator::StringToHash("Die"));
+    EXPECT_EQ(animator.currentClipName(), "Die");
+
+    animator.SetController(nullptr);
+    EXPECT_EQ(hash(), 0);
+    EXPECT_EQ(animator.currentClipName(), "");
+}
+
+// The bools of all states share one word: each keeps its own value, up to the last state.
+TEST(Animator, EveryStateOfTheLargestControllerKeepsItsOwnBool) {
+    Engine engine;
+    std::vector<AnimatorState> states;
+    for (size_t i = 0; i < AnimatorController::kMostStates; ++i) states.push_back({"S" + std::to_string(i), 1.0f, true});
+    Animator& animator = MakeAnimator();
+    animator.SetController(AnimatorController::Make(states, "S0"));
+    for (const char* name : {"S1", "S31", "S32", "S63"}) animator.SetBool(name, true);
+    animator.SetBool("S32", false);
+    RunFrames(engine, 1);
+    EXPECT_EQ(animator.currentClipName(), "S63") << "the latest set";
+    for (const auto& [name, set] : std::vector<std::pair<const char*, bool>>{
+             {"S0", false}, {"S1", true}, {"S2", false}, {"S31", true}, {"S32", false}, {"S33", false}, {"S63", true}})
+        EXPECT_EQ(animator.GetBool(name), set) << name;
+    animator.SetBool("S63", false);
+    RunFrames(engine, 1);
+    EXPECT_EQ(animator.currentClipName(), "S0") << "its bool cleared, the state gives way to the default";
+
+    states.push_back({"S64", 1.0f, true});
+    EXPECT_THROW(AnimatorController::Make(states, "S0"), std::invalid_argument) << "one state too many";
+}
+
+TEST(Animator, DifferentStatesWithOneNameHashAreRefused) {
+    ASSERT_EQ(AnimatorController::NameHash("costarring"), AnimatorController::NameHash("liquid"));
+    EXPECT_THROW(AnimatorController::Make({{"costarring", 1.0f, false}, {"liquid", 1.0f, false}}, ""),
+                 std::invalid_argument);
+    const auto twice = AnimatorController::Make({{"Idle", 1.0f, true}, {"Idle", 2.0f, false}}, "Idle");
+    EXPECT_EQ(twice->Find("Idle"), 0) << "a name given twice is still allowed: the first one counts";
 }
 
 }  // namespace

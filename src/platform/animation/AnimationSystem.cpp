@@ -9,12 +9,15 @@ void AnimationSystem::AnimationPhase(float scaledDt) {
     size_t kept = 0;
     for (size_t i = 0, n = animators_.size(); i < n; ++i) {
         // With thousands of enemies the animators are rarely in the cache: asking for
-        // those a few places ahead overlaps the waits.
-        if (i + 8 < n && animators_[i + 8]) __builtin_prefetch(animators_[i + 8]);
+        // the fields the pass reads a few places ahead overlaps the waits.
+        if (i + 8 < n && animators_[i + 8]) {
+            __builtin_prefetch(&animators_[i + 8]->current_);
+            __builtin_prefetch(&animators_[i + 8]->bools_);
+        }
         Animator* animator = animators_[i];
         if (!animator) continue;
         if (kept != i) {
-            animator->place_ = kept;
+            animator->place_ = static_cast<uint32_t>(kept);
             animators_[kept] = animator;
         }
         ++kept;
@@ -24,7 +27,7 @@ void AnimationSystem::AnimationPhase(float scaledDt) {
 }
 
 void AnimationSystem::Add(Animator& animator) {
-    animator.place_ = animators_.size();
+    animator.place_ = static_cast<uint32_t>(animators_.size());
     animators_.push_back(&animator);
 }
 

@@ -8,11 +8,15 @@
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
-    bool hasStates = controller_ && !controller_->states().empty();
-    bools_.assign(hasStates ? controller_->states().size() : 0, false);
+    bools_ = 0;
     requested_ = -1;
     current_ = -1;
-    if (hasStates) EnterState(controller_->defaultState());
+    default_ = -1;
+    currentHash_ = 0;
+    if (controller_ && !controller_->states().empty()) {
+        default_ = static_cast<int16_t>(controller_->defaultState());
+        EnterState(default_);
+    }
 }
 
 int Animator::ParameterIndex(std::string_view parameter, const char* operation) const {
@@ -26,13 +30,14 @@ int Animator::ParameterIndex(std::string_view parameter, const char* operation) 
 void Animator::SetBool(std::string_view parameter, bool value) {
     int index = ParameterIndex(parameter, "SetBool");
     if (index < 0) return;
-    bools_[index] = value;
-    if (value) requested_ = index;
+    const uint64_t bit = uint64_t{1} << index;
+    bools_ = value ? bools_ | bit : bools_ & ~bit;
+    if (value) requested_ = static_cast<int16_t>(index);
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
     int index = ParameterIndex(parameter, "GetBool");
-    return index >= 0 && bools_[index];
+    return index >= 0 && Bool(index);
 }
 
 void Animator::Play(std::string_view state) {
@@ -49,22 +54,23 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
     const AnimatorState& state = controller_->states()[current_];
     float normalized = state.length > 0.0f ? stateTime_ / state.length : 1.0f;
     if (!state.loop) normalized = std::min(normalized, 1.0f);
-    return {state.name, normalized, state.length, state.loop};
+    return {state.name, normalized, state.length, state.loop, currentHash_};
 }
 
 void Animator::Evaluate(float scaledDt) {
     if (current_ < 0) return;
     stateTime_ = std::max(0.0f, stateTime_ + scaledDt * speed_);
-    if (requested_ >= 0 && bools_[requested_]) {
+    if (requested_ >= 0 && Bool(requested_)) {
         if (requested_ != current_) EnterState(requested_);
-    } else if (current_ != controller_->defaultState() && !bools_[current_]) {
-        EnterState(controller_->defaultState());
+    } else if (current_ != default_ && !Bool(current_)) {
+        EnterState(default_);
     }
     requested_ = -1;
 }
 
 void Animator::EnterState(int state) {
-    current_ = state;
+    current_ = static_cast<int16_t>(state);
+    currentHash_ = controller_->HashOf(state);
     stateTime_ = 0.0f;
 }
 
