@@ -18,7 +18,9 @@ Engine::Engine(EngineSettings settings)
       screenHeight_(settings_.screenHeight) {
     objectSlots_.emplace_back();  // slot 0 is never used, so index 0 means empty
     componentSlots_.emplace_back();
+    PublishSlotTables();
     gCurrent = this;
+    ref_detail::gSlotTables = &slotTables_;
 }
 
 Engine::~Engine() {
@@ -26,6 +28,7 @@ Engine::~Engine() {
     systems_.clear();
     DeleteLeftovers();
     gCurrent = previous_;
+    ref_detail::gSlotTables = previous_ ? &previous_->slotTables_ : nullptr;
 }
 
 // Index loop: a system may be made during another's phase (a click that instantiates
@@ -64,8 +67,9 @@ SlotId Engine::AllocateObjectSlot(GameObject& object) {
     } else {
         index = static_cast<uint32_t>(objectSlots_.size());
         objectSlots_.emplace_back();
+        PublishSlotTables();
     }
-    objectSlots_[index].object = &object;
+    objectSlots_[index].target = &object;
     ++liveObjects_;
     return SlotId{index, objectSlots_[index].generation};
 }
@@ -78,41 +82,27 @@ SlotId Engine::AllocateComponentSlot(Component* component) {
     } else {
         index = static_cast<uint32_t>(componentSlots_.size());
         componentSlots_.emplace_back();
+        PublishSlotTables();
     }
-    componentSlots_[index].component = component;
+    componentSlots_[index].target = component;
     return SlotId{index, componentSlots_[index].generation};
 }
 
 GameObject* Engine::ResolveObject(SlotId id) const {
-    if (id.index >= objectSlots_.size()) return nullptr;
-    const auto& slot = objectSlots_[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-void Engine::PrefetchObjectSlot(SlotId id) const {
-    if (id.index < objectSlots_.size()) __builtin_prefetch(&objectSlots_[id.index]);
-}
-
-void Engine::PrefetchComponentSlot(SlotId id) const {
-    if (id.index < componentSlots_.size()) __builtin_prefetch(&componentSlots_[id.index]);
+    return ref_detail::Resolve(objectSlots_.data(), objectSlots_.size(), id);
 }
 
 Component* Engine::ResolveComponent(SlotId id) const {
-    if (id.index >= componentSlots_.size()) return nullptr;
-    const auto& slot = componentSlots_[id.index];
-    return slot.generation == id.generation ? slot.component : nullptr;
+    return ref_detail::Resolve(componentSlots_.data(), componentSlots_.size(), id);
 }
 
 namespace ref_detail {
-GameObject* ResolveObject(SlotId id) { return gCurrent && id ? gCurrent->ResolveObject(id) : nullptr; }
-Component* ResolveComponent(SlotId id) { return gCurrent && id ? gCurrent->ResolveComponent(id) : nullptr; }
-void PrefetchObjectSlot(SlotId id) {
-    if (gCurrent && id) gCurrent->PrefetchObjectSlot(id);
-}
-void PrefetchComponentSlot(SlotId id) {
-    if (gCurrent && id) gCurrent->PrefetchComponentSlot(id);
-}
+const SlotTables* gSlotTables = nullptr;
 }  // namespace ref_detail
+
+void Engine::PublishSlotTables() {
+    slotTables_ = {objectSlots_.data(), objectSlots_.size(), componentSlots_.data(), componentSlots_.size()};
+}
 
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> out;
@@ -287,8 +277,8 @@ void Engine::ProcessDestruction() {
 bool Engine::SweepIsDue() const {
     if (listsWithDead_ == 0) return true;
     constexpr size_t kListedPerDead = 32;
-    const size_t listed = updateList_.size() + lateUpdateList_.size() + fixedUpdateList_.size() +
-                          pendingStart_.size() + pendingWake_.size();
+    const size_t listed = updateList_.size() + lateUpdateList_.size() + fixedUpdateList_.size() + pendingStart_.size() +
+                          pendingWake_.size();
     return listedDead_ * kListedPerDead >= listed;
 }
 
@@ -331,7 +321,7 @@ void Engine::FreeObject(GameObject& object) {
     --liveObjects_;
     // Components are deleted with the object; lists drop them in CompactLists first.
     deadObjects_.push_back(&object);
-    objectSlots_[index].object = nullptr;
+    objectSlots_[index].target = nullptr;
 }
 
 // OnDestroy, then the component leaves the scheduler and the systems and its handles read
@@ -344,7 +334,7 @@ void Engine::RetireComponent(Component& c) {
         scheduler_.CancelInvokes(c);
     }
     ForEachSystem([&c](EngineSystem& s) { s.OnComponentDestroyed(c); });
-    componentSlots_[c.slot_.index].component = nullptr;
+    componentSlots_[c.slot_.index].target = nullptr;
     ++componentSlots_[c.slot_.index].generation;
     freeComponentSlots_.push_back(c.slot_.index);
     if (const unsigned lists = ListsHolding(c)) {
@@ -439,7 +429,7 @@ void Engine::DeleteComponent(Component& component) {
 // Objects made by OnDestroy hooks during shutdown are deleted without hooks of their own.
 void Engine::DeleteLeftovers() {
     for (ObjectSlot& slot : objectSlots_)
-        if (slot.object) DeleteObject(*std::exchange(slot.object, nullptr));
+        if (slot.target) DeleteObject(*std::exchange(slot.target, nullptr));
 }
 
 // ---- frame ----

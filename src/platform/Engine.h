@@ -54,8 +54,7 @@ public:
     void Shutdown();
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-    GameObject& InstantiateTemplate(const Template& tmpl, glm::vec3 position, glm::quat rotation,
-                                    GameObject* parent);
+    GameObject& InstantiateTemplate(const Template& tmpl, glm::vec3 position, glm::quat rotation, GameObject* parent);
     // A copy that keeps the template's local placement under `parent`.
     GameObject& InstantiateTemplate(const Template& tmpl, GameObject* parent);
     void DestroyObject(GameObject& object, float delaySeconds);
@@ -64,9 +63,6 @@ public:
 
     GameObject* ResolveObject(SlotId id) const;
     Component* ResolveComponent(SlotId id) const;
-    // Ask for a handle's slot ahead of resolving it (see Component::PrefetchUpdate).
-    void PrefetchObjectSlot(SlotId id) const;
-    void PrefetchComponentSlot(SlotId id) const;
     // Root objects in creation order (kept objects included).
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return liveObjects_; }
@@ -122,14 +118,11 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
-    struct ObjectSlot {
-        GameObject* object = nullptr;  // owned; null while the slot is free
-        uint32_t generation = 1;
-    };
-    struct ComponentSlot {
-        Component* component = nullptr;
-        uint32_t generation = 1;
-    };
+    // An object slot owns its object.
+    using ObjectSlot = ref_detail::Slot<GameObject>;
+    using ComponentSlot = ref_detail::Slot<Component>;
+    // Tells the handles where the tables are now (they move as they grow).
+    void PublishSlotTables();
 
     SlotId AllocateObjectSlot(GameObject& object);
     SlotId AllocateComponentSlot(Component* component);
@@ -169,6 +162,7 @@ private:
     std::vector<uint32_t> freeObjectSlots_;
     std::vector<ComponentSlot> componentSlots_;
     std::vector<uint32_t> freeComponentSlots_;
+    ref_detail::SlotTables slotTables_;
     // Roots in order; a removed root leaves a null until the frame's destruction closes the holes.
     std::vector<GameObject*> rootObjects_;
     static constexpr size_t kNoRootHole = std::numeric_limits<size_t>::max();

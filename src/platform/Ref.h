@@ -2,6 +2,7 @@
 // destroyed (at the end of the frame of its destruction), so they may be kept across frames.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include "platform/Handle.h"
@@ -10,10 +11,49 @@ class GameObject;
 class Component;
 
 namespace ref_detail {
-GameObject* ResolveObject(SlotId id);
-Component* ResolveComponent(SlotId id);
-void PrefetchObjectSlot(SlotId id);
-void PrefetchComponentSlot(SlotId id);
+// One entry of the engine's tables: what a slot holds and the generation it is at.
+template <typename T>
+struct Slot {
+    T* target = nullptr;  // null while the slot is free
+    uint32_t generation = 1;
+};
+
+// The slot tables of the engine whose turn it is (the innermost one alive), kept up to
+// date by it as they grow, so that a handle resolves inline: a crowd's components read
+// a dozen handles each every frame.
+struct SlotTables {
+    const Slot<GameObject>* objects = nullptr;
+    std::size_t objectCount = 0;
+    const Slot<Component>* components = nullptr;
+    std::size_t componentCount = 0;
+};
+extern const SlotTables* gSlotTables;  // null while no engine is alive
+
+template <typename T>
+T* Resolve(const Slot<T>* slots, std::size_t count, SlotId id) {
+    if (!id || id.index >= count) return nullptr;
+    const Slot<T>& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.target : nullptr;
+}
+inline GameObject* ResolveObject(SlotId id) {
+    const SlotTables* tables = gSlotTables;
+    return tables ? Resolve(tables->objects, tables->objectCount, id) : nullptr;
+}
+inline Component* ResolveComponent(SlotId id) {
+    const SlotTables* tables = gSlotTables;
+    return tables ? Resolve(tables->components, tables->componentCount, id) : nullptr;
+}
+inline void PrefetchSlot(const void* slots, std::size_t slotBytes, std::size_t count, SlotId id) {
+    if (id.index < count) __builtin_prefetch(static_cast<const char*>(slots) + id.index * slotBytes);
+}
+inline void PrefetchObjectSlot(SlotId id) {
+    if (const SlotTables* tables = gSlotTables)
+        PrefetchSlot(tables->objects, sizeof(Slot<GameObject>), tables->objectCount, id);
+}
+inline void PrefetchComponentSlot(SlotId id) {
+    if (const SlotTables* tables = gSlotTables)
+        PrefetchSlot(tables->components, sizeof(Slot<Component>), tables->componentCount, id);
+}
 }  // namespace ref_detail
 
 // A handle to a GameObject.
@@ -44,8 +84,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const T* component);  // NOLINT: defined in Component.h
     template <typename U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     T* get() const { return static_cast<T*>(ref_detail::ResolveComponent(id_)); }
     // Asks for what get() will read; see Component::PrefetchUpdate.

@@ -24,13 +24,24 @@ glm::vec4 BarLook::FillColour(float fraction) {
 // From the moment the bar is made, so a full bar is never seen for a frame.
 void BarLook::Awake() {
     canvas_ = GetComponent<Canvas>();
+    sliderAt_ = slider.get();
     Update();
 }
 
+void BarLook::PrefetchUpdate() {
+    slider.Prefetch();
+    __builtin_prefetch(sliderAt_);
+}
+
 void BarLook::Update() {
-    Slider* bar = slider.get();
+    const Slider* bar = slider.get();
     if (!bar) return;
     const float fraction = bar->normalizedValue();
+    if (fraction != shown_) Show(fraction);
+}
+
+void BarLook::Show(float fraction) {
+    shown_ = fraction;
     if (Image* image = fill.get()) image->color = FillColour(fraction);
     if (Canvas* canvas = canvas_.get(); canvas && hideWhileFull) canvas->SetEnabled(fraction < 1.0f);
 }

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
-
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <span>
 
 #include "enemies/EnemyBase.h"
 #include "platform/GameObject.h"
@@ -35,8 +34,8 @@ Posture Mix(const Posture& a, const Posture& b, float u) {
 }
 
 // Eases from key to key; before the first and after the last the end keys hold.
-Posture Keyed(std::initializer_list<Key> keys, float t) {
-    const Key* previous = keys.begin();
+Posture Keyed(std::span<const Key> keys, float t) {
+    const Key* previous = keys.data();
     for (const Key& key : keys) {
         if (t <= key.t) {
             const float span = key.t - previous->t;
@@ -71,33 +70,33 @@ Posture Breathing(float seconds) {
 // A blow: the weapon drawn back over the shoulder, then swung down in front with a
 // step forward, landing about halfway through the clip, when the blow hurts.
 Posture Swing(float t) {
-    return Keyed({{0.0f, kRest},
-                  {0.35f, {-70.0f, 0.25f, -0.1f, -0.08f, 0.0f, -8.0f, 0.0f, 0.0f}},
-                  {0.52f, {105.0f, 0.0f, 0.35f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
-                  {0.65f, {105.0f, 0.0f, 0.3f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
-                  {1.0f, kRest}},
-                 t);
+    static constexpr Key kKeys[] = {{0.0f, kRest},
+                                    {0.35f, {-70.0f, 0.25f, -0.1f, -0.08f, 0.0f, -8.0f, 0.0f, 0.0f}},
+                                    {0.52f, {105.0f, 0.0f, 0.35f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
+                                    {0.65f, {105.0f, 0.0f, 0.3f, 0.35f, 0.0f, 16.0f, 0.0f, 0.0f}},
+                                    {1.0f, kRest}};
+    return Keyed(kKeys, t);
 }
 
 // A skill: the weapon raised high, glowing brighter until it is brought down.
 Posture Cast(float t) {
-    return Keyed({{0.0f, kRest},
-                  {0.1f, {0.0f, 0.2f, 0.0f, 0.0f, 0.0f, -4.0f, 0.0f, 0.6f}},
-                  {0.45f, {-25.0f, 0.45f, 0.0f, -0.1f, 0.0f, -10.0f, 0.0f, 1.4f}},
-                  {0.6f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 1.0f}},
-                  {0.7f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 0.0f}},
-                  {1.0f, kRest}},
-                 t);
+    static constexpr Key kKeys[] = {{0.0f, kRest},
+                                    {0.1f, {0.0f, 0.2f, 0.0f, 0.0f, 0.0f, -4.0f, 0.0f, 0.6f}},
+                                    {0.45f, {-25.0f, 0.45f, 0.0f, -0.1f, 0.0f, -10.0f, 0.0f, 1.4f}},
+                                    {0.6f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 1.0f}},
+                                    {0.7f, {100.0f, 0.0f, 0.3f, 0.3f, 0.0f, 14.0f, 0.0f, 0.0f}},
+                                    {1.0f, kRest}};
+    return Keyed(kKeys, t);
 }
 
 // The heaviest blow: a leap with the weapon high and glowing, and a slam on landing.
 Posture Slam(float t) {
-    return Keyed({{0.0f, kRest},
-                  {0.4f, {-80.0f, 0.5f, 0.0f, 0.0f, 0.5f, -15.0f, 0.0f, 1.5f}},
-                  {0.6f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 1.0f}},
-                  {0.7f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 0.0f}},
-                  {1.0f, kRest}},
-                 t);
+    static constexpr Key kKeys[] = {{0.0f, kRest},
+                                    {0.4f, {-80.0f, 0.5f, 0.0f, 0.0f, 0.5f, -15.0f, 0.0f, 1.5f}},
+                                    {0.6f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 1.0f}},
+                                    {0.7f, {110.0f, 0.0f, 0.3f, 0.5f, 0.0f, 20.0f, 0.0f, 0.0f}},
+                                    {1.0f, kRest}};
+    return Keyed(kKeys, t);
 }
 
 // A charge: head down, weapon levelled, running.
@@ -112,13 +111,27 @@ Posture Charge(float t) {
 }
 
 Posture Falling(float t) {
-    return Keyed({{0.0f, kRest},
-                  {0.45f, {60.0f, 0.0f, 0.0f, -0.2f, 0.0f, -88.0f, 0.0f, 0.0f}},
-                  {0.8f, {60.0f, 0.0f, 0.0f, -0.2f, -0.15f, -88.0f, 0.0f, 0.0f}}},
-                 t);
+    static constexpr Key kKeys[] = {{0.0f, kRest},
+                                    {0.45f, {60.0f, 0.0f, 0.0f, -0.2f, 0.0f, -88.0f, 0.0f, 0.0f}},
+                                    {0.8f, {60.0f, 0.0f, 0.0f, -0.2f, -0.15f, -88.0f, 0.0f, 0.0f}}};
+    return Keyed(kKeys, t);
 }
 
-glm::quat Euler(float x, float y, float z) { return glm::quat(glm::radians(glm::vec3(x, y, z))); }
+// A turn about x then z (degrees), the same quaternion as from the Euler angles (x, 0, z)
+// with half the sines and cosines: the body leans and rolls but never turns.
+glm::quat LeanAndRoll(float x, float z) {
+    const float hx = glm::radians(x) * 0.5f;
+    const float hz = glm::radians(z) * 0.5f;
+    const float cx = std::cos(hx), sx = std::sin(hx);
+    const float cz = std::cos(hz), sz = std::sin(hz);
+    return {cx * cz, sx * cz, sx * sz, cx * sz};
+}
+
+// A turn about x alone (degrees): the arm's swing.
+glm::quat ArmTurn(float x) {
+    const float hx = glm::radians(x) * 0.5f;
+    return {std::cos(hx), std::sin(hx), 0.0f, 0.0f};
+}
 
 // Bit for bit, as the transforms compare what they are given.
 bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
@@ -143,12 +156,12 @@ Posture EnemyMotion::ClipPosture(std::string_view clip, float t, float seconds) 
 }
 
 Posture EnemyMotion::ThrowPosture(float seconds) {
-    return Keyed({{0.0f, kRest},
-                  {0.3f, {-60.0f, 0.3f, -0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 1.0f}},
-                  {0.55f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.6f}},
-                  {0.65f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.0f}},
-                  {1.0f, kRest}},
-                 seconds / kThrowSeconds);
+    static constexpr Key kKeys[] = {{0.0f, kRest},
+                                    {0.3f, {-60.0f, 0.3f, -0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 1.0f}},
+                                    {0.55f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.6f}},
+                                    {0.65f, {95.0f, 0.0f, 0.3f, 0.15f, 0.0f, 10.0f, 0.0f, 0.0f}},
+                                    {1.0f, kRest}};
+    return Keyed(kKeys, seconds / kThrowSeconds);
 }
 
 void EnemyMotion::Start() {
@@ -284,14 +297,14 @@ void EnemyMotion::Wear(Rig& rig) const {
     if (bodyMoved || bodyTurned)
         if (GameObject* pose = rig.pose.get()) {
             if (bodyMoved) pose->transform().SetLocalPosition({0.0f, posture.rise, posture.lunge});
-            if (bodyTurned) pose->transform().SetLocalRotation(Euler(posture.lean, 0.0f, posture.roll));
+            if (bodyTurned) pose->transform().SetLocalRotation(LeanAndRoll(posture.lean, posture.roll));
         }
     const bool armMoved = all || !Same(posture.lift, was.lift) || !Same(posture.reach, was.reach);
     const bool armTurned = all || !Same(posture.arm, was.arm);
     if (armMoved || armTurned)
         if (GameObject* arm = rig.arm.get()) {
             if (armMoved) arm->transform().SetLocalPosition(rig.armHome + glm::vec3(0.0f, posture.lift, posture.reach));
-            if (armTurned) arm->transform().SetLocalRotation(Euler(posture.arm, 0.0f, 0.0f));
+            if (armTurned) arm->transform().SetLocalRotation(ArmTurn(posture.arm));
         }
     // The glow and the flash are visited only while they show or change.
     const bool glowShown = d.flicker != 0.0f;

@@ -10,9 +10,8 @@
 // it never shows an old one, even when it is shown after this frame's motion ran.
 #pragma once
 #include <array>
-#include <string_view>
-
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -33,7 +32,7 @@ public:
         float rise = 0.0f;   // up
         float lean = 0.0f;   // forward
         float roll = 0.0f;
-        float glow = 0.0f;   // size of the cast glow; 0 hides it
+        float glow = 0.0f;  // size of the cast glow; 0 hides it
     };
 
     // Seconds a hit shows white; a body rises out of the ground in this time.
