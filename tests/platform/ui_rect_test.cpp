@@ -101,4 +101,64 @@ TEST(UiRect, ReparentingKeepsTheOnScreenRectangle) {
     ExpectNear2(xy(filled[2]), {640, 420}, "fills slot B, top-right");
 }
 
+// The frame's layout reads each parent's size once; it must leave every rectangle and
+// Transform exactly as syncing each rectangle in turn does, also the frame after
+// Transforms were written directly (read back into the rectangles) and re-parented.
+TEST(UiRect, FrameLayoutMatchesSyncingEachRectangle) {
+    UiScene scene;
+    struct Tree {
+        GameObject* root;
+        std::vector<GameObject*> objects;  // depth first
+    };
+    auto build = [&](const char* name) {
+        Tree tree{&GameObject::Create(name), {}};
+        tree.root->AddComponent<Canvas>();
+        GameObject& panel = GameObject::Create("Panel", tree.root);
+        RectTransform& p = RectTransform::Of(panel);
+        p.SetAnchors({0.1f, 0.3f}, {0.7f, 0.9f});
+        p.SetPivot({0.3f, 0.7f});
+        GameObject& row = GameObject::Create("Row", &panel);
+        RectTransform& r = RectTransform::Of(row);
+        r.SetAnchors({0.35f, 0.15f}, {0.65f, 0.85f});
+        r.SetSizeDelta({-3.3f, 7.7f});
+        GameObject& hole = GameObject::Create("NoRect", &row);
+        GameObject& cell = GameObject::Create("Cell", &row);
+        UiScene::Rect(cell, {0.9f, 0.1f}, {1.1f, -2.3f}, {33.3f, 11.1f});
+        GameObject& inner = GameObject::Create("Inner", &hole);
+        UiScene::Rect(inner, {0.2f, 0.6f}, {0.7f, 0.3f}, {10, 10});
+        tree.objects = {tree.root, &panel, &row, &hole, &inner, &cell};
+        return tree;
+    };
+    Tree synced = build("Synced");
+    Tree laid = build("Laid");
+    auto disturb = [](Tree& tree, int round) {
+        float f = 0.37f * static_cast<float>(round + 1);
+        tree.objects[1]->transform().SetLocalPosition({13.7f * f, -5.1f * f, 0.0f});
+        tree.objects[5]->transform().SetLocalPosition({-0.3f * f, 91.9f * f, 0.0f});
+        if (round == 1) tree.objects[5]->transform().SetParent(&tree.objects[1]->transform(), true);
+        if (round == 2) tree.objects[2]->transform().SetLocalPosition({1.0f / 3.0f, 2.0f / 7.0f, 0.0f});
+    };
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        disturb(synced, round);
+        disturb(laid, round);
+        for (GameObject* o : synced.objects)
+            if (auto* rect = o->GetComponent<RectTransform>()) rect->Sync();
+        RectTransform::LayOutTree(*laid.root);
+        for (size_t i = 0; i < synced.objects.size(); ++i) {
+            const Transform& a = synced.objects[i]->transform();
+            const Transform& b = laid.objects[i]->transform();
+            EXPECT_EQ(a.localPosition(), b.localPosition()) << synced.objects[i]->name();
+            EXPECT_EQ(a.localScale(), b.localScale()) << synced.objects[i]->name();
+        }
+        for (size_t i = 0; i < synced.objects.size(); ++i) {
+            auto* a = synced.objects[i]->GetComponent<RectTransform>();
+            auto* b = laid.objects[i]->GetComponent<RectTransform>();
+            if (!a) continue;
+            EXPECT_EQ(a->sizeDelta(), b->sizeDelta()) << synced.objects[i]->name();
+            EXPECT_EQ(a->anchoredPosition(), b->anchoredPosition()) << synced.objects[i]->name();
+        }
+    }
+}
+
 }  // namespace

@@ -102,15 +102,8 @@ EventSystem::PointerSample EventSystem::SamplePrimaryPointer() {
     return s;
 }
 
-void EventSystem::LayOut(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
-    if (auto* rect = object.GetComponent<RectTransform>()) rect->Sync();
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) LayOut(t.GetChild(i).gameObject());
-}
-
 void EventSystem::PhysicsPhase(float) {
-    for (Canvas* canvas : Canvas::OverlayCanvasesInDrawOrder()) LayOut(canvas->gameObject());
+    for (Canvas* canvas : Canvas::OverlayCanvasesInDrawOrder()) RectTransform::LayOutTree(canvas->gameObject());
 }
 
 void EventSystem::InterfacePhase() {

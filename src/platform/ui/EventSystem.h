@@ -79,7 +79,6 @@ private:
         bool held = false;
         bool wentUp = false;
     };
-    static void LayOut(GameObject& object);
     PointerSample SamplePrimaryPointer();
     void Press();
     void Drag();

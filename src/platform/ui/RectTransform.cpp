@@ -7,6 +7,14 @@
 
 namespace {
 glm::vec2 xy(glm::vec3 v) { return {v.x, v.y}; }
+
+bool HasActiveChildRect(const Transform& t) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        const GameObject& child = t.GetChild(i).gameObject();
+        if (child.activeInHierarchy() && child.GetComponent<RectTransform>()) return true;
+    }
+    return false;
+}
 }  // namespace
 
 RectTransform& RectTransform::Of(GameObject& object) {
@@ -39,11 +47,20 @@ glm::vec2 RectTransform::size() {
 
 void RectTransform::Sync() { Reconcile(ReparentRule::Detect); }
 
-RectTransform::ParentFrame RectTransform::Reconcile(ReparentRule rule) {
+void RectTransform::FitIfRootOverlayCanvas() {
     if (auto* canvas = gameObject().GetComponent<Canvas>();
         canvas && canvas->isRootCanvas() && canvas->renderMode == RenderMode::ScreenSpaceOverlay)
         canvas->FitToScreen();
+}
+
+RectTransform::ParentFrame RectTransform::Reconcile(ReparentRule rule) {
+    FitIfRootOverlayCanvas();
     ParentFrame parent = parentFrame();
+    ReconcileIn(rule, parent);
+    return parent;
+}
+
+bool RectTransform::ReconcileIn(ReparentRule rule, const ParentFrame& parent) {
     const Transform& t = transform();
     bool reparented = tracking_ && t.parent() != lastParent_;
     bool moved = t.localPosition() != lastLocalPosition_;
@@ -60,7 +77,37 @@ RectTransform::ParentFrame RectTransform::Reconcile(ReparentRule rule) {
     else
         WriteLocalPosition(parent);
     Record(parent);
-    return parent;
+    return moved;
+}
+
+// A Sync of each rectangle in turn reconciles every ancestor rectangle again first (the
+// sizes are read through them), so a rectangle with a rectangle among its active children
+// was reconciled a second time: that one puts a Transform write read back by the first
+// on the rectangle (later ones change nothing), and is repeated here when it can matter.
+void RectTransform::LayOutTree(GameObject& root) {
+    if (!root.activeInHierarchy()) return;
+    ParentFrame forChildren;
+    if (auto* rect = root.GetComponent<RectTransform>()) {
+        ParentFrame own = rect->Reconcile(ReparentRule::Detect);
+        if (HasActiveChildRect(root.transform())) own = rect->Reconcile(ReparentRule::Detect);
+        forChildren = rect->frameForChildren(own);
+    }
+    LayOutChildren(root.transform(), forChildren);
+}
+
+// Below the tree's root canvas no rectangle is a root canvas, so none is fitted to the screen.
+void RectTransform::LayOutChildren(const Transform& t, const ParentFrame& frame) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        GameObject& child = t.GetChild(i).gameObject();
+        if (!child.activeInHierarchy()) continue;
+        ParentFrame forChildren;
+        if (auto* rect = child.GetComponent<RectTransform>()) {
+            if (rect->ReconcileIn(ReparentRule::Detect, frame) && HasActiveChildRect(child.transform()))
+                rect->ReconcileIn(ReparentRule::Detect, frame);
+            forChildren = rect->frameForChildren(frame);
+        }
+        LayOutChildren(child.transform(), forChildren);
+    }
 }
 
 void RectTransform::WriteLocalPosition(const ParentFrame& parent) {

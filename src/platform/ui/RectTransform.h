@@ -80,6 +80,9 @@ public:
     // Reconciles the rectangle with its Transform (see above); the geometry queries do
     // this themselves, for the rectangle and its ancestors.
     void Sync();
+    // Reconciles every rectangle of a root canvas's active tree, parents before children,
+    // reading each parent's size once: the same placements as a Sync of each in turn.
+    static void LayOutTree(GameObject& root);
 
 private:
     friend class Canvas;  // a root overlay canvas sets its own rectangle to the screen
@@ -97,6 +100,12 @@ private:
     // The part of the size that the anchors take from the parent's size.
     glm::vec2 anchorSpan(const ParentFrame& parent) const;
     ParentFrame Reconcile(ReparentRule rule);
+    // Reconcile in a parent frame already known; true when it read a Transform write
+    // back into anchoredPosition (the Transform is put on the rectangle at the next one).
+    bool ReconcileIn(ReparentRule rule, const ParentFrame& parent);
+    void FitIfRootOverlayCanvas();
+    ParentFrame frameForChildren(const ParentFrame& parent) const { return {anchorSpan(parent) + sizeDelta_, pivot_}; }
+    static void LayOutChildren(const Transform& t, const ParentFrame& frame);
     void WriteLocalPosition(const ParentFrame& parent);
     void Record(const ParentFrame& parent);
     // Writes the Transform from the rectangle's values and remembers what it wrote.
