@@ -14,13 +14,7 @@ template <typename T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
-
-glm::quat AxisAngle(float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 }  // namespace
-
-glm::quat QuatFromEuler(glm::vec3 d) {
-    return AxisAngle(d.y, {0, 1, 0}) * AxisAngle(d.x, {1, 0, 0}) * AxisAngle(d.z, {0, 0, 1});
-}
 
 // Inverse of QuatFromEuler: R = Ry * Rx * Rz, angles wrapped to [0, 360).
 glm::vec3 EulerFromQuat(glm::quat q) {
@@ -126,12 +120,16 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return glm::scale(m, lossyScale());
 }
 
-void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
-    glm::vec3 dir = target - position();
-    if (glm::dot(dir, dir) < 1e-12f) return;
+std::optional<glm::quat> LookRotation(glm::vec3 from, glm::vec3 target, glm::vec3 worldUp) {
+    glm::vec3 dir = target - from;
+    if (glm::dot(dir, dir) < 1e-12f) return std::nullopt;
     dir = glm::normalize(dir);
     if (std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.9999f) worldUp = glm::vec3(0, 0, 1);
-    SetRotation(glm::quatLookAtLH(dir, worldUp));
+    return glm::quatLookAtLH(dir, worldUp);
+}
+
+void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
+    if (const std::optional<glm::quat> facing = LookRotation(position(), target, worldUp)) SetRotation(*facing);
 }
 
 void Transform::LookAt(const Transform& target, glm::vec3 worldUp) { LookAt(target.position(), worldUp); }

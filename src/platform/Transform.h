@@ -6,6 +6,7 @@
 // arithmetic as composing through the parents on every read, so the results are equal).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,17 @@ private:
     mutable WorldPlacement world_{};
 };
 
-// Unity-style Euler conversion (Z, X, Y order, degrees).
-glm::quat QuatFromEuler(glm::vec3 degrees);
+// Unity-style Euler conversion (Z, X, Y order, degrees). QuatFromEuler is inline so that
+// a caller turning about one axis pays for that axis alone: the sine and cosine of a
+// constant zero angle fold away, and the rest of the arithmetic, and so the result, is
+// the same as for any angles.
+inline glm::quat QuatFromEuler(glm::vec3 d) {
+    const auto about = [](float degrees, glm::vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); };
+    return about(d.y, {0, 1, 0}) * about(d.x, {1, 0, 0}) * about(d.z, {0, 0, 1});
+}
 glm::vec3 EulerFromQuat(glm::quat q);
+
+// The world rotation LookAt turns to, standing at `from` and facing `target` (not yet
+// normalised, as SetRotation does that); none when the two are too close to tell a
+// direction, and LookAt then keeps the rotation.
+std::optional<glm::quat> LookRotation(glm::vec3 from, glm::vec3 target, glm::vec3 worldUp = glm::vec3(0, 1, 0));
