@@ -206,9 +206,14 @@ TemplateRef EnergyDropTemplate() {
 
 TemplateRef HomingShotTemplate(const char* name, float speed, PrimitiveType shape, glm::vec3 scale, glm::vec4 color) {
     auto material = Material::Make("Standard", color);
+    // The model is drawn by the projectile object itself, scaled: it has no other part that
+    // the scale could reach, and every shot then creates and removes one object, not two.
     return TemplateRef::Make(name, [=](GameObject& root) {
         root.AddComponent<EnemyBullets>().speed = speed;
-        MeshPart("Model", &root, shape, glm::vec3(0.0f), scale, material);
+        root.transform().SetLocalScale(scale);
+        auto& model = root.AddComponent<MeshRenderer>();
+        model.SetShape(shape);
+        model.SetSharedMaterial(material);
     });
 }
 

@@ -126,6 +126,7 @@ TEST_F(EnemyTemplatesTest, EveryClassAndEveryFeatureAppears) {
         if (e.EnemybulletPrefab) {
             GameObject& shot = Make(e.EnemybulletPrefab, {50.0f, 0.0f, 50.0f});
             EXPECT_TRUE(shot.GetComponent<EnemyBullets>()) << tmpl.name();
+            EXPECT_TRUE(shot.GetComponentInChildren<MeshRenderer>()) << tmpl.name() << ": a shot is seen";
             (shot.GetComponentInChildren<ProjectileMoverEnemy>() ? physics : homing) = true;
             Destroy(&shot);
         }
