@@ -30,11 +30,12 @@ Routine EnemyBullets::Fly() {
     co_await NextFrame{};
     while (move) {
         // A castle that is gone takes the projectile with it, without damage.
-        if (!target) {
+        const GameObject* castle = target.get();
+        if (!castle) {
             Destroy(&gameObject());
             co_return;
         }
-        if (HomingStep::Advance(transform(), target->transform().position(), distanceToTarget, speed,
+        if (HomingStep::Advance(transform(), castle->transform().position(), distanceToTarget, speed,
                                 Time::deltaTime())) {
             move = false;
             DisBull();

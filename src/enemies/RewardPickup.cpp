@@ -29,8 +29,9 @@ void RewardPickup::MoveCoin() {
 Routine RewardPickup::Fly() {
     while (move) {
         // Without a counter the pickup waits where it is.
-        if (target && HomingStep::Advance(transform(), target->transform().position(), distanceToTarget, speed,
-                                          Time::deltaTime()))
+        const GameObject* counter = target.get();
+        if (counter && HomingStep::Advance(transform(), counter->transform().position(), distanceToTarget, speed,
+                                           Time::deltaTime()))
             Arrive();
         co_await NextFrame{};
     }
