@@ -117,6 +117,8 @@ Posture Falling(float t) {
     return Keyed(kKeys, t);
 }
 
+constexpr int Hash(std::string_view clip) { return Animator::StringToHash(clip); }
+
 // A turn about x then z (degrees), the same quaternion as from the Euler angles (x, 0, z)
 // with half the sines and cosines: the body leans and rolls but never turns.
 glm::quat LeanAndRoll(float x, float z) {
@@ -145,14 +147,31 @@ GameObject* Child(GameObject* parent, const char* name) {
 }  // namespace
 
 Posture EnemyMotion::ClipPosture(std::string_view clip, float t, float seconds) {
-    if (clip == "Walk") return Walking(t);
-    if (clip == "Attack1") return Swing(t);
-    if (clip == "Skill1") return Cast(t);
-    if (clip == "Skill3") return Slam(t);
-    if (clip == "Skill2") return Charge(t);
-    if (clip == "Die") return Falling(t);
-    if (clip == "Defend") return {-20.0f, 0.3f, 0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 0.0f};
-    return Breathing(seconds);
+    return PostureOf({.name = clip, .shortNameHash = Animator::StringToHash(clip)}, t, seconds);
+}
+
+// Told apart by the clip's hash first (two clips with one hash would only cost a
+// comparison of names), as this runs for every enemy every frame.
+Posture EnemyMotion::PostureOf(const AnimatorStateInfo& clip, float t, float seconds) {
+    switch (clip.shortNameHash) {
+        case Hash("Walk"):
+            return clip.name == "Walk" ? Walking(t) : Breathing(seconds);
+        case Hash("Attack1"):
+            return clip.name == "Attack1" ? Swing(t) : Breathing(seconds);
+        case Hash("Skill1"):
+            return clip.name == "Skill1" ? Cast(t) : Breathing(seconds);
+        case Hash("Skill3"):
+            return clip.name == "Skill3" ? Slam(t) : Breathing(seconds);
+        case Hash("Skill2"):
+            return clip.name == "Skill2" ? Charge(t) : Breathing(seconds);
+        case Hash("Die"):
+            return clip.name == "Die" ? Falling(t) : Breathing(seconds);
+        case Hash("Defend"):
+            if (clip.name == "Defend") return {-20.0f, 0.3f, 0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 0.0f};
+            return Breathing(seconds);
+        default:
+            return Breathing(seconds);
+    }
 }
 
 Posture EnemyMotion::ThrowPosture(float seconds) {
@@ -259,9 +278,10 @@ Posture EnemyMotion::CurrentPosture() const {
     if (Animator* animator = animator_.get()) {
         const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo();
         const float t = state.loop ? state.normalizedTime : std::min(state.normalizedTime, 1.0f);
-        p = ClipPosture(state.name, t, seconds_);
+        p = PostureOf(state, t, seconds_);
         // A shot leaves without a clip of its own: the enemy throws from where it stands.
-        if (state.name == "Idle" && sinceShot_ < kThrowSeconds) p = ThrowPosture(sinceShot_);
+        if (sinceShot_ < kThrowSeconds && state.shortNameHash == Hash("Idle") && state.name == "Idle")
+            p = ThrowPosture(sinceShot_);
     }
     const float flinch = flashLeft_ / kFlashSeconds;
     p.lunge -= 0.15f * flinch;

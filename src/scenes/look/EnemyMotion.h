@@ -19,6 +19,7 @@
 
 class Animator;
 class EnemyBase;
+struct AnimatorStateInfo;
 
 class EnemyMotion : public Component {
 public:
@@ -69,6 +70,7 @@ private:
         glm::vec3 armHome{0.0f};
         float glowSize = 0.0f;
     };
+    static Posture PostureOf(const AnimatorStateInfo& clip, float t, float seconds);
     void FindRigs();
     void NoteShown(int look);
     void LeaveSpawnEffect();
