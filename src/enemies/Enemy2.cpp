@@ -19,6 +19,11 @@ void Enemy2::Start() {
     temp = speed;
 }
 
+void Enemy2::PrefetchUpdate() {
+    EnemyBase::PrefetchUpdate();
+    __builtin_prefetch(&AtttimerBool);
+}
+
 void Enemy2::ChooseWalkState(float distance) {
     if (!IsSkill1) {
         if (distance < TargetDistance) ReachDestination();

@@ -26,6 +26,8 @@ public:
     bool IsSkill2 = false;
 
     void Start() override;
+    // Also asks for the rage timer's flag, which every update reads.
+    void PrefetchUpdate() override;
     void Attack() override;
     // Rages by `sde` (a fraction of Harm), or prolongs a rage in force.
     void AttAlter(float sde);

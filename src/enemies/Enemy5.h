@@ -27,7 +27,17 @@ protected:
     void OnHitWhileDying() override;
 
 private:
+    // Only this enemy shows and hides its flames, so what it set last is what a flame
+    // shows, and one already so is not looked up again in every frame of a clip. A flame
+    // put in place of another is set whatever it shows.
+    struct Shown {
+        ObjectRef flame;
+        bool shown = false;
+    };
     // Shows `flame` while `progress` lies between `from` and `to`.
-    static void ShowBetween(const ObjectRef& flame, float progress, float from, float to);
-    static void SetShown(const ObjectRef& flame, bool shown);
+    static void ShowBetween(const ObjectRef& flame, Shown& last, float progress, float from, float to);
+    static void SetShown(const ObjectRef& flame, Shown& last, bool show);
+
+    Shown firShown_;
+    Shown skillShown_;
 };

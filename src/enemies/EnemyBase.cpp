@@ -34,11 +34,18 @@ void EnemyBase::Start() {
     hpSlider = gameObject().GetComponentInChildren<Slider>(true);
     target = GameObject::Find("My");
     Anima = GetComponent<Animator>();
+    animatorAhead_ = reinterpret_cast<const char*>(Anima.get());
     timer = attackRateTime;
     if (GameObject* canvas = GameObject::Find("Canvasui")) canvasTransform = canvas;
     for (int look = 0; look < 3; ++look)
         if (look + 1 < transform().childCount()) looks_[look] = &transform().GetChild(look + 1).gameObject();
     SetColor(kLookNormal);
+}
+
+// The state of the animator lies past its first line, which the enemy's motion asks for.
+void EnemyBase::PrefetchUpdate() {
+    Anima.Prefetch();
+    if (animatorAhead_) __builtin_prefetch(animatorAhead_ + 64);
 }
 
 void EnemyBase::Update() {

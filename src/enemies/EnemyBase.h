@@ -72,6 +72,8 @@ public:
     TemplateRef explosionenergy;
 
     void Start() override;
+    // Asks for the animator's handle and state, which the update reads.
+    void PrefetchUpdate() override;
     void Update() override;
 
     // Loses hit points, may start dying, shows a damage number; ignored while dying.
@@ -149,6 +151,9 @@ protected:
     std::array<ObjectRef, 3> looks_;
 
 private:
+    // Where the animator was at the start, only to prefetch it: it may be gone since.
+    const char* animatorAhead_ = nullptr;
+
     void FaceCamera();
     void RunAttackTimer();
     void RunSlowTimer();

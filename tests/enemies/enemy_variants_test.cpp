@@ -226,6 +226,28 @@ TEST_F(VariantTest, FireCasterShowsItsFlamesDuringItsAttacks) {
     EXPECT_EQ(fire.shows, 2) << "on its creation, then once for the blast: not again in the frames after 0.8";
 }
 
+// The caster remembers what it set its flames to; a flame put in place of another must
+// not be taken for the one it remembers.
+TEST_F(VariantTest, FireCasterShowsAFlamePutInPlaceOfItsOwn) {
+    Enemy5& caster = Spawn<Enemy5>(
+        {0.0f, 0.0f, 1.0f}, [](Enemy5& e) { e.move = false; }, 1.0f, Enemy5::kFlameHolderChild - 4);
+    GameObject& holder = caster.transform().GetChild(Enemy5::kFlameHolderChild).gameObject();
+    GameObject::Create("Fire", &holder);
+    GameObject::Create("BlowFire", &holder);
+    Step();
+    caster.PlayAnim("Skill1", 1.0f);
+    ASSERT_TRUE(StepUntil([&] { return Progress(caster) > 0.5f; }, 1.0f));
+    ASSERT_TRUE(caster.FirHuo->activeSelf());
+
+    GameObject& other = GameObject::Create("OtherFire", &holder);
+    other.SetActive(false);
+    caster.FirHuo = &other;
+    Step();
+    EXPECT_TRUE(other.activeSelf()) << "shown in the blast although the caster had shown a flame already";
+    ASSERT_TRUE(StepUntil([&] { return Progress(caster) > 0.85f; }, 1.0f));
+    EXPECT_FALSE(other.activeSelf());
+}
+
 TEST_F(VariantTest, ChargerRunsInOnTheLastSixUnitsAndLandsTheChargeOnce) {
     Enemy2& charger = Spawn<Enemy2>({0.0f, 0.0f, 12.0f}, [](Enemy2& e) {
         e.IsSkill1 = true;
