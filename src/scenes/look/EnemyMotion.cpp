@@ -199,25 +199,24 @@ void EnemyMotion::Start() {
     LeaveSpawnEffect();
 }
 
+// The engine asked for this component's first two lines; the rest of what the update
+// reads is asked for here.
 void EnemyMotion::PrefetchUpdate() {
     enemy_.Prefetch();
     animator_.Prefetch();
-    shownPose_.Prefetch();
-    shownArm_.Prefetch();
+    shownRig_.pose.Prefetch();
+    shownRig_.arm.Prefetch();
     for (const void* at : {ahead_.hp, ahead_.attack, ahead_.animator, ahead_.pose, ahead_.arm}) __builtin_prefetch(at);
-    if (shown_ >= 0) {
-        const Rig* rig = &rigs_[static_cast<size_t>(shown_)];
-        __builtin_prefetch(rig);
-        __builtin_prefetch(reinterpret_cast<const char*>(rig + 1) - 1);
-    }
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 128);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + 192);
 }
 
-// A look's moving parts as its update will find them (see PrefetchUpdate).
+// The look's moving parts as the updates will find them; what they show is not known
+// (a look shown again kept what it showed when hidden), so the next dress sets it all.
 void EnemyMotion::NoteShown(int look) {
-    shown_ = look;
     const Rig& rig = rigs_[static_cast<size_t>(look)];
-    shownPose_ = rig.pose;
-    shownArm_ = rig.arm;
+    shownRig_ = rig;
+    wornValid_ = false;
     const GameObject* pose = rig.pose.get();
     const GameObject* arm = rig.arm.get();
     ahead_.pose = pose ? &pose->transform() : nullptr;
@@ -252,13 +251,13 @@ void EnemyMotion::Update() {
     WatchTheEnemy(dt);
     dress_ = CurrentDress();
     dressed_ = true;
-    if (shown_ >= 0) Wear(rigs_[static_cast<size_t>(shown_)]);
+    Wear(dress_);
 }
 
 void EnemyMotion::LookShown(int look) {
     if (look < 0 || look >= 3) return;
     NoteShown(look);
-    if (dressed_) Wear(rigs_[static_cast<size_t>(look)]);
+    if (dressed_) Wear(dress_);
 }
 
 // A fall in hit points is a hit; the attack timer starting again is an attack.
@@ -306,12 +305,12 @@ bool EnemyMotion::Dress::operator==(const Dress& other) const {
 
 // Each part is set only where its values changed (an idle body does not lean, an idle
 // arm keeps its place): what it was given last time is what it holds.
-void EnemyMotion::Wear(Rig& rig) const {
-    const Dress& d = dress_;
-    if (rig.dressed && rig.worn == d) return;
+void EnemyMotion::Wear(const Dress& d) {
+    if (wornValid_ && worn_ == d) return;
+    const Rig& rig = shownRig_;
     const Posture& posture = d.posture;
-    const Posture& was = rig.worn.posture;
-    const bool all = !rig.dressed;
+    const Posture& was = worn_.posture;
+    const bool all = !wornValid_;
     const bool bodyMoved = all || !Same(posture.rise, was.rise) || !Same(posture.lunge, was.lunge);
     const bool bodyTurned = all || !Same(posture.lean, was.lean) || !Same(posture.roll, was.roll);
     if (bodyMoved || bodyTurned)
@@ -328,14 +327,14 @@ void EnemyMotion::Wear(Rig& rig) const {
         }
     // The glow and the flash are visited only while they show or change.
     const bool glowShown = d.flicker != 0.0f;
-    if (!rig.dressed || glowShown || rig.worn.flicker != 0.0f)
+    if (all || glowShown || worn_.flicker != 0.0f)
         if (GameObject* glow = rig.glow.get()) {
             if (glow->activeSelf() != glowShown) glow->SetActive(glowShown);
             if (glowShown) glow->transform().SetLocalScale(glm::vec3(rig.glowSize * posture.glow * d.flicker * 0.7f));
         }
-    if (!rig.dressed || d.flash != rig.worn.flash)
+    if (all || d.flash != worn_.flash)
         if (GameObject* flash = rig.flash.get())
             if (flash->activeSelf() != d.flash) flash->SetActive(d.flash);
-    rig.worn = d;
-    rig.dressed = true;
+    worn_ = d;
+    wornValid_ = true;
 }

@@ -63,9 +63,8 @@ private:
         bool flash = false;
         bool operator==(const Dress&) const;
     };
+    // The moving parts of one look.
     struct Rig {
-        bool dressed = false;  // `worn` is what its parts show
-        Dress worn;
         ObjectRef pose, arm, glow, flash;
         glm::vec3 armHome{0.0f};
         float glowSize = 0.0f;
@@ -77,14 +76,12 @@ private:
     void WatchTheEnemy(float dt);
     Posture CurrentPosture() const;
     Dress CurrentDress() const;
-    void Wear(Rig& rig) const;
+    void Wear(const Dress& dress);
 
-    // What every update reads comes first, together; the rigs after. The handles and
-    // the places PrefetchUpdate asks for lead, so that it reads one or two lines.
+    // What every update reads comes first, together, in four lines of memory; the three
+    // looks' rigs after, read only when the look on show changes.
     Ref<Animator> animator_;
     Ref<EnemyBase> enemy_;
-    ObjectRef shownPose_, shownArm_;  // those of the look on show
-    int shown_ = -1;                  // the look on show; -1 while none is
     // The memory the next update reads, asked for ahead of it. Only ever prefetched,
     // never read through (the handles stay what the update uses), so they may go stale.
     struct Ahead {
@@ -94,13 +91,16 @@ private:
         const void* pose = nullptr;
         const void* arm = nullptr;
     } ahead_;
+    Rig shownRig_;  // a copy of the rig of the look on show; empty while none is
+    Dress worn_;    // what the shown look's parts show, once `wornValid_`
+    Dress dress_;   // of the latest update, worn by a look shown after it
     float seconds_ = 0.0f;
     float lastHp_ = 0.0f;
     float lastTimer_ = 0.0f;
     float flashLeft_ = 0.0f;
     float sinceShot_ = kThrowSeconds;
-    bool dressed_ = false;
-    Dress dress_;  // of the latest update
+    bool wornValid_ = false;
+    bool dressed_ = false;  // `dress_` is set
     std::array<Rig, 3> rigs_;
 
 public:
