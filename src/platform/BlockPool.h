@@ -41,7 +41,10 @@ private:
     static constexpr bool kPooled = true;
 #endif
     static constexpr std::size_t kLargest = 512;
-    static constexpr std::size_t kChunkBytes = 16 * 1024;
+    // Chunks are the size of a large memory page and asked to be backed by one: a battle
+    // of thousands of enemies touches a few lines of each of many objects every frame,
+    // and with small pages each of those is also a miss in the address translation cache.
+    static constexpr std::size_t kChunkBytes = 2 * 1024 * 1024;
     static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kAlignment, "heap blocks must be as aligned as pooled ones");
 
     static bool Pooled(std::size_t size) { return kPooled && size <= kLargest; }
