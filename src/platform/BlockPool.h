@@ -11,6 +11,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/LargePages.h"
+
 class BlockPool {
 public:
     static constexpr std::size_t kAlignment = 16;
@@ -41,10 +43,7 @@ private:
     static constexpr bool kPooled = true;
 #endif
     static constexpr std::size_t kLargest = 512;
-    // Chunks are the size of a large memory page and asked to be backed by one: a battle
-    // of thousands of enemies touches a few lines of each of many objects every frame,
-    // and with small pages each of those is also a miss in the address translation cache.
-    static constexpr std::size_t kChunkBytes = 2 * 1024 * 1024;
+    static constexpr std::size_t kChunkBytes = large_pages::kPageBytes;
     static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kAlignment, "heap blocks must be as aligned as pooled ones");
 
     static bool Pooled(std::size_t size) { return kPooled && size <= kLargest; }
@@ -88,7 +87,9 @@ public:
     void deallocate(T* p, std::size_t n) noexcept { pool_->Free(p, n * sizeof(T)); }
     BlockPool& pool() const { return *pool_; }
     template <typename U>
-    bool operator==(const PoolAllocator<U>& other) const { return pool_ == &other.pool(); }
+    bool operator==(const PoolAllocator<U>& other) const {
+        return pool_ == &other.pool();
+    }
 
 private:
     static_assert(alignof(T) <= BlockPool::kAlignment);

@@ -18,6 +18,7 @@
 #include "platform/GameObject.h"
 #include "platform/Host.h"
 #include "platform/Input.h"
+#include "platform/LargePages.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
@@ -158,9 +159,9 @@ private:
     BlockPool pool_;
     EngineSettings settings_;
     Engine* previous_ = nullptr;
-    std::vector<ObjectSlot> objectSlots_;
+    std::vector<ObjectSlot, large_pages::Allocator<ObjectSlot>> objectSlots_;
     std::vector<uint32_t> freeObjectSlots_;
-    std::vector<ComponentSlot> componentSlots_;
+    std::vector<ComponentSlot, large_pages::Allocator<ComponentSlot>> componentSlots_;
     std::vector<uint32_t> freeComponentSlots_;
     ref_detail::SlotTables slotTables_;
     // Roots in order; a removed root leaves a null until the frame's destruction closes the holes.
