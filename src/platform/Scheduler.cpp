@@ -68,10 +68,11 @@ void Scheduler::AddDelayedDestroy(GameObject& object, double due) { destroys_.pu
 
 std::vector<ObjectRef> Scheduler::TakeDueDestroys(double now) {
     std::vector<ObjectRef> due;
+    // The time first: the handle of a removal not yet due is not looked up (one that went
+    // earlier stays listed, harmlessly, until its time).
     std::erase_if(destroys_, [&](const DestroyEntry& e) {
-        if (!e.object) return true;
         if (e.due > now) return false;
-        due.push_back(e.object);
+        if (e.object) due.push_back(e.object);
         return true;
     });
     return due;
