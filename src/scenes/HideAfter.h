@@ -1,5 +1,6 @@
 // Hides its object a set time after it was shown, in unscaled time, so a message still
-// goes away while the game is paused (the win panel sets the time scale to 0).
+// goes away while the game is paused (the win panel sets the time scale to 0). A message
+// shown again while it shows ("MessageShown") stays its full time from then.
 #pragma once
 #include "platform/Component.h"
 
@@ -9,6 +10,8 @@ public:
 
     void OnEnable() override { shownFor_ = 0.0f; }
     void Update() override;
+    void MessageShown() { shownFor_ = 0.0f; }
+    MESSAGE_HANDLERS(ON_MESSAGE(HideAfter, MessageShown))
 
 private:
     float shownFor_ = 0.0f;

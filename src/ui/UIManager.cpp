@@ -327,6 +327,7 @@ void UIManager::ShowMessage(std::string_view message) {
     GameObject* panel = NoCoin.get();
     if (!panel) return;
     panel->SetActive(true);
+    panel->SendMessage("MessageShown");  // one already showing starts its time again
     Transform& box = panel->transform();
     if (box.childCount() == 0 || box.GetChild(0).childCount() == 0) return;
     if (auto* line = box.GetChild(0).GetChild(0).gameObject().GetComponent<Text>()) line->text = std::string(message);

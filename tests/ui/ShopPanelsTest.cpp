@@ -62,6 +62,14 @@ TEST_F(ShopPanelsTest, TheMessageHidesAfterTwoSecondsEvenWhileTimeStandsStill) {
     EXPECT_TRUE(ui->NoCoin->activeSelf());
     Frame(3);
     EXPECT_FALSE(ui->NoCoin->activeSelf());
+    // A second message while the first shows gets its own two seconds.
+    ui->ShowMessage("Short Coins");
+    Frame(90);
+    ui->ShowMessage("Max level");
+    Frame(118);
+    EXPECT_TRUE(ui->NoCoin->activeSelf());
+    Frame(3);
+    EXPECT_FALSE(ui->NoCoin->activeSelf());
     Time::SetTimeScale(1.0f);
 }
 
