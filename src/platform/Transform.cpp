@@ -1,20 +1,11 @@
 #include "platform/Transform.h"
 
 #include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-
-namespace {
-// Exact comparison, so that even the sign of a zero is kept when a value is set again.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 // Inverse of QuatFromEuler: R = Ry * Rx * Rz, angles wrapped to [0, 360).
 glm::vec3 EulerFromQuat(glm::quat q) {
@@ -42,27 +33,6 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 }
 
 // ---- local values and the world cache ----
-
-// Setting a value it already has changes nothing, so what was read from it stays valid.
-void Transform::SetLocalPosition(glm::vec3 p) {
-    if (SameBits(p, localPosition_)) return;
-    localPosition_ = p;
-    Invalidate();
-}
-
-void Transform::SetLocalRotation(glm::quat q) { AssignLocalRotation(glm::normalize(q)); }
-
-void Transform::AssignLocalRotation(glm::quat q) {
-    if (SameBits(q, localRotation_)) return;
-    localRotation_ = q;
-    Invalidate();
-}
-
-void Transform::SetLocalScale(glm::vec3 s) {
-    if (SameBits(s, localScale_)) return;
-    localScale_ = s;
-    Invalidate();
-}
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { AssignLocalRotation(QuatFromEuler(degrees)); }

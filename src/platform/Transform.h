@@ -6,12 +6,12 @@
 // arithmetic as composing through the parents on every read, so the results are equal).
 #pragma once
 #include <cstdint>
+#include <cstring>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/BlockPool.h"
 
@@ -92,6 +92,11 @@ private:
     void RefreshWorld() const;
     // Takes a rotation that is normalised already.
     void AssignLocalRotation(glm::quat q);
+    // Exact comparison, so that even the sign of a zero is kept when a value is set again.
+    template <typename T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     // Marks this object and its descendants stale. A stale object's descendants are all
     // stale, so the walk stops at one that already is.
     void Invalidate();
@@ -113,6 +118,28 @@ private:
     PoolVector<GameObject*> children_;
     mutable WorldPlacement world_{};
 };
+
+// The local setters are inline: a crowd's models set thousands of them a frame. Setting
+// a value it already has changes nothing, so what was read from it stays valid.
+inline void Transform::SetLocalPosition(glm::vec3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    Invalidate();
+}
+
+inline void Transform::SetLocalRotation(glm::quat q) { AssignLocalRotation(glm::normalize(q)); }
+
+inline void Transform::AssignLocalRotation(glm::quat q) {
+    if (SameBits(q, localRotation_)) return;
+    localRotation_ = q;
+    Invalidate();
+}
+
+inline void Transform::SetLocalScale(glm::vec3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    Invalidate();
+}
 
 // Unity-style Euler conversion (Z, X, Y order, degrees). QuatFromEuler is inline so that
 // a caller turning about one axis pays for that axis alone: the sine and cosine of a
