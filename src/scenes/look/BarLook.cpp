@@ -21,27 +21,23 @@ glm::vec4 BarLook::FillColour(float fraction) {
     return glm::mix(kEmpty, kHalf, fraction * 2.0f);
 }
 
-// From the moment the bar is made, so a full bar is never seen for a frame.
+// From the moment the bar is made, so a full bar is never seen for a frame; then at each
+// change of the slider's value, so a crowd of bars costs nothing while nobody is hit.
 void BarLook::Awake() {
     canvas_ = GetComponent<Canvas>();
-    sliderAt_ = slider.get();
-    Update();
-}
-
-void BarLook::PrefetchUpdate() {
-    slider.Prefetch();
-    __builtin_prefetch(sliderAt_);
-}
-
-void BarLook::Update() {
-    const Slider* bar = slider.get();
+    Slider* bar = slider.get();
     if (!bar) return;
-    const float fraction = bar->normalizedValue();
-    if (fraction != shown_) Show(fraction);
+    bar->onValueChanged.AddListener([look = Ref<BarLook>(this)](float) {
+        if (BarLook* self = look.get()) self->Refresh();
+    });
+    Refresh();
+}
+
+void BarLook::Refresh() {
+    if (const Slider* bar = slider.get()) Show(bar->normalizedValue());
 }
 
 void BarLook::Show(float fraction) {
-    shown_ = fraction;
     if (Image* image = fill.get()) image->color = FillColour(fraction);
     if (Canvas* canvas = canvas_.get(); canvas && hideWhileFull) canvas->SetEnabled(fraction < 1.0f);
 }

@@ -1,7 +1,8 @@
 // Colours a health bar as it empties: green when full, yellow at half, red near the
 // end. An enemy's bar stays hidden (its canvas off) until the enemy's first hit, so a
-// crowd at full strength shows no bars at all. Watches only the bar's slider, and sets
-// the colour and the canvas only when the slider's fraction moved.
+// crowd at full strength shows no bars at all. Follows only the bar's slider, through its
+// value changes: the range of a bar is set before the bar wakes and kept (0 to 1 for the
+// enemies and the castle).
 #pragma once
 #include <glm/glm.hpp>
 
@@ -23,13 +24,10 @@ public:
     static glm::vec4 FillColour(float fraction);
 
     void Awake() override;
-    void PrefetchUpdate() override;
-    void Update() override;
 
 private:
+    void Refresh();
     void Show(float fraction);
 
     Ref<Canvas> canvas_;
-    float shown_ = -1.0f;             // the fraction the bar shows; none yet
-    const void* sliderAt_ = nullptr;  // only ever prefetched (see PrefetchUpdate)
 };
