@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bridge/BridgeNames.h"
+#include "platform/Audio.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
@@ -111,6 +112,14 @@ void DesktopHost::EnsureOverlay() {
 
 void DesktopHost::ShowOverlay(bool visible) {
     if (GameObject* root = overlay_.get()) root->SetActive(visible);
+    QuietForAdvert(visible);
+}
+
+void DesktopHost::QuietForAdvert(bool showing) {
+    if (showing == quiet_) return;
+    quiet_ = showing;
+    if (showing) audioWasPaused_ = AudioSystem::paused();
+    AudioSystem::SetPaused(showing || audioWasPaused_);
 }
 
 void DesktopHost::WriteTexts(const Advert& advert, float secondsLeft) {

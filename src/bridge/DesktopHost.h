@@ -5,8 +5,9 @@
 // (GameSecondsOf) and the time scale is left alone. A watched rewarded video is paid by
 // calling back `Call` on the IosData object; interstitial and table-screen adverts are
 // shorter and call nothing back. Adverts asked for while one is showing follow one
-// after another. "QuitGame" asks the front end to quit (see quitRequested); "MirtStar"
-// is only logged.
+// after another. An advert brings its own sound: the game's music and sounds are paused
+// while one shows and left as the player had them after. "QuitGame" asks the front end
+// to quit (see quitRequested); "MirtStar" is only logged.
 #pragma once
 #include <deque>
 #include <string>
@@ -43,12 +44,15 @@ private:
     // The overlay objects, made on first use and kept across scene changes.
     void EnsureOverlay();
     void ShowOverlay(bool visible);
+    void QuietForAdvert(bool showing);
     void WriteTexts(const Advert& advert, float secondsLeft);
 
     std::deque<Advert> queue_;
     float secondsLeft_ = 0.0f;
     bool started_ = false;  // the front advert is on screen and counting down
     bool quitRequested_ = false;
+    bool quiet_ = false;           // the game's audio is paused for an advert
+    bool audioWasPaused_ = false;  // as the player had it before
     ObjectRef overlay_;
     Ref<Text> title_;
     Ref<Text> countdown_;

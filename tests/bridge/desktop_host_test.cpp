@@ -75,6 +75,19 @@ TEST_F(DesktopHostTest, TheGameStandsStillWhileAnAdvertShowsAndRunsOnAfter) {
     EXPECT_NEAR(Time::time(), after + 0.5, 1e-4) << "the game runs on once the advert is gone";
 }
 
+// The advert's own sound plays alone; the player's pause of the audio outlives it.
+TEST_F(DesktopHostTest, TheGamesAudioWaitsWhileAnAdvertShows) {
+    for (bool pausedBefore : {false, true}) {
+        AudioSystem::SetPaused(pausedBefore);
+        ios().ShowInsAD();
+        Run(0.2f);
+        EXPECT_TRUE(AudioSystem::paused()) << pausedBefore;
+        Run(2.0f);
+        ASSERT_EQ(Overlay() ? Overlay()->activeInHierarchy() : false, false);
+        EXPECT_EQ(AudioSystem::paused(), pausedBefore);
+    }
+}
+
 TEST_F(DesktopHostTest, OverlayCatchesThePointerOverTheWholeScreen) {
     ios().ShowInsAD();
     Run(0.2f);
