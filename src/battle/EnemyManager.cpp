@@ -6,6 +6,7 @@
 
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
+#include "battle/My.h"
 #include "config/DataCtrl.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -19,8 +20,7 @@ namespace {
 
 // Type codes in the order of their kind index.
 constexpr std::array<std::string_view, EnemyManager::kEnemyKinds> kTypeCodes = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "D1",
-    "D2", "D3", "B1", "B2", "B3", "C1", "A1", "E1", "F1", "H1",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "D1", "D2", "D3", "B1", "B2", "B3", "C1", "A1", "E1", "F1", "H1",
 };
 
 constexpr int kLevelsPerBlock = 6;
@@ -47,9 +47,7 @@ std::optional<EnemyParse> EnemyManager::ParseOrder(std::string_view text) {
 
 namespace {
 
-std::string WaveName(int level, int wave) {
-    return "level " + std::to_string(level) + " wave " + std::to_string(wave);
-}
+std::string WaveName(int level, int wave) { return "level " + std::to_string(level) + " wave " + std::to_string(wave); }
 
 int LastTableLevel() {
     int last = 0;
@@ -112,7 +110,11 @@ void EnemyManager::ReleaseWaveWhenDue() {
     }
 }
 
+// A level whose castle fell is lost, even when the turrets go on to clear the field: it
+// neither advances nor, at a block's end, is stored as won behind the game-over panel.
 bool EnemyManager::LevelCleared() const {
+    const My* castle = My::_Instance.get();
+    if (castle && castle->fallen()) return false;
     return i == LeveD && gameObject().transform().childCount() == 0 && !bol;
 }
 
@@ -146,8 +148,8 @@ std::optional<std::string> EnemyManager::EnterLevelRecord() {
     }
     std::string title = record->Leve;
     if (tableLevel != LeveNum) {
-        Debug::LogWarning("level " + std::to_string(LeveNum) + " is not in the level table; it plays the waves of level " +
-                          std::to_string(tableLevel));
+        Debug::LogWarning("level " + std::to_string(LeveNum) +
+                          " is not in the level table; it plays the waves of level " + std::to_string(tableLevel));
         // The borrowed row's own title would name the wrong level.
         if (title != kBossTitle) title = "Level " + std::to_string(LeveNum);
     }
@@ -219,8 +221,8 @@ const TemplateRef* EnemyManager::TemplateOf(bool boss, int type) const {
     const std::vector<TemplateRef>& arr = boss ? GameBoosArr : GameArr;
     if (type >= 0 && type < static_cast<int>(arr.size()) && arr[static_cast<size_t>(type)])
         return &arr[static_cast<size_t>(type)];
-    Debug::LogError(WaveName(LeveNum, i) + ": " + (boss ? "GameBoosArr" : "GameArr") + " has no enemy template of kind " +
-                    std::to_string(type) + "; the spawn order is skipped");
+    Debug::LogError(WaveName(LeveNum, i) + ": " + (boss ? "GameBoosArr" : "GameArr") +
+                    " has no enemy template of kind " + std::to_string(type) + "; the spawn order is skipped");
     return nullptr;
 }
 
@@ -250,11 +252,20 @@ void EnemyManager::CreateEmemy() {
     Ememy = GameArr[static_cast<size_t>(Random::Range(0, 4))];
     std::optional<glm::vec3> place;
     switch (Random::Range(1, 6)) {
-        case 1: place = glm::vec3(RangeX2(), 0, -10); break;
-        case 2: place = glm::vec3(RangeX2(), 0, 20); break;
-        case 3: place = glm::vec3(18, 0, RangeZ2()); break;
-        case 4: place = glm::vec3(-18, 0, RangeZ2()); break;
-        default: break;
+        case 1:
+            place = glm::vec3(RangeX2(), 0, -10);
+            break;
+        case 2:
+            place = glm::vec3(RangeX2(), 0, 20);
+            break;
+        case 3:
+            place = glm::vec3(18, 0, RangeZ2());
+            break;
+        case 4:
+            place = glm::vec3(-18, 0, RangeZ2());
+            break;
+        default:
+            break;
     }
     if (Ememy && place) Instantiate(Ememy, *place, glm::quat(1, 0, 0, 0));
 }

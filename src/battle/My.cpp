@@ -50,6 +50,7 @@ void My::TakeDamage(float damage) {
 }
 
 void My::Die() {
+    fallen_ = true;
     GameManager::DebugLog("游戏结束");
     if (AndroidTouch* touch = AndroidTouch::_Instance.get()) touch->UIBool = false;
     StartCoroutine(Time0());

@@ -31,6 +31,8 @@ public:
     void Update() override;
     // Lowers hp; a dead castle is neither damaged nor healed, and dies once.
     void TakeDamage(float damage);
+    // The castle has fallen: the battle is lost, whatever the turrets still do.
+    bool fallen() const { return fallen_; }
 
     MESSAGE_HANDLERS(ON_MESSAGE(My, TakeDamage))
 
@@ -42,4 +44,5 @@ private:
 
     Ref<Slider> hpSlider;
     float Tempm_CD_Left = 0.0f;
+    bool fallen_ = false;
 };

@@ -1,11 +1,11 @@
 // The wave spawner: wave timing, level advance by the child count, template arrays by
 // level number, the boss banner by title, the block save with the win panel, and what
 // it does with bad spawn orders and levels the table lacks.
-#include "battle/EnemyManager.h"
-
 #include <map>
 
 #include "battle/BattleStats.h"
+#include "battle/EnemyManager.h"
+#include "battle/My.h"
 #include "battle_fixture.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -161,6 +161,25 @@ TEST_F(SpawnerTest, FirstLevelOfEachBlockIsSavedAndOpensTheWinPanel) {
         Destroy(&panel);
         Step();
     }
+}
+
+// Turrets clearing the field after the castle fell do not win the level: nothing is
+// stored and no win panel opens over the game-over panel.
+TEST_F(SpawnerTest, AFieldClearedAfterTheCastleFellDoesNotAdvance) {
+    UseLevels(EmptyLevels(8));
+    GameObject& panel = GameObject::Create("Win");
+    panel.SetActive(false);
+    My& castle = GameObject::Create("My").AddComponent<My>();
+    EnemyManager& spawner = MakeSpawner(6);
+    spawner.WinUI = &panel;
+    Step();
+    castle.TakeDamage(castle.hp + 1.0f);
+    ASSERT_TRUE(castle.fallen());
+    Step(4);
+    EXPECT_EQ(spawner.LeveNum, 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("Leve"), 6);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 TEST_F(SpawnerTest, TimeScaleZeroFreezesTheWaves) {
