@@ -43,16 +43,15 @@ inline Component* ResolveComponent(SlotId id) {
     const SlotTables* tables = gSlotTables;
     return tables ? Resolve(tables->components, tables->componentCount, id) : nullptr;
 }
-inline void PrefetchSlot(const void* slots, std::size_t slotBytes, std::size_t count, SlotId id) {
-    if (id.index < count) __builtin_prefetch(static_cast<const char*>(slots) + id.index * slotBytes);
+template <typename T>
+void PrefetchSlot(const Slot<T>* slots, std::size_t count, SlotId id) {
+    if (id.index < count) __builtin_prefetch(&slots[id.index]);
 }
 inline void PrefetchObjectSlot(SlotId id) {
-    if (const SlotTables* tables = gSlotTables)
-        PrefetchSlot(tables->objects, sizeof(Slot<GameObject>), tables->objectCount, id);
+    if (const SlotTables* tables = gSlotTables) PrefetchSlot(tables->objects, tables->objectCount, id);
 }
 inline void PrefetchComponentSlot(SlotId id) {
-    if (const SlotTables* tables = gSlotTables)
-        PrefetchSlot(tables->components, sizeof(Slot<Component>), tables->componentCount, id);
+    if (const SlotTables* tables = gSlotTables) PrefetchSlot(tables->components, tables->componentCount, id);
 }
 }  // namespace ref_detail
 

@@ -47,6 +47,13 @@ Shape& AddShape(GameObject& object, float radius, bool trigger) {
     return shape;
 }
 
+// A trigger sphere of `radius` at the origin that lists who is inside.
+RangeList& MakeRange(float radius) {
+    GameObject& range = GameObject::Create("range");
+    AddShape<SphereCollider>(range, radius, true);
+    return range.AddComponent<RangeList>();
+}
+
 bool LoggedWarningContaining(Engine& engine, std::string_view text) {
     for (const LogLine& line : engine.log().lines())
         if (line.level == LogLevel::Warning && line.text.find(text) != std::string::npos) return true;
@@ -86,9 +93,7 @@ TEST(PhysicsTriggers, ColliderCrossingATriggerEntersOnceThenExitsOnce) {
 
 TEST(PhysicsTriggers, DeactivationAndDestructionReportNoExitAndReactivationEntersAgain) {
     Engine engine;
-    GameObject& range = GameObject::Create("range");
-    AddShape<SphereCollider>(range, 3.0f, true);
-    auto& list = range.AddComponent<RangeList>();
+    RangeList& list = MakeRange(3.0f);
     GameObject& enemy = GameObject::Create("enemy");
     AddShape<SphereCollider>(enemy, 0.5f, false);
     engine.RunFrame(kStep);
@@ -171,9 +176,7 @@ TEST(PhysicsTriggers, LayersThatIgnoreEachOtherDoNotReport) {
     Engine engine;
     LayerMask::SetLayerName(9, "Pickups");
     Physics::IgnoreLayerCollision(0, 9);
-    GameObject& range = GameObject::Create("range");
-    AddShape<SphereCollider>(range, 3.0f, true);
-    auto& list = range.AddComponent<RangeList>();
+    RangeList& list = MakeRange(3.0f);
     GameObject& pickup = GameObject::Create("pickup");
     pickup.SetLayer(LayerMask::NameToLayer("Pickups"));
     AddShape<SphereCollider>(pickup, 0.5f, false);
@@ -225,9 +228,8 @@ TEST(PhysicsTriggers, PairsAreFoundAnywhereOnTheFieldAndHeightStillCounts) {
 // test tells.
 TEST(PhysicsTriggers, StandingPairsLastUntilEitherSideMovesByItselfOrByAParent) {
     Engine engine;
-    GameObject& range = GameObject::Create("range");
-    AddShape<SphereCollider>(range, 3.0f, true);
-    auto& list = range.AddComponent<RangeList>();
+    RangeList& list = MakeRange(3.0f);
+    GameObject& range = list.gameObject();
     GameObject& squad = GameObject::Create("squad");
     GameObject& enemy = GameObject::Create("enemy", &squad);
     enemy.transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
@@ -251,9 +253,7 @@ TEST(PhysicsTriggers, StandingPairsLastUntilEitherSideMovesByItselfOrByAParent) 
 // a side moves away, whichever step number that is.
 TEST(PhysicsTriggers, APairStandingForTensOfThousandsOfStepsStillEnds) {
     Engine engine;
-    GameObject& range = GameObject::Create("range");
-    AddShape<SphereCollider>(range, 3.0f, true);
-    auto& list = range.AddComponent<RangeList>();
+    RangeList& list = MakeRange(3.0f);
     GameObject& enemy = GameObject::Create("enemy");
     AddShape<SphereCollider>(enemy, 0.5f, false);
     const PhysicsWorld& world = PhysicsWorld::Current();
@@ -268,9 +268,7 @@ TEST(PhysicsTriggers, APairStandingForTensOfThousandsOfStepsStillEnds) {
 // step (pressed against a wall): its pairs are looked at again.
 TEST(PhysicsTriggers, ABodyPutOutOfARangeWhilePressedAgainstAWallLeavesIt) {
     Engine engine;
-    GameObject& range = GameObject::Create("range");
-    AddShape<SphereCollider>(range, 3.0f, true);
-    auto& list = range.AddComponent<RangeList>();
+    RangeList& list = MakeRange(3.0f);
     GameObject& wall = GameObject::Create("wall");
     wall.transform().SetPosition({21.0f, 0.0f, 0.0f});
     wall.AddComponent<BoxCollider>().SetSize({1.0f, 4.0f, 4.0f});

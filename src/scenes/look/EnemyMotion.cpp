@@ -119,6 +119,20 @@ Posture Falling(float t) {
 
 constexpr int Hash(std::string_view clip) { return Animator::StringToHash(clip); }
 
+Posture Defending(float) { return {-20.0f, 0.3f, 0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 0.0f}; }
+
+// The clips with a motion of their own; any other clip breathes.
+struct ClipMotion {
+    std::string_view name;
+    int hash;
+    Posture (*posture)(float t);
+};
+constexpr ClipMotion kClipMotions[] = {
+    {"Walk", Hash("Walk"), Walking},       {"Attack1", Hash("Attack1"), Swing}, {"Skill1", Hash("Skill1"), Cast},
+    {"Skill3", Hash("Skill3"), Slam},      {"Skill2", Hash("Skill2"), Charge},  {"Die", Hash("Die"), Falling},
+    {"Defend", Hash("Defend"), Defending},
+};
+
 // A turn about x then z (degrees), the same quaternion as from the Euler angles (x, 0, z)
 // with half the sines and cosines: the body leans and rolls but never turns.
 glm::quat LeanAndRoll(float x, float z) {
@@ -153,25 +167,9 @@ Posture EnemyMotion::ClipPosture(std::string_view clip, float t, float seconds) 
 // Told apart by the clip's hash first (two clips with one hash would only cost a
 // comparison of names), as this runs for every enemy every frame.
 Posture EnemyMotion::PostureOf(const AnimatorStateInfo& clip, float t, float seconds) {
-    switch (clip.shortNameHash) {
-        case Hash("Walk"):
-            return clip.name == "Walk" ? Walking(t) : Breathing(seconds);
-        case Hash("Attack1"):
-            return clip.name == "Attack1" ? Swing(t) : Breathing(seconds);
-        case Hash("Skill1"):
-            return clip.name == "Skill1" ? Cast(t) : Breathing(seconds);
-        case Hash("Skill3"):
-            return clip.name == "Skill3" ? Slam(t) : Breathing(seconds);
-        case Hash("Skill2"):
-            return clip.name == "Skill2" ? Charge(t) : Breathing(seconds);
-        case Hash("Die"):
-            return clip.name == "Die" ? Falling(t) : Breathing(seconds);
-        case Hash("Defend"):
-            if (clip.name == "Defend") return {-20.0f, 0.3f, 0.1f, 0.0f, 0.0f, -6.0f, 0.0f, 0.0f};
-            return Breathing(seconds);
-        default:
-            return Breathing(seconds);
-    }
+    for (const ClipMotion& motion : kClipMotions)
+        if (motion.hash == clip.shortNameHash && motion.name == clip.name) return motion.posture(t);
+    return Breathing(seconds);
 }
 
 Posture EnemyMotion::ThrowPosture(float seconds) {
