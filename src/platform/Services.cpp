@@ -76,6 +76,7 @@ float PlayerPrefs::GetFloat(std::string_view key, float d) { return E().store().
 void PlayerPrefs::SetFloat(std::string_view key, float v) { E().store().SetFloat(key, v); }
 bool PlayerPrefs::HasKey(std::string_view key) { return E().store().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { E().store().DeleteKey(key); }
+void PlayerPrefs::ReportUnusable(std::string_view key, const char* wanted) { E().store().ReportUnusable(key, wanted); }
 void PlayerPrefs::DeleteAll() { E().store().DeleteAll(); }
 void PlayerPrefs::Save() { E().store().Commit(); }
 

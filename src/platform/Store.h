@@ -92,6 +92,7 @@ public:
     void SetFloat(std::string_view key, float value) { prefs_.SetFloat(key, value); }
     bool HasKey(std::string_view key) const { return prefs_.HasKey(key); }
     void DeleteKey(std::string_view key) { prefs_.DeleteKey(key); }
+    void ReportUnusable(std::string_view key, const char* wanted) const { prefs_.ReportUnusable(key, wanted); }
     // Every progress key; the settings table keeps its keys.
     void DeleteAll() { prefs_.Clear(); }
     // The player's own settings (table settings).
@@ -139,6 +140,9 @@ public:
     static void SetFloat(std::string_view key, float value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // A stored value of the right type that the game still cannot use: one warning per
+    // key naming the value and `wanted`; the store keeps the value.
+    static void ReportUnusable(std::string_view key, const char* wanted);
     static void DeleteAll();
     static void Save();
 };

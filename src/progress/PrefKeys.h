@@ -20,6 +20,14 @@ struct IntKey {
 
     int Get() const { return PlayerPrefs::GetInt(name, defaultValue); }
     void Set(int value) const { PlayerPrefs::SetInt(name, value); }
+    // The value, or `fallback` when a hand edit left it below `lowest`: one warning per
+    // key naming `wanted`, nothing written back.
+    int GetAtLeast(int lowest, int fallback, const char* wanted) const {
+        const int value = Get();
+        if (value >= lowest) return value;
+        PlayerPrefs::ReportUnusable(name, wanted);
+        return fallback;
+    }
 };
 
 // First-run state: 0 never started, 1 tutorial, 2 normal game.
