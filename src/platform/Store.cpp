@@ -1,10 +1,15 @@
 #include "platform/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <vector>
@@ -19,6 +24,13 @@ constexpr int kSchemaVersion = 1;
 // its commit gives up quickly and the next frame tries again.
 constexpr int kOpenWaitMs = 2000;
 constexpr int kFrameWaitMs = 2;
+// The database is a few pages: folding the write-ahead log back every 32 pages (about
+// 128 KB) keeps saving possible on a nearly full disk, where SQLite's usual 1000 pages
+// (4 MB) would stop it long before the database itself has no room.
+constexpr int kCheckpointPages = 32;
+constexpr int kLogBytesKept = 256 * 1024;
+constexpr const char* kMoveAside =
+    "; the game leaves the file as it is: move it aside to start afresh with a new store";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -29,6 +41,51 @@ std::string AboutFile(const std::string& path, const std::string& text) {
 }
 
 bool IsLocked(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// A file that is there but is no store this game can use: moving it aside starts afresh.
+class UnusableFile : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
+const char* SpecialFileKind(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "a device";
+    }
+}
+
+// Looked at before SQLite opens the path: a pipe would keep it waiting for a writer, and a
+// folder or a device would only give "disk I/O error" or "unable to open".
+void CheckFileKind(const std::string& path) {
+    std::error_code ec;
+    fs::file_type type = fs::status(path, ec).type();
+    if (type == fs::file_type::not_found) {
+        fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty() && !fs::is_directory(folder, ec))
+            throw StoreError("the folder '" + folder.string() + "' does not exist");
+        return;
+    }
+    if (type == fs::file_type::regular || type == fs::file_type::none) return;  // none: SQLite says why
+    throw StoreError(std::string("this is ") + SpecialFileKind(type) +
+                     ", not a file; give the game the path of a file");
+}
+
+// SQLite's affinity rules for a declared column type, as far as the key needs them: a
+// type naming INT makes an integer column; CHAR, CLOB or TEXT a text one; none or BLOB
+// keeps what it is given; anything else makes numbers of what looks like one.
+bool KeepsTextKeys(const std::string& type) {
+    if (type.find("INT") != std::string::npos) return false;
+    for (const char* text : {"CHAR", "CLOB", "TEXT", "BLOB"})
+        if (type.find(text) != std::string::npos) return true;
+    return type.empty();
+}
 
 // Texts are read by their length: a stored text may hold NUL bytes.
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
@@ -137,8 +194,38 @@ struct SettingsStore::Db {
         return QueryInt(("SELECT count(*) FROM sqlite_master WHERE name='" + name + "'").c_str()) > 0;
     }
     void CheckSchema() const;
+    void CheckTable(const std::string& table) const;
     void CheckColumns(const std::string& table) const;
+    void CheckTriggers(const std::string& table) const;
+    void CheckWritesFit(const std::string& table) const;
     void PrepareFor(TableStatements& statements, const std::string& table);
+};
+
+// The run's hold on the store: an exclusive flock on the database file itself, so it
+// goes with the file whatever path reaches it, leaves nothing beside it, and the kernel
+// lets go however the game ends. It is no POSIX lock, which SQLite's own closing of the
+// file would drop. A second game is refused at once.
+class SettingsStore::RunLock {
+public:
+    explicit RunLock(const std::string& path) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd_ < 0) throw StoreError(std::string("cannot open: ") + std::strerror(errno));
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        int error = errno;
+        if (error == EWOULDBLOCK) {
+            ::close(fd_);
+            throw StoreError(
+                "in use by another game running on it; close that game first, or give this one another store");
+        }
+        Report(LogLevel::Warning, AboutFile(path, std::string("cannot be locked (") + std::strerror(error) +
+                                                      "); another game could open it at the same time"));
+    }
+    ~RunLock() { ::close(fd_); }
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+
+private:
+    int fd_ = -1;
 };
 
 // Refuses (throws) anything but a settings database this game can use. The settings
@@ -150,21 +237,86 @@ void SettingsStore::Db::CheckSchema() const {
     int version = QueryInt("PRAGMA user_version");
     if (version > kSchemaVersion)
         throw StoreError("made by a newer version of the game (schema " + std::to_string(version) + ")");
-    if (hasPrefs) CheckColumns("prefs");
-    if (HasTable("settings")) CheckColumns("settings");
+    if (hasPrefs) CheckTable("prefs");
+    if (HasTable("settings")) CheckTable("settings");
 }
 
-// Each table must be (key PRIMARY KEY, value): the commit's upsert relies on the key.
+// A table the game could read but not write would lose every change of the run.
+void SettingsStore::Db::CheckTable(const std::string& table) const {
+    CheckColumns(table);
+    CheckTriggers(table);
+    CheckWritesFit(table);
+}
+
+// Each table must be (key PRIMARY KEY, value): the commit's upsert relies on the key. The
+// key must stay a text and the value untyped, or a text "5" would come back a number.
 void SettingsStore::Db::CheckColumns(const std::string& table) const {
     Statement stmt =
-        Prepare(("SELECT lower(name), pk FROM pragma_table_info('" + table + "') ORDER BY cid").c_str());
-    std::string columns;
+        Prepare(("SELECT lower(name), pk, upper(type) FROM pragma_table_xinfo('" + table + "') ORDER BY cid").c_str());
+    std::string columns, keyType, valueType;
     while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
         if (!columns.empty()) columns += ", ";
-        columns += ColumnText(stmt.get(), 0) + (sqlite3_column_int(stmt.get(), 1) ? " PRIMARY KEY" : "");
+        std::string name = ColumnText(stmt.get(), 0);
+        columns += name + (sqlite3_column_int(stmt.get(), 1) ? " PRIMARY KEY" : "");
+        (name == "key" ? keyType : valueType) = ColumnText(stmt.get(), 2);
     }
     if (columns != "key PRIMARY KEY, value")
         throw StoreError("table '" + table + "' has the columns (" + columns + "), not (key PRIMARY KEY, value)");
+    if (!KeepsTextKeys(keyType))
+        throw StoreError("table '" + table + "' declares its key " + keyType + ": the game's keys are texts");
+    if (!valueType.empty() && valueType != "BLOB")
+        throw StoreError("table '" + table + "' declares its values " + valueType +
+                         ": the game keeps numbers and texts there as they are, with no type");
+}
+
+// The commit would run another program's trigger, which may refuse or change the writes.
+void SettingsStore::Db::CheckTriggers(const std::string& table) const {
+    Statement stmt =
+        Prepare(("SELECT name FROM sqlite_master WHERE type='trigger' AND lower(tbl_name)='" + table + "'").c_str());
+    if (sqlite3_step(stmt.get()) == SQLITE_ROW)
+        throw StoreError("table '" + table + "' has a trigger ('" + ColumnText(stmt.get(), 0) +
+                         "') that the game's saves would run");
+}
+
+namespace {
+
+bool Probe(sqlite3_stmt* stmt, const std::string& key, const std::optional<SettingsStore::Value>& value) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) BindValue(stmt, 2, *value);
+    bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_reset(stmt);
+    return done;
+}
+
+}  // namespace
+
+// The game's own writes, run on a copy of the table's schema in memory: a CHECK, a UNIQUE
+// value, a collation that folds letter case, any rule that would refuse or change them
+// shows here, while the file is only read.
+void SettingsStore::Db::CheckWritesFit(const std::string& table) const {
+    using Writes = std::vector<std::pair<std::string, std::optional<Value>>>;
+    const Writes writes = {{"Coin", int64_t{5}},       {"coin", std::string("5")}, {"Big", 0.5},
+                           {"T1", std::string("1|2")}, {"Coin", int64_t{6}},       {"Energy", int64_t{6}},
+                           {"coin", std::nullopt}};
+    const Writes kept = {{"Big", 0.5}, {"Coin", int64_t{6}}, {"Energy", int64_t{6}}, {"T1", std::string("1|2")}};
+    Db copy(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+    Statement schema = Prepare(("SELECT sql FROM sqlite_master WHERE lower(tbl_name)='" + table +
+                                "' AND type IN ('table', 'index') AND sql IS NOT NULL ORDER BY type='index'")
+                                   .c_str());
+    const std::string refused = "table '" + table + "' cannot take the game's writes (";
+    while (sqlite3_step(schema.get()) == SQLITE_ROW)
+        if (copy.Run(ColumnText(schema.get(), 0).c_str()) != SQLITE_OK)
+            throw StoreError(refused + SqliteMessage(copy.get()) + ")");
+    TableStatements statements;
+    copy.PrepareFor(statements, table);
+    for (const auto& [key, value] : writes)
+        if (!Probe(value ? statements.upsert.get() : statements.remove.get(), key, value))
+            throw StoreError(refused + SqliteMessage(copy.get()) + ")");
+    Statement read = copy.Prepare(("SELECT key, value FROM " + table + " ORDER BY key").c_str());
+    Writes found;
+    while (sqlite3_step(read.get()) == SQLITE_ROW)
+        found.emplace_back(ColumnText(read.get(), 0), ColumnValue(read.get(), 1));
+    if (found != kept) throw StoreError(refused.substr(0, refused.size() - 2) + ": its rules change them)");
 }
 
 void SettingsStore::Db::PrepareFor(TableStatements& statements, const std::string& table) {
@@ -177,37 +329,45 @@ void SettingsStore::Db::PrepareFor(TableStatements& statements, const std::strin
 
 SettingsStore::SettingsStore() = default;
 
-SettingsStore::SettingsStore(const std::string& path) : path_(path) {
+// The run's lock comes before any reading: a second game refuses before it has loaded
+// what the first one is changing.
+SettingsStore::SettingsStore(const std::string& path, StoreAccess access) : path_(path) {
     try {
+        CheckFileKind(path_);
+        if (access == StoreAccess::TheRunOnly) lock_ = std::make_unique<RunLock>(path_);
         std::error_code ec;
         bool existed = fs::exists(path_, ec);
         if (existed) CheckAndLoad();
         OpenForWriting(existed);
+    } catch (const UnusableFile& e) {
+        db_.reset();
+        lock_.reset();
+        throw StoreError(AboutFile(path, e.what() + std::string(kMoveAside)));
     } catch (const StoreError& e) {
         db_.reset();
+        lock_.reset();
         throw StoreError(AboutFile(path, e.what()));
     }
 }
 
 SettingsStore::~SettingsStore() {
-    if (!db_) return;
-    sqlite3_busy_timeout(db_->get(), kOpenWaitMs);
-    try {
-        if (!Commit()) Report(LogLevel::Error, AboutFile(path_, "the last changes are lost (" + failure_ + ")"));
-    } catch (const StoreError& e) {
-        Report(LogLevel::Error, e.what());
-    }
+    if (db_) FinalSave();
 }
 
 // Everything that can refuse a file is read through a read-only connection, so a refused
-// file keeps its bytes; the side files that this reading made are removed again.
+// file keeps its bytes; the side files that this reading made are removed again. An
+// empty file (a first launch that found the disk full) holds no table: a new store.
 void SettingsStore::CheckAndLoad() {
     std::vector<fs::path> absent = AbsentSideFiles(path_);
     try {
         Db reader(path_, SQLITE_OPEN_READONLY);
-        reader.CheckSchema();
-        Load(reader, prefs_);
-        if (reader.HasTable(settings_.name_)) Load(reader, settings_);
+        try {
+            reader.CheckSchema();
+            if (reader.HasTable(prefs_.name_)) Load(reader, prefs_);
+            if (reader.HasTable(settings_.name_)) Load(reader, settings_);
+        } catch (const StoreError& e) {
+            throw UnusableFile(e.what());
+        }
     } catch (const StoreError&) {
         for (const fs::path& side : absent) {
             std::error_code ec;
@@ -233,12 +393,18 @@ void SettingsStore::Load(const Db& db, StoreTable& table) {
 void SettingsStore::OpenForWriting(bool existed) {
     db_ = std::make_unique<Db>(path_, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
     if (sqlite3_db_readonly(db_->get(), "main") == 1) throw StoreError("the file cannot be written");
-    db_->Exec("PRAGMA journal_mode=WAL");
-    db_->Exec("PRAGMA synchronous=NORMAL");
-    db_->PrepareFor(db_->prefs, prefs_.name_);
-    db_->PrepareFor(db_->settings, settings_.name_);
-    if (db_->QueryInt("PRAGMA user_version") < kSchemaVersion)
-        db_->Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+    try {
+        db_->Exec("PRAGMA journal_mode=WAL");
+        db_->Exec("PRAGMA synchronous=NORMAL");
+        db_->Exec("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages));
+        db_->Exec("PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept));
+        db_->PrepareFor(db_->prefs, prefs_.name_);
+        db_->PrepareFor(db_->settings, settings_.name_);
+        if (db_->QueryInt("PRAGMA user_version") < kSchemaVersion)
+            db_->Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
+    } catch (const StoreError& e) {
+        throw StoreError(std::string("the game cannot write to it (") + e.what() + ")");
+    }
     sqlite3_busy_timeout(db_->get(), kFrameWaitMs);
 }
 
@@ -339,8 +505,26 @@ bool SettingsStore::Commit() {
         Report(LogLevel::Info, AboutFile(path_, "the waiting changes are saved"));
         failure_.clear();
     }
+    problem_ = SaveProblem::None;
     ForgetPending();
     return true;
+}
+
+bool SettingsStore::FinalSave() {
+    if (!db_) return Commit();
+    sqlite3_busy_timeout(db_->get(), kOpenWaitMs);
+    bool saved = false;
+    try {
+        saved = Commit();
+    } catch (const StoreError&) {
+        // told below, as the error it now is
+    }
+    sqlite3_busy_timeout(db_->get(), kFrameWaitMs);
+    if (saved) lostReported_.clear();
+    if (saved || failure_ == lostReported_) return saved;
+    lostReported_ = failure_;
+    Report(LogLevel::Error, AboutFile(path_, "the last changes could not be saved (" + failure_ + ")"));
+    return false;
 }
 
 void SettingsStore::ForgetPending() {
@@ -360,7 +544,7 @@ bool SettingsStore::WritePending() {
     if (rc == SQLITE_OK) return true;
     std::string message = SqliteMessage(db_->get());
     if (!sqlite3_get_autocommit(db_->get())) db_->Run("ROLLBACK");
-    OnWriteFailed(message, IsLocked(rc));
+    OnWriteFailed(message, rc);
     return false;
 }
 
@@ -385,7 +569,9 @@ int SettingsStore::WriteKey(const StoreTable& table, TableStatements& statements
 
 // Told once per episode: a frame loop calling Commit every frame would otherwise repeat it
 // sixty times a second for as long as the other program keeps its lock.
-void SettingsStore::OnWriteFailed(const std::string& message, bool locked) {
+void SettingsStore::OnWriteFailed(const std::string& message, int rc) {
+    const bool locked = IsLocked(rc);
+    problem_ = locked ? SaveProblem::Locked : (rc & 0xff) == SQLITE_FULL ? SaveProblem::DiskFull : SaveProblem::Refused;
     if (message == failure_) return;
     failure_ = message;
     if (!locked) throw StoreError(AboutFile(path_, message));

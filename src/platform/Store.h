@@ -4,7 +4,8 @@
 // wipe of every progress key leaves alone. Reads come from an in-memory copy; writes
 // change the copy at once and are committed once per frame, only for keys whose value
 // changed. A file that cannot be used is an error and keeps its bytes. Another program's
-// lock on the database never stalls a frame: the changes wait for a later commit.
+// lock on the database never stalls a frame: the changes wait for a later commit. The
+// write-ahead log is checkpointed early, so saving needs little free disk.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,14 @@ private:
     mutable std::unordered_set<std::string, Hash, std::equal_to<>> reportedUnreadable_;
 };
 
+// Shared: tools and tests may open the file beside a running game. TheRunOnly: a game
+// takes the file for its whole run, and a second game asking for it is refused.
+enum class StoreAccess { Shared, TheRunOnly };
+
+// Why changes wait unsaved: nothing, a full disk, another program's lock, or the
+// database refusing them (a read-only file, a damaged disk, a rule someone added).
+enum class SaveProblem { None, DiskFull, Locked, Refused };
+
 class SettingsStore {
 public:
     using Value = StoreTable::Value;
@@ -75,8 +84,9 @@ public:
     // An in-memory store that is never written anywhere (tests, runs without --store).
     SettingsStore();
     // Opens or creates the database at `path` (adding the settings table to a database
-    // made before it existed); throws StoreError and leaves the file as it was.
-    explicit SettingsStore(const std::string& path);
+    // made before it existed; an empty file is a new store); throws StoreError, saying
+    // what the player can do, and leaves the file as it was.
+    explicit SettingsStore(const std::string& path, StoreAccess access = StoreAccess::Shared);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -105,6 +115,12 @@ public:
     // log, anything else as a thrown StoreError); the same failure on the following calls
     // is quiet.
     bool Commit();
+    // The last save of a run: waits for another program's lock as long as opening does.
+    // False when the changes could not be written, after an error in the log naming the
+    // file and why (told once for one failure).
+    bool FinalSave();
+    // Why the last commit left changes unsaved; None once they are saved.
+    SaveProblem saveProblem() const { return problem_; }
     bool persistent() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
     size_t size() const { return prefs_.size(); }
@@ -112,6 +128,7 @@ public:
 private:
     struct TableStatements;
     struct Db;
+    class RunLock;
     void CheckAndLoad();
     void Load(const Db& db, StoreTable& table);
     void OpenForWriting(bool existed);
@@ -119,14 +136,18 @@ private:
     bool WritePending();
     int WriteChanges(const StoreTable& table, TableStatements& statements);
     int WriteKey(const StoreTable& table, TableStatements& statements, const std::string& key);
-    void OnWriteFailed(const std::string& message, bool locked);
+    void OnWriteFailed(const std::string& message, int rc);
     void ForgetPending();
 
     std::string path_;
+    // Released after the database is closed (members go in reverse order).
+    std::unique_ptr<RunLock> lock_;
     std::unique_ptr<Db> db_;
     StoreTable prefs_{"prefs", "Stored setting"};
     StoreTable settings_{"settings", "Player setting"};
     std::string failure_;  // the failure the pending changes wait on, already reported
+    SaveProblem problem_ = SaveProblem::None;
+    std::string lostReported_;  // the failure a final save already told as an error
 };
 
 // The game's view of the store of the current engine.
