@@ -1,7 +1,8 @@
 // The audio interface: clips by name with their length, played once (at a point or
 // flat). The desktop back end plays them through SDL2_mixer; the recording back end of
-// headless runs keeps a list of what was played.
+// headless runs counts what was played and keeps the latest plays.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,13 @@ struct RecordedPlay {
     bool positional = false;
 };
 
-// Headless back end: knows a list of clip names and lengths, records every play.
+// Headless back end: knows a list of clip names and lengths, counts every play and keeps
+// the latest ones, so that a run of any length holds a fixed amount of them.
 class RecordingAudio : public AudioBackend {
 public:
+    // plays() keeps at least this many of the latest plays (and at most twice as many).
+    static constexpr size_t kRecentPlays = 4096;
+
     void AddClip(AudioClip clip) { clips_.push_back(std::move(clip)); }
     std::optional<AudioClip> FindClip(std::string_view name) const override;
     void Play(const PlayRequest& request, double gameTime) override;
@@ -65,13 +70,17 @@ public:
     bool paused() const override { return paused_; }
     void SetMix(const AudioMix& mix) override { mix_ = mix; }
     void SetHeld(bool held) override { held_ = held; }
+    // The latest plays, oldest first: every play until kRecentPlays have been made.
     const std::vector<RecordedPlay>& plays() const { return plays_; }
+    // Every play of the run, however many plays() still holds.
+    uint64_t playCount() const { return playCount_; }
     const AudioMix& mix() const { return mix_; }
     bool held() const { return held_; }
 
 private:
     std::vector<AudioClip> clips_;
     std::vector<RecordedPlay> plays_;
+    uint64_t playCount_ = 0;
     bool paused_ = false;
     AudioMix mix_;
     bool held_ = false;

@@ -153,5 +153,8 @@ std::optional<AudioClip> RecordingAudio::FindClip(std::string_view name) const {
 
 void RecordingAudio::Play(const PlayRequest& request, double gameTime) {
     if (paused_) return;
+    ++playCount_;
+    // Dropping the older half at once keeps the cost of a play constant.
+    if (plays_.size() >= 2 * kRecentPlays) plays_.erase(plays_.begin(), plays_.begin() + kRecentPlays);
     plays_.push_back(RecordedPlay{request.clip, gameTime, request.position, request.positional});
 }

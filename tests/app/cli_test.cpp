@@ -51,6 +51,37 @@ TEST_F(GameBinary, HeadlessReportIsAllOfStandardOutput) {
     EXPECT_NE(report.find("\"frames\": 30,"), std::string::npos) << report;
 }
 
+// What the binary must refuse rather than run: a run it cannot count, a script that would
+// never finish expanding, a script that is a folder, options that do not go together, and
+// output that cannot reach the disk (reported, never an empty file and exit 0).
+TEST_F(GameBinary, RefusesWhatItCannotRunOrWrite) {
+    struct Case {
+        std::string args;
+        int exit;
+        std::string message;
+        std::string output = "out.txt";
+    };
+    std::string forever = File("forever.txt", "# a time so large that adding the period changes nothing\n"
+                                              "every 1 from 1e300 to 2e300 key A\n");
+    std::string huge = File("huge.txt", "every 0.000001 from 0 to 1 key A\n");
+    const Case cases[] = {
+        {"--seconds 1e308", 2, "--seconds: 1e+308 seconds of 0.0166667-second frames are more frames than a run can count"},
+        {"--dt 0.000001 --seconds 1e10", 2, "more frames than a run can count"},
+        {"--screenshot " + Path("shot.png"), 2, "--screenshot takes a picture of the window: drop --headless"},
+        {"--script " + forever, 2, "forever.txt:2: too many repetitions"},
+        {"--script " + huge, 2, "huge.txt:1: too many repetitions"},
+        {"--script " + folder_.path().string(), 2, folder_.path().string() + ": a folder, not a script"},
+        {"--seconds 0.1 --report /dev/full", 1, "cannot write the report to '/dev/full'"},
+        {"--seconds 0.1 --record /dev/full", 1, "cannot write the recording to '/dev/full'"},
+        {"--seconds 0.1", 1, "", "/dev/full"},
+    };
+    for (const Case& c : cases) {
+        std::string out = c.output == "out.txt" ? Path("out.txt") : c.output, err = Path("err.txt");
+        EXPECT_EQ(RunGame("--headless --memory-store " + c.args, out, err, "timeout 60"), c.exit) << c.args << "\n" << Slurp(err);
+        EXPECT_NE(Slurp(err).find(c.message), std::string::npos) << c.args << "\n" << Slurp(err);
+    }
+}
+
 TEST_F(GameBinary, ScriptErrorsReadFileLineReasonAndAFailedClickIsInTheReport) {
     std::string out = Path("out.json"), err = Path("err.txt");
     std::string clicks = File("clicks.txt", "at 0.1 key A\nat 0.2 click /Canvasui/Nowhere\n");

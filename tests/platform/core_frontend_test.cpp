@@ -1,9 +1,14 @@
-// Scenario scripts, the command line and the headless runner.
+// Scenario scripts, the command line, the headless runner, its report and its recording
+// audio.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/Engine.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/RunReport.h"
 
 namespace {
 
@@ -44,6 +49,12 @@ TEST(ScenarioScript, BadLinesNameFileLineAndReason) {
         {"at 1 key A B", "s.txt:1: unexpected 'B'"},
         {"every 0 from 1 to 2 key A", "s.txt:1: period must be positive"},
         {"when 1 key A", "s.txt:1: a line starts with 'at' or 'every'"},
+        // Repetitions are counted before they are made: none of these loops or fills memory.
+        {"every 0.000001 from 0 to 1 key A", "s.txt:1: too many repetitions"},
+        {"every 1 from 0 to 1e308 key A", "s.txt:1: too many repetitions"},
+        {"every 1e-300 from 0 to 1 key A", "s.txt:1: too many repetitions"},
+        {"every 0.001 from 0 to 60 key A\nevery 0.001 from 0 to 60 key B", "s.txt:2: too many repetitions"},
+        {"every 1 from 1e17 to 1.00000000000001e17 key A", "s.txt:1: period too small for times this large"},
     };
     for (const auto& c : cases) {
         try {
@@ -52,6 +63,36 @@ TEST(ScenarioScript, BadLinesNameFileLineAndReason) {
         } catch (const ScriptError& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(ScenarioScript, RepeatsEveryPeriodUpToTheEndTime) {
+    struct Case {
+        const char* line;
+        size_t count;
+        double last;
+    };
+    const Case cases[] = {
+        {"every 0.2 from 1 to 60 key A", 296, 60.0},
+        {"every 0.7 from 1 to 11 key A", 15, 10.8},
+        {"every 3 from 2 to 2 key A", 1, 2.0},
+        {"every 1 from 1e300 to 1e300 key A", 1, 1e300},  // once: the next time would be the same
+    };
+    for (const Case& c : cases) {
+        const ScenarioScript script = ScenarioScript::Parse(c.line, "s.txt");
+        const auto& commands = script.commands();
+        ASSERT_EQ(commands.size(), c.count) << c.line;
+        EXPECT_DOUBLE_EQ(commands.back().time, c.last) << c.line;
+    }
+}
+
+TEST(ScenarioScript, AFolderIsNoScript) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    try {
+        ScenarioScript::Load(folder);
+        ADD_FAILURE() << "a folder loaded as a script";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), folder + ": a folder, not a script");
     }
 }
 
@@ -66,6 +107,93 @@ TEST(CommandLine, ParsesOptionsAndRejectsUnknownOnes) {
     for (std::vector<std::string> bad : {std::vector<std::string>{"--bogus"}, {"--seconds"}, {"--seconds", "abc"},
                                          {"--dt", "0"}, {"--seed", "-3"}})
         EXPECT_THROW(CommandLine::Parse(bad), UsageError) << bad[0];
+}
+
+// Values that parse as numbers but that the runner cannot count or time, and options
+// that do not go together.
+TEST(CommandLine, RefusesWhatARunCannotDo) {
+    const std::vector<std::string> refused[] = {
+        {"--headless", "--seconds", "1e308"},
+        {"--headless", "--dt", "0.000001", "--seconds", "1e10"},
+        {"--headless", "--seconds", "1e10", "--dt", "0.000001"},
+        {"--headless", "--seconds", "1e400"},
+        {"--headless", "--seconds", "inf"},
+        {"--headless", "--dt", "nan"},
+        {"--headless", "--dt", "1e-7"},
+        {"--headless", "--speed", "1e308"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--autoplay", "--until-level", "2147483648"},
+        {"--headless", "--screenshot", "shot.png"},
+    };
+    for (const auto& args : refused) {
+        std::string line;
+        for (const auto& a : args) line += " " + a;
+        EXPECT_THROW(CommandLine::Parse(args), UsageError) << line;
+    }
+    EXPECT_EQ(*CommandLine::Parse({"--headless", "--seconds", "1e9"}).seconds, 1e9);
+    EXPECT_EQ(*CommandLine::Parse({"--seconds", "1e10", "--dt", "0.01"}).seconds, 1e10);
+}
+
+// The XDG base directory rules: a relative value counts as none, and a place that is not
+// the usual one is said.
+TEST(CommandLine, TheDefaultStoreFollowsTheDataHomeRules) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* account;
+        const char* path;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"/data", "/home/ann", "/home/ann", "/data/gatehold/settings.db", ""},
+        {nullptr, "/home/ann", "/home/ann", "/home/ann/.local/share/gatehold/settings.db", ""},
+        {"", "/home/ann", "/home/ann", "/home/ann/.local/share/gatehold/settings.db", ""},
+        {"rel/data", "/home/ann", "/home/ann", "/home/ann/.local/share/gatehold/settings.db",
+         "XDG_DATA_HOME 'rel/data' is not an absolute path and is ignored; the settings are in "
+         "/home/ann/.local/share/gatehold/settings.db"},
+        {nullptr, nullptr, "/home/bob", "/home/bob/.local/share/gatehold/settings.db",
+         "HOME is not set; the settings are in /home/bob/.local/share/gatehold/settings.db"},
+        {"here", "there", "/home/bob", "/home/bob/.local/share/gatehold/settings.db",
+         "XDG_DATA_HOME 'here' is not an absolute path and is ignored, HOME 'there' is not an absolute path; "
+         "the settings are in /home/bob/.local/share/gatehold/settings.db"},
+        {nullptr, "", "", "",
+         "HOME is not set and the account has no home folder: give the settings a place with --store PATH, or keep "
+         "them in memory with --memory-store"},
+        {"/data", nullptr, "", "/data/gatehold/settings.db", ""},
+    };
+    for (const Case& c : cases) {
+        StoreLocation where = DefaultStoreLocation(c.xdg, c.home, c.account);
+        EXPECT_EQ(where.path, c.path) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(where.note, c.note) << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
+}
+
+// A report that cannot reach the disk is a failure, however short it is.
+TEST(RunReport, AReportOnAFullDiskIsNotWritten) {
+    EXPECT_FALSE(WriteRunReport("/dev/full", "{}\n"));
+    EXPECT_FALSE(WriteRunReport("/nonexistent/folder/report.json", "{}\n"));
+    const std::string path = (std::filesystem::temp_directory_path() / ("report_" + std::to_string(::getpid()))).string();
+    EXPECT_TRUE(WriteRunReport(path, "{}\n"));
+    std::filesystem::remove(path);
+}
+
+// However long a run, the recording back end holds a bounded window of the latest plays
+// and the count of them all.
+TEST(RecordingAudio, CountsEveryPlayAndKeepsTheLatest) {
+    RecordingAudio audio;
+    const size_t total = 5 * RecordingAudio::kRecentPlays + 7;
+    for (size_t n = 0; n < total; ++n) {
+        audio.Play(PlayRequest{.clip = "Hit"}, static_cast<double>(n));
+        ASSERT_LE(audio.plays().size(), 2 * RecordingAudio::kRecentPlays);
+    }
+    audio.SetPaused(true);
+    audio.Play(PlayRequest{.clip = "Unheard"}, 0.0);
+    EXPECT_EQ(audio.playCount(), total);
+    const auto& plays = audio.plays();
+    ASSERT_GE(plays.size(), RecordingAudio::kRecentPlays);
+    EXPECT_LE(plays.capacity(), 2 * RecordingAudio::kRecentPlays);
+    for (size_t n = 0; n < plays.size(); ++n)
+        ASSERT_EQ(plays[n].time, static_cast<double>(total - plays.size() + n)) << "the latest plays, in order";
 }
 
 TEST(HeadlessRunner, KeyCommandsReachGameCodeInTheirFrame) {

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/desktop/DesktopWindow.h"
 #include "platform/headless/CommandLine.h"
 #include "platform/headless/ScenarioScript.h"
 
-// Exit code of a window run that failed: no display, no OpenGL 3.3 context, the
-// drawing could not start, or the screenshot was not written.
-inline constexpr int kWindowFailedExit = 3;
 
 // Loads `firstScene` and runs until the window closes (or the screenshot is written);
 // with --report, writes the run's JSON report (frames, frame times, draw calls) at the

@@ -1,10 +1,13 @@
 #include "platform/desktop/DesktopWindow.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <epoxy/gl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/desktop/WindowManagerProbe.h"
@@ -67,6 +70,17 @@ FrameBorders BordersOf(SDL_Window* window) {
     return b;
 }
 
+// Xlib ends the process with code 1 when the X connection breaks (the server quit or
+// went away) and would go on to end it if this returned. Progress is committed at the
+// end of every frame, so ending here loses the frame under way; the report and the
+// recording of the run are not written.
+int OnDisplayLost(Display*) {
+    static constexpr char kMessage[] = "gatehold: the display went away; the game ends\n";
+    ssize_t written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    (void)written;  // nothing more can be done about a message that cannot be written
+    _exit(kWindowFailedExit);
+}
+
 }  // namespace
 
 // A window manager frames a window within a few frames of showing it; a second is plenty.
@@ -87,6 +101,7 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw WindowError("cannot open an OpenGL 3.3 window: " + reason);
     }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") previousDisplayLost_ = XSetIOErrorHandler(OnDisplayLost);
     SetVsync(settings.vsync);
     SDL_SetWindowMinimumSize(window_, kMinimumWindowWidth, kMinimumWindowHeight);
     windowed_ = first.rect;
@@ -133,6 +148,7 @@ void DesktopWindow::AwaitFrame(ScreenRect rect) {
 }
 
 DesktopWindow::~DesktopWindow() {
+    if (previousDisplayLost_) XSetIOErrorHandler(previousDisplayLost_);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

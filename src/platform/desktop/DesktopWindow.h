@@ -13,6 +13,11 @@
 #include "platform/desktop/WindowPlacement.h"
 
 struct SDL_Window;
+struct _XDisplay;
+
+// Exit code of a window run that failed: no display, no OpenGL 3.3 context, the
+// drawing could not start, the display went away, or the screenshot was not written.
+inline constexpr int kWindowFailedExit = 3;
 
 class WindowError : public std::runtime_error {
 public:
@@ -29,6 +34,8 @@ class DesktopWindow {
 public:
     // Opens the window and makes its context current; throws WindowError when there is
     // no display to show it on, or SDL or the driver cannot give an OpenGL 3.3 core context.
+    // Should an X display go away while the window is open, the process ends with
+    // kWindowFailedExit and a message.
     explicit DesktopWindow(const WindowSettings& settings);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -60,6 +67,8 @@ private:
     ScreenRect WindowRect() const;
     void MoveTo(ScreenRect rect);
 
+    using DisplayLostHandler = int (*)(_XDisplay*);
+    DisplayLostHandler previousDisplayLost_ = nullptr;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     ScreenRect windowed_;  // the window's place before it went fullscreen

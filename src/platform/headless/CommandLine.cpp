@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 // Past this a frame's game time hits the clock's cap at any frame rate worth having.
 constexpr double kMostSpeed = 16.0;
+// The runner counts its frames and times them as frame number x frame length: past 2^53
+// frames neither is exact any more (and the count overflows soon after).
+constexpr double kMostFrames = 9007199254740992.0;
 
 double ParseNumber(const std::string& option, const std::string& text, double min) {
     double value = 0;
@@ -17,6 +24,12 @@ double ParseNumber(const std::string& option, const std::string& text, double mi
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < min)
         throw UsageError(option + ": '" + text + "' is not a valid number");
     return value;
+}
+
+std::string FormatNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 uint64_t ParseSeed(const std::string& text) {
@@ -100,6 +113,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--until-level") cl.untilLevel = ParseLevel(value());
         else throw UsageError("unknown option '" + a + "'");
     }
+    if (cl.seconds && *cl.seconds / cl.dt > kMostFrames)
+        throw UsageError("--seconds: " + FormatNumber(*cl.seconds) + " seconds of " + FormatNumber(cl.dt) +
+                         "-second frames are more frames than a run can count (9007199254740992)");
+    if (!cl.screenshot.empty() && cl.headless)
+        throw UsageError("--screenshot takes a picture of the window: drop --headless");
     if ((!cl.autoplayLog.empty() || cl.untilLevel) && !cl.autoplay)
         throw UsageError("--autoplay-log and --until-level go with --autoplay");
     if (cl.autoplay && !cl.headless) throw UsageError("--autoplay plays headless: add --headless");
@@ -110,14 +128,50 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     return cl;
 }
 
-std::string DefaultStorePath() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local/share";
-    else base = fs::current_path();
-    return (base / "gatehold" / "settings.db").string();
+namespace {
+
+// The home folder of the account running the game, from the user database.
+std::string AccountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir) return {};
+    return found->pw_dir;
 }
+
+bool Absolute(const char* path) { return path && path[0] == '/'; }
+bool Given(const char* value) { return value && *value; }
+
+std::string InDataHome(const std::filesystem::path& dataHome) {
+    return (dataHome / "gatehold" / "settings.db").string();
+}
+
+}  // namespace
+
+StoreLocation DefaultStoreLocation(const char* xdgDataHome, const char* home, const std::string& accountHome) {
+    if (Absolute(xdgDataHome)) return {InDataHome(xdgDataHome), ""};
+    std::string because;
+    if (Given(xdgDataHome)) because = "XDG_DATA_HOME '" + std::string(xdgDataHome) + "' is not an absolute path and is ignored, ";
+    std::string homeFolder;
+    if (Absolute(home)) {
+        homeFolder = home;
+    } else {
+        because += Given(home) ? "HOME '" + std::string(home) + "' is not an absolute path" : "HOME is not set";
+        if (Absolute(accountHome.c_str())) homeFolder = accountHome;
+    }
+    if (homeFolder.empty())
+        return {"", because + " and the account has no home folder: give the settings a place with --store PATH, "
+                              "or keep them in memory with --memory-store"};
+    std::string path = InDataHome(std::filesystem::path(homeFolder) / ".local/share");
+    if (because.ends_with(", ")) because.resize(because.size() - 2);
+    return {path, because.empty() ? "" : because + "; the settings are in " + path};
+}
+
+StoreLocation DefaultStoreLocation() {
+    return DefaultStoreLocation(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), AccountHome());
+}
+
+std::string DefaultStorePath() { return DefaultStoreLocation().path; }
 
 uint64_t RunSeed(const CommandLine& cl, const ScenarioScript& script) {
     if (cl.seedGiven) return cl.seed;

@@ -40,7 +40,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The settings database path used when --store is not given.
+// Where the settings database goes when --store is not given, by the XDG base directory
+// rules: $XDG_DATA_HOME/gatehold/settings.db, else $HOME/.local/share/gatehold/settings.db
+// (a relative value of either is ignored), else the same under the account's home folder.
+// `note` says why when it is not the usual place; without any home folder `path` is
+// empty and `note` says what to do instead.
+struct StoreLocation {
+    std::string path;
+    std::string note;
+};
+StoreLocation DefaultStoreLocation(const char* xdgDataHome, const char* home, const std::string& accountHome);
+// The same from the process's environment and the user database.
+StoreLocation DefaultStoreLocation();
+// DefaultStoreLocation().path.
 std::string DefaultStorePath();
 
 // The run's random seed: --seed, else the script's seed line (a recording's), else 1.

@@ -91,7 +91,11 @@ void InputRecorder::Record(Engine& engine, float unscaledDt) {
     for (const ScriptCommand& c : commands) Write(c);
     WarnOnce(engine, now);
     steps_.push_back(unscaledDt);
-    if (steps_.size() >= kStepsPerLine) FlushSteps();
+    bool stepsDone = steps_.size() >= kStepsPerLine;
+    if (stepsDone) FlushSteps();
+    // What a frame wrote goes out with it: a run that is killed, or watched from outside
+    // (the window tests wait for their input to be taken in), has its input so far.
+    if (stepsDone || !commands.empty()) out_.flush();
     time_ += static_cast<double>(unscaledDt);
     ++frames_;
 }
@@ -161,6 +165,6 @@ void InputRecorder::FlushSteps() {
 
 bool InputRecorder::Finish() {
     FlushSteps();
-    out_.flush();
-    return static_cast<bool>(out_);
+    out_.close();
+    return !out_.fail();
 }

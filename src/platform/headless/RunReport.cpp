@@ -35,6 +35,8 @@ std::string RunReportJson(Engine& engine, const ReportFields& runFields) {
     return JsonObject(fields, true) + "\n";
 }
 
+// A full disk tells only when the buffered text goes out: the stream is judged after
+// its flush, and a file after it is closed.
 bool WriteRunReport(const std::string& target, const std::string& json) {
     if (target.empty() || target == "-") {
         std::cout << json << std::flush;
@@ -42,5 +44,6 @@ bool WriteRunReport(const std::string& target, const std::string& json) {
     }
     std::ofstream out(target);
     out << json;
-    return static_cast<bool>(out);
+    out.close();
+    return !out.fail();
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/Input.h"
@@ -158,8 +160,38 @@ void ParseSteps(LineParser& p, std::vector<float>& steps) {
     } while (!p.AtEnd());
 }
 
+// What `every` lines may add to one script in all: a command in each frame of almost
+// half an hour's play, some 20 MB.
+constexpr long kMostRepetitions = 100000;
+
+// "every PERIOD from T0 to T1 COMMAND": the command at T0, T0 + PERIOD, ... up to T1.
+// The repetitions are counted before they are made, so that neither a period too small
+// for the times (T0 + PERIOD == T0) nor a count beyond what the script may still repeat
+// (`repeatsLeft`) gets any further than this line.
+void ParseEvery(LineParser& p, std::vector<ScriptCommand>& out, long& repeatsLeft) {
+    double period = p.Number("period");
+    p.Expect("from");
+    double from = p.Number("start time");
+    p.Expect("to");
+    double to = p.Number("end time");
+    if (period <= 0) p.Fail("period must be positive");
+    if (from < 0 || to < from) p.Fail("times must satisfy 0 <= from <= to");
+    double repetitions = std::floor((to - from + 1e-9) / period) + 1.0;
+    if (repetitions > static_cast<double>(repeatsLeft))
+        p.Fail("too many repetitions: a script repeats at most " + std::to_string(kMostRepetitions) +
+               " commands in all");
+    if (repetitions > 1.0 && from + period == from) p.Fail("period too small for times this large");
+    ScriptCommand c = p.Command(from);
+    const long count = static_cast<long>(repetitions);
+    repeatsLeft -= count;
+    for (long i = 0; i < count; ++i) {
+        c.time = from + period * static_cast<double>(i);
+        out.push_back(c);
+    }
+}
+
 void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vector<ScriptCommand>& out,
-               std::optional<uint64_t>& seed, std::vector<float>& steps) {
+               std::optional<uint64_t>& seed, std::vector<float>& steps, long& repeatsLeft) {
     std::string_view line = raw.substr(0, raw.find('#'));
     auto words = Words(line);
     if (words.empty()) return;
@@ -174,21 +206,7 @@ void ParseLine(std::string_view raw, std::string_view file, int lineNo, std::vec
         if (t < 0) p.Fail("time must not be negative");
         out.push_back(p.Command(t));
     } else if (first == "every") {
-        double period = p.Number("period");
-        p.Expect("from");
-        double from = p.Number("start time");
-        p.Expect("to");
-        double to = p.Number("end time");
-        if (period <= 0) p.Fail("period must be positive");
-        if (from < 0 || to < from) p.Fail("times must satisfy 0 <= from <= to");
-        if ((to - from) / period > 1e6) p.Fail("too many repetitions");
-        ScriptCommand c = p.Command(from);
-        for (long i = 0;; ++i) {
-            double t = from + period * static_cast<double>(i);
-            if (t > to + 1e-9) break;
-            c.time = t;
-            out.push_back(c);
-        }
+        ParseEvery(p, out, repeatsLeft);
     } else {
         p.Fail("a line starts with 'at' or 'every' (or, in a recording, 'seed' or 'steps'), not '" + first + "'");
     }
@@ -204,11 +222,12 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string_view fil
     ScenarioScript script;
     script.fileName_ = fileName;
     int lineNo = 0;
+    long repeatsLeft = kMostRepetitions;
     while (!text.empty()) {
         size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ParseLine(line, fileName, ++lineNo, script.commands_, script.seed_, script.steps_);
+        ParseLine(line, fileName, ++lineNo, script.commands_, script.seed_, script.steps_, repeatsLeft);
         text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
     }
     std::stable_sort(script.commands_.begin(), script.commands_.end(),
@@ -216,10 +235,18 @@ ScenarioScript ScenarioScript::Parse(std::string_view text, std::string_view fil
     return script;
 }
 
+// A folder opens like a file and reads as nothing: it is refused by name. Any other
+// file is read to its end (a pipe too), and a read that fails is no empty script.
 ScenarioScript ScenarioScript::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw ScriptError(path + ": a folder, not a script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScriptError(path + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+        throw ScriptError(path + ": cannot read the script");
+    }
+    return Parse(text, path);
 }
