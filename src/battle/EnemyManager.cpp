@@ -1,13 +1,13 @@
 #include "battle/EnemyManager.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
 #include "battle/My.h"
 #include "config/DataCtrl.h"
+#include "config/SpawnOrder.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -25,24 +25,12 @@ constexpr std::array<std::string_view, EnemyManager::kEnemyKinds> kTypeCodes = {
 
 constexpr int kLevelsPerBlock = 6;
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::optional<EnemyParse> EnemyManager::ParseOrder(std::string_view text) {
-    size_t bar = text.find('|');
-    if (bar == std::string_view::npos) return std::nullopt;
-    std::string_view count = text.substr(bar + 1);
-    count = Trimmed(count.substr(0, count.find('|')));
-    if (!count.empty() && count.front() == '+') count.remove_prefix(1);
-    int num = 0;
-    auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), num);
-    if (count.empty() || error != std::errc{} || end != count.data() + count.size()) return std::nullopt;
-    return EnemyParse{std::string(text.substr(0, bar)), num};
+    std::optional<SpawnOrder> order = ParseSpawnOrder(text);
+    if (!order) return std::nullopt;
+    return EnemyParse{std::string(order->code), order->count};
 }
 
 namespace {
@@ -83,12 +71,17 @@ void EnemyManager::Init() {
         Debug::LogWarning("the stored level " + std::to_string(LeveNum) + " is below 1; the battle starts at level 1");
         LeveNum = 1;
     }
-    if (!EnterLevelRecord()) {
-        // Nothing to play: the spawner stands still rather than racing through levels.
-        useLaser = true;
-        bol = true;
-    }
     i = 0;
+    // A battle whose tables failed plays no level: it has no turrets on the field, and a
+    // block it finished would store a level over the one the store holds. Without any
+    // level to play the spawner stands still rather than racing through levels.
+    if (GameManager::ProgressHeld() || !EnterLevelRecord()) StandStill();
+}
+
+void EnemyManager::StandStill() {
+    LeveD = 0;
+    useLaser = true;
+    bol = true;
 }
 
 void EnemyManager::Update() {

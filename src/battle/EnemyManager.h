@@ -8,6 +8,7 @@
 // and call EnemyManager::CountKill() once per enemy, when its hit points reach zero
 // (the moment it is tagged "Die"); the headless report counts kills that way.
 //
+// A battle whose tables failed to load (GameManager::ProgressHeld) plays no level.
 // Levels the level table lacks (past its last row, or a stored level it skips) are
 // played with the waves of the nearest level below that the table has at the same place
 // in its block of six, so the boss levels stay every sixth and the game goes on; the
@@ -91,6 +92,8 @@ public:
     MESSAGE_HANDLERS(ON_MESSAGE(EnemyManager, CreateEmemy20))
 
 private:
+    // No wave is released and no level begins.
+    void StandStill();
     void ReleaseWaveWhenDue();
     bool LevelCleared() const;
     void AdvanceLevel();

@@ -65,6 +65,17 @@ void GameManager::DebugLogWarning(std::string_view text) {
     if (DebugOn()) Debug::LogWarning(text);
 }
 
+bool GameManager::ProgressHeld() {
+    GameManager* manager = _Instance.get();
+    return manager && !manager->tableError_.empty();
+}
+
+bool GameManager::RefuseWhileHeld() {
+    if (!ProgressHeld()) return false;
+    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(_Instance->tableError_);
+    return true;
+}
+
 int GameManager::EnergyCap(int bigCB, int baseLimit) {
     return static_cast<int>((static_cast<float>(bigCB) / 100.0f + 1.0f) * static_cast<float>(baseLimit));
 }
@@ -95,8 +106,11 @@ const TemplateRef& GameManager::TemplateOf(int kind) const {
 void GameManager::Awake() {
     _Instance = this;
     StartWithTimeRunning();
-    if (!LoadTables()) return;
+    bool loaded = LoadTables();
+    // Read even when the tables failed, so that the arrays never stand for an empty
+    // inventory that the store does not hold.
     ReadInventory();
+    if (!loaded) return;
     if (!RunFirstRunStates()) return;
     PlaceOwnedTurrets();
 }
@@ -113,13 +127,10 @@ void GameManager::StartWithTimeRunning() {
 
 // The message panel may wake after the bootstrap; by the first Start every component
 // of the scene is awake.
-void GameManager::Start() {
-    if (tableError_.empty()) return;
-    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(tableError_);
-}
+void GameManager::Start() { RefuseWhileHeld(); }
 
-// A table that cannot be read stops the bootstrap: no turret is placed. The battle
-// scene still opens (the spawner reports that it has no levels) rather than the game
+// A table that cannot be read stops the bootstrap: no turret is placed, and the battle
+// holds the progress (ProgressHeld). The battle scene still opens rather than the game
 // dying, and the player is told which file and cell are at fault.
 bool GameManager::LoadTables() {
     try {
@@ -223,6 +234,7 @@ void GameManager::BuyInsT5(int price) { Buy(5, price); }
 void GameManager::BuyInsT6(int price) { Buy(6, price); }
 
 void GameManager::Buy(int kind, int price) {
+    if (RefuseWhileHeld()) return;
     if (prefs::Coin.Get() < price) {
         DebugLog(kShortCoins);
         if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(kShortCoins);
@@ -242,18 +254,21 @@ void GameManager::Buy(int kind, int price) {
 }
 
 void GameManager::InsT1() {
+    if (RefuseWhileHeld()) return;
     GameObject* turret = CreateNewTurret(1, kStarterSpot);
     UPickup* pickup = UPickup::_Instance.get();
     if (turret && pickup) pickup->Pickup(*turret, CardKind(1), CardKind(1));
 }
 
 void GameManager::Novice() {
+    if (RefuseWhileHeld()) return;
     for (prefs::TurretId turret : prefs::kTutorialTurrets)
         PlayerPrefs::SetInt(prefs::TurretKeys::Of(turret.kind, turret.id).level, prefs::kTutorialTurretLevel);
     for (prefs::TurretId turret : prefs::kTutorialTurrets) PlaceStoredTurret(turret.kind, turret.id, turret.id);
 }
 
 bool GameManager::RemoveT(GameObject& ga) {
+    if (RefuseWhileHeld()) return false;
     std::optional<prefs::TurretId> named = prefs::ParseTurretName(ga.name());
     if (!named) {
         DebugLog(ga.name());
@@ -277,6 +292,7 @@ bool GameManager::RemoveT(GameObject& ga) {
 // ---- every frame ----
 
 void GameManager::Update() {
+    KeepTableErrorShown();
     ShowCoins();
     ShowEnergy();
     RecomputeDamageMultipler();
@@ -289,8 +305,14 @@ void GameManager::ShowCoins() {
 
 void GameManager::ShowEnergy() {
     int cap = EnergyCap(prefs::BigCB.Get(), prefs::MFLVNum.Get());
-    if (prefs::Energy.Get() >= cap) prefs::Energy.Set(cap);
+    if (prefs::Energy.Get() >= cap && !ProgressHeld()) prefs::Energy.Set(cap);
     if (Text* label = EnergyText.get()) label->text = std::to_string(prefs::Energy.Get()) + "/" + std::to_string(cap);
+}
+
+// Shown afresh every frame, so the panel never closes on it: the reason the battle
+// cannot be played stays on screen until the tables are mended.
+void GameManager::KeepTableErrorShown() {
+    if (!tableError_.empty()) RefuseWhileHeld();
 }
 
 // The damage spell's boost joins the factor once the spell exists in the scene; until

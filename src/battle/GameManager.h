@@ -57,6 +57,15 @@ public:
 
     // True while a bootstrap is registered and its DebugSwitch is on.
     static bool DebugOn();
+    // True while the registered bootstrap is a battle whose tables failed to load. Such a
+    // battle writes nothing of the player's progress (no purchase, sale, starter turret,
+    // energy cut or level): its turrets and waves cannot be played, and whatever it wrote
+    // would be built on what it could not read. The store stays as it was until the
+    // tables are mended.
+    static bool ProgressHeld();
+    // When ProgressHeld(): shows the table error on the message panel and returns true,
+    // so the caller refuses what it was asked to do.
+    static bool RefuseWhileHeld();
     // Writes an information line only while DebugOn().
     static void DebugLog(std::string_view text);
     static void DebugLogWarning(std::string_view text);
@@ -70,8 +79,8 @@ public:
     void Update() override;
 
     // Buy one turret of kind 1..6 for `price` coins; its card goes onto `UIitem` (or a
-    // slot UPickup chooses when none is set). Too few coins: the message panel says so
-    // and nothing else changes.
+    // slot UPickup chooses when none is set). Too few coins, or a battle that holds the
+    // progress: the message panel says why and nothing else changes.
     void BuyInsT1(int price);
     void BuyInsT2(int price);
     void BuyInsT3(int price);
@@ -84,8 +93,9 @@ public:
     void Novice();
     // Takes a sold turret out of its kind's list; `ga` must still carry its name. False,
     // with nothing changed, when the name is no turret's ("T1".."T6" and a decimal id)
-    // or the stored list cannot be read: the sale is then refused. An id that is not
-    // in the list leaves the list as it was and counts as removed.
+    // or the stored list cannot be read, or the battle holds the progress: the sale is
+    // then refused. An id that is not in the list leaves the list as it was and counts
+    // as removed.
     bool RemoveT(GameObject& ga);
 
 private:
@@ -110,12 +120,14 @@ private:
     void RebuildDic(int kind);
 
     void ShowCoins();
-    // Cuts the stored energy to the cap and shows "energy/cap".
+    // Cuts the stored energy to the cap (not while the progress is held) and shows "energy/cap".
     void ShowEnergy();
+    // Keeps the table error on the message panel while the progress is held.
+    void KeepTableErrorShown();
     void RecomputeDamageMultipler();
     void LogFirstT2OnW();
 
-    // Where a table load failed (file, line, column), shown to the player once the
-    // scene has started; empty when the tables loaded.
+    // Where a table load failed (file, line, column), shown to the player from the
+    // scene's start on; empty when the tables loaded.
     std::string tableError_;
 };

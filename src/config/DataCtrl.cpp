@@ -5,6 +5,7 @@
 #include "config/ConfigError.h"
 #include "config/ExcelData.h"
 #include "config/GameTool.h"
+#include "config/TableChecks.h"
 
 namespace {
 
@@ -52,9 +53,32 @@ const std::array<CsvField<TurretLevelRow2>, 8> kTurretFields2 = {{
     {"Describe", &TurretLevelRow2::Describe},
 }};
 
-template <typename R, typename Layout, size_t N>
-void Convert(const RawTable& table, const std::array<CsvField<Layout>, N>& fields, RecordMap<R>& records) {
-    ConvertTable<R, Layout>(table, std::span<const CsvField<Layout>>(fields), records);
+template <typename R, typename Layout, size_t N, typename Check = AnyRow>
+void Convert(const RawTable& table, const std::array<CsvField<Layout>, N>& fields, RecordMap<R>& records,
+             const Check& check = {}) {
+    ConvertTable<R, Layout>(table, std::span<const CsvField<Layout>>(fields), records, check);
+}
+
+// Every turret row's range, and with `blast` its Extra, is a radius.
+struct TurretRadii {
+    bool blast = false;
+    template <typename R>
+    void operator()(const RawTable& table, std::string_view rowKey, const R& row) const {
+        table_checks::WarnIfNoRadius(table, rowKey, "AttackRange", row.AttackRange);
+        if (blast) table_checks::WarnIfNoRadius(table, rowKey, "Extra", row.Extra);
+    }
+};
+
+struct PlayableLevel {
+    void operator()(const RawTable& table, std::string_view rowKey, const LevelDataCsv& level) const {
+        table_checks::CheckLevel(table, rowKey, level);
+    }
+};
+
+// Reads the table; one without rows is a fault like a bad cell.
+void Read(std::string_view name, RawTable& table) {
+    ExcelData::LoadExcelFormCSV(std::string(name), table);
+    table_checks::RequireRows(table);
 }
 
 }  // namespace
@@ -72,47 +96,49 @@ void DataCtrl::LoadAllCfg() {
 }
 
 void DataCtrl::LoadLevelData() {
-    ExcelData::LoadExcelFormCSV("LevelData", dicLevelData);
+    Read("LevelData", dicLevelData);
     ChangeLevelDataData();
 }
 
 void DataCtrl::LoadTowerData() {
-    ExcelData::LoadExcelFormCSV("Tower", dicTower);
+    Read("Tower", dicTower);
     ChangeTowerData();
 }
 
 void DataCtrl::LoadTurretData() {
-    ExcelData::LoadExcelFormCSV("Turret", dicTurret);
+    Read("Turret", dicTurret);
     ChangeTurretData();
 }
 
 void DataCtrl::LoadTurretDownData() {
-    ExcelData::LoadExcelFormCSV("TurretDown", dicTurretDown);
+    Read("TurretDown", dicTurretDown);
     ChangeTurretDownData();
 }
 
 void DataCtrl::LoadTurreSpeedData() {
-    ExcelData::LoadExcelFormCSV("TurretSpeed", dicTurretSpeed);
+    Read("TurretSpeed", dicTurretSpeed);
     ChangeTurretSpeedData();
 }
 
 void DataCtrl::LoadThunderboltData() {
-    ExcelData::LoadExcelFormCSV("ThunderBolt", dicThunderbolt);
+    Read("ThunderBolt", dicThunderbolt);
     ChangeThunderboltData();
 }
 
 void DataCtrl::LoadBounceData() {
-    ExcelData::LoadExcelFormCSV("Bounce", dicBounce);
+    Read("Bounce", dicBounce);
     ChangeBounceData();
 }
 
-void DataCtrl::ChangeLevelDataData() { Convert(dicLevelData, kLevelFields, dicLevelDataData); }
-void DataCtrl::ChangeTowerData() { Convert(dicTower, kTurretFields, dicTowerCsvData); }
-void DataCtrl::ChangeTurretData() { Convert(dicTurret, kTurretFields, dicTurretsvData); }
-void DataCtrl::ChangeTurretDownData() { Convert(dicTurretDown, kTurretFields, dicTurretDownData); }
-void DataCtrl::ChangeTurretSpeedData() { Convert(dicTurretSpeed, kTurretFields2, dicTurretSpeedData); }
-void DataCtrl::ChangeThunderboltData() { Convert(dicThunderbolt, kTurretFields2, dicThunderboltData); }
-void DataCtrl::ChangeBounceData() { Convert(dicBounce, kTurretFields2, dicBounceData); }
+void DataCtrl::ChangeLevelDataData() { Convert(dicLevelData, kLevelFields, dicLevelDataData, PlayableLevel{}); }
+void DataCtrl::ChangeTowerData() { Convert(dicTower, kTurretFields, dicTowerCsvData, TurretRadii{}); }
+void DataCtrl::ChangeTurretData() { Convert(dicTurret, kTurretFields, dicTurretsvData, TurretRadii{.blast = true}); }
+void DataCtrl::ChangeTurretDownData() { Convert(dicTurretDown, kTurretFields, dicTurretDownData, TurretRadii{}); }
+void DataCtrl::ChangeTurretSpeedData() {
+    Convert(dicTurretSpeed, kTurretFields2, dicTurretSpeedData, TurretRadii{.blast = true});
+}
+void DataCtrl::ChangeThunderboltData() { Convert(dicThunderbolt, kTurretFields2, dicThunderboltData, TurretRadii{}); }
+void DataCtrl::ChangeBounceData() { Convert(dicBounce, kTurretFields2, dicBounceData, TurretRadii{}); }
 
 std::shared_ptr<const LevelDataCsv> DataCtrl::LoadLevelDataCt(int Id) const {
     if (auto level = LoadLeveID(Id)) return level;

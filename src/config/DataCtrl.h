@@ -34,8 +34,9 @@ public:
 
     // Runs LoadAllCfg.
     void Init() override;
-    // Loads the seven tables in a fixed order; the first fault (ConfigError) stops the
-    // load, and the tables after it keep what they held.
+    // Loads the seven tables in a fixed order; the first fault (ConfigError: a cell
+    // that is no number, a table without rows, a level the game cannot play, see
+    // TableChecks.h) stops the load, and the tables after it keep what they held.
     void LoadAllCfg();
     void LoadLevelData();
     void LoadTowerData();

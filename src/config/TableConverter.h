@@ -59,10 +59,19 @@ void ParseColumn(const RawTable& table, const CsvField<Layout>& field, const Cel
 
 }  // namespace table_detail
 
+// Accepts every row.
+struct AnyRow {
+    template <typename R>
+    void operator()(const RawTable&, std::string_view, const R&) const {}
+};
+
 // Converts `table` into `records`; throws ConfigError on a cell that is not a number
-// of its column's kind or on a missing column, in both cases before storing anything.
-template <typename R, typename Layout>
-void ConvertTable(const RawTable& table, std::span<const CsvField<Layout>> fields, RecordMap<R>& records) {
+// of its column's kind, on a missing column, or from `check` (called with the table,
+// the row key and the converted row, for every row), in each case before storing
+// anything.
+template <typename R, typename Layout, typename Check = AnyRow>
+void ConvertTable(const RawTable& table, std::span<const CsvField<Layout>> fields, RecordMap<R>& records,
+                  const Check& check = {}) {
     using namespace table_detail;
     std::vector<int32_t> ids = RowIds(table);
     std::vector<R> rows(ids.size());
@@ -78,6 +87,9 @@ void ConvertTable(const RawTable& table, std::span<const CsvField<Layout>> field
         if (!found[f]) ThrowMissingColumn(table, fields[f].column);
     for (size_t row = 0; row < rows.size(); ++row) {
         rows[row].ID = ids[row];
+        check(table, table.rows.KeyAt(row), rows[row]);
+    }
+    for (size_t row = 0; row < rows.size(); ++row) {
         records.Set(ids[row], std::make_shared<const R>(std::move(rows[row])));
     }
 }

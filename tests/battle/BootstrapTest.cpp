@@ -1,13 +1,17 @@
 // The battle's bootstrap: owned turrets back from the store with their cards on cells
 // or in the warehouse, the first-run states from an empty store to the real game,
 // and a table that cannot be loaded.
+#include <array>
 #include <filesystem>
 #include <memory>
 
 #include "../app/GameProcess.h"
 #include "bootstrap_fixture.h"
 #include "platform/Store.h"
+#include "battle/EnemyManager.h"
+#include "platform/Resources.h"
 #include "progress/PrefKeys.h"
+#include "scenes/HideAfter.h"
 #include "turrets/Turret5.h"
 
 using battle_test::BootstrapTest;
@@ -94,6 +98,112 @@ TEST_F(BootstrapTest, ABrokenTableStopsTheBootstrapAndTellsThePlayerWhere) {
     EXPECT_TRUE(message->activeSelf());
     EXPECT_NE(MessageText().find("Tower, line 3"), std::string::npos) << MessageText();
 }
+
+// A battle whose tables failed holds the player's progress: whatever is tried, the
+// store keeps every value, and the same store with the tables mended brings every
+// turret back. Once with a cell that is no number, once with a table file missing.
+class HeldBattleTest : public BootstrapTest, public testing::WithParamInterface<const char*> {
+protected:
+    ProcessTempDir folder_;
+    std::filesystem::path data = folder_.path() / "data";
+    std::string shippedLevels;
+
+    void SetUp() override {
+        std::filesystem::create_directories(data / "Cfg");
+        for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(GATEHOLD_DATA_DIR) / "Cfg"))
+            std::filesystem::copy_file(file.path(), data / "Cfg" / file.path().filename());
+        engine.resources().SetRoot(data.string());
+        shippedLevels = *engine.resources().LoadText("Cfg/LevelData");
+    }
+    void Break() {
+        if (GetParam() == std::string("bad cell")) {
+            // Level 43's "Sum" written as a word.
+            std::string levels = shippedLevels;
+            size_t row = levels.find("\n43,");
+            size_t sum = levels.find(',', levels.find(',', row + 1) + 1) + 1;
+            levels.replace(sum, levels.find(',', sum) - sum, "two");
+            engine.resources().SetText("Cfg/LevelData", levels);
+        } else {
+            std::filesystem::rename(data / "Cfg/Bounce.csv", folder_.path() / "Bounce.csv");
+        }
+    }
+    void Mend() {
+        if (GetParam() == std::string("bad cell"))
+            engine.resources().SetText("Cfg/LevelData", shippedLevels);
+        else
+            std::filesystem::rename(folder_.path() / "Bounce.csv", data / "Cfg/Bounce.csv");
+    }
+    // Every progress key the seeded store holds, and how many keys it holds.
+    std::string Progress() {
+        std::string out = std::to_string(engine.store().size()) + " keys";
+        for (const char* key : {"T1", "T6", "T1Name", "T6Name", "T11", "T12", "T63", "WarehouseT12", "Coin", "Energy",
+                                "Leve", "Init", "MyHPLV"})
+            out += std::string(" ") + key + "=" + PlayerPrefs::GetString(key, std::to_string(PlayerPrefs::GetInt(key)));
+        return out;
+    }
+    // A spawner with a template for every kind, so any wave it released would show.
+    EnemyManager& Spawner() {
+        EnemyManager& spawner = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+        TemplateRef enemy = TemplateRef::Make("Enemy", [](GameObject&) {});
+        spawner.GameArr.assign(EnemyManager::kEnemyKinds, enemy);
+        spawner.GameBoosArr.assign(EnemyManager::kEnemyKinds, enemy);
+        return spawner;
+    }
+};
+
+TEST_P(HeldBattleTest, WritesNothingOverTheStoreAndTheMendedTablesBringItAllBack) {
+    PlayerPrefs::SetInt("Init", 2);
+    PlayerPrefs::SetString("T1", "1|2");
+    PlayerPrefs::SetInt("T1Name", 2);
+    PlayerPrefs::SetInt("T11", 5);
+    PlayerPrefs::SetInt("WarehouseT12", 2);
+    PlayerPrefs::SetString("T6", "3");
+    PlayerPrefs::SetInt("T6Name", 3);
+    PlayerPrefs::SetInt("T63", 12);
+    PlayerPrefs::SetInt("Coin", 1000);
+    PlayerPrefs::SetInt("Energy", 5000);  // above the cap, which a playable battle cuts
+    PlayerPrefs::SetInt("Leve", 43);
+    const std::string seeded = Progress();
+    Break();
+    Open();
+    message->AddComponent<HideAfter>();
+    EnemyManager& spawner = Spawner();
+    Step();
+    EXPECT_TRUE(Turrets().empty());
+    EXPECT_EQ(bootstrap->T1Array, (std::vector<int32_t>{1, 2})) << "the arrays still mirror the store";
+    bootstrap->UIitem = cellSlots[0];
+    for (int kind = 1; kind <= 6; ++kind) {
+        std::array<void (GameManager::*)(int), 6> buy = {&GameManager::BuyInsT1, &GameManager::BuyInsT2,
+                                                         &GameManager::BuyInsT3, &GameManager::BuyInsT4,
+                                                         &GameManager::BuyInsT5, &GameManager::BuyInsT6};
+        (bootstrap->*buy[kind - 1])(10);
+    }
+    bootstrap->InsT1();
+    bootstrap->Novice();
+    EXPECT_FALSE(bootstrap->RemoveT(GameObject::Create("T11"))) << "the sale is refused";
+    Step(40);  // ten seconds: a playable level would release waves and cut the energy
+    EXPECT_TRUE(Turrets().empty());
+    EXPECT_EQ(spawner.transform().childCount(), 0);
+    EXPECT_EQ(Progress(), seeded);
+    EXPECT_TRUE(message->activeSelf()) << "the reason stays on screen";
+    const std::string where = GetParam() == std::string("bad cell") ? "Cfg/LevelData, line" : "Cfg/Bounce";
+    EXPECT_EQ(MessageText().rfind(where, 0), 0u) << MessageText();
+
+    Mend();
+    for (GameObject* root : engine.roots()) Destroy(root);
+    Step();
+    cellSlots.clear();
+    depotSlots.clear();
+    Open();
+    EXPECT_EQ(TurretNames(), (std::vector<std::string>{"T11", "T12", "T63"}));
+    EXPECT_EQ(SlotOf("T12"), "depot 0");
+    EXPECT_EQ(Progress(), seeded) << "placing the turrets writes nothing";
+    Step();
+    EXPECT_FALSE(message->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldBattleTest, testing::Values("bad cell", "missing table"),
+                         [](const auto& info) { return info.index == 0 ? "BadCell" : "MissingTable"; });
 
 TEST_F(BootstrapTest, DebugLinesNameEachKindOneTurretPlaced) {
     debugSwitch = true;

@@ -165,6 +165,18 @@ TEST_F(BattleTest, UnreadableLevelTableIsReportedAndTheSpawnerStandsStill) {
     EnemyManager& spawner = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
     Step(40);
     EXPECT_EQ(spawner.LeveNum, 1);
+    EXPECT_EQ(spawner.WavesReleased(), 0);
+    EXPECT_EQ(spawner.transform().childCount(), 0);
+}
+
+// The spawner alone, on a store without levels (a first battle whose level table never
+// loaded): nothing to play, said once.
+TEST_F(BattleTest, ASpawnerWithoutLevelsStandsStillAndSaysSo) {
+    DataCtrl::Instance().dicLevelDataData = {};
+    EnemyManager& spawner = GameObject::Create("EnemyManager").AddComponent<EnemyManager>();
+    Step(40);
+    EXPECT_EQ(spawner.LeveNum, 1);
+    EXPECT_EQ(spawner.WavesReleased(), 0);
     EXPECT_EQ(ErrorsContaining("the level table has no levels"), 1);
 }
 

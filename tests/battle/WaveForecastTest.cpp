@@ -44,7 +44,7 @@ TEST_F(LevelForecastTest, CountsEveryWaveAsTheSpawnerPlaysIt) {
         EXPECT_EQ(forecast.boss, c.boss) << "level " << c.level;
         EXPECT_EQ(Kinds(forecast), c.kinds) << "level " << c.level;
     }
-    UseLevels({});
+    DataCtrl::Instance().dicLevelDataData = {};  // as after a first load that failed
     EXPECT_FALSE(ForecastOf(2).known) << "a table without levels";
 }
 

@@ -1,6 +1,8 @@
 // DataCtrl: conversions of the seven tables, the lookups and what a failed load leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "config/ConfigError.h"
@@ -83,13 +85,20 @@ TEST_F(DataCtrlTest, LevelRecordAndWaves) {
 }
 
 TEST_F(DataCtrlTest, WaveCellEdgeCases) {
-    SetLevels(LevelRow("1", "", "A|1;", "x null y", "", "10"));
+    SetLevels(LevelRow("1", "2", "A|1;", "x null y", "1", "10"));
     data.LoadAllCfg();
-    auto level = data.LoadLeveID(1);
-    EXPECT_EQ(level->Sum, 0);
-    EXPECT_FLOAT_EQ(level->Property, 0.0f);
     EXPECT_EQ(data.LoadLeveD(1, 1), (std::vector<std::string>{"A|1", ""}));
     EXPECT_EQ(data.LoadLeveD(1, 2), std::nullopt);
+}
+
+// At the edges of what a level may hold, and cells the game never reads.
+TEST_F(DataCtrlTest, PlayableLevelsAtTheirLimitsLoad) {
+    SetLevels(LevelRow("1", "1", "A|1000", "A|100000", "0.5", "10") +  // 4000 enemies; wave 2 is past Sum
+              LevelRow("2", "10", "A|-5;B|x;;Q|3", "null", "1000000", "10"));
+    ASSERT_NO_THROW(data.LoadAllCfg());
+    EXPECT_EQ(data.LoadLeveID(1)->Sum, 1);
+    EXPECT_FLOAT_EQ(data.LoadLeveID(1)->Property, 0.5f);
+    EXPECT_EQ(data.LoadLeveID(2)->Sum, 10);
 }
 
 TEST_F(DataCtrlTest, RecordsKeepFileOrder) {
@@ -122,6 +131,32 @@ TEST_F(DataCtrlTest, Extra2ColumnIsIgnoredByTablesWithoutTheField) {
     data.LoadAllCfg();
     EXPECT_FLOAT_EQ(data.LoadTowerID(1)->Extra, 1.0f);
     EXPECT_EQ(data.LoadTowerID(1)->Gold, 10);
+}
+
+// A range or blast radius of 0 or below is a warning at load, one per cell: the row is
+// kept, and turrets of that level keep their own radius. Extra is a blast radius only
+// in the two tables of shells that burst.
+TEST_F(DataCtrlTest, RadiiOfZeroOrBelowAreWarnedAboutOncePerCell) {
+    engine.log().SetEcho(false);
+    engine.resources().SetText("Cfg/Tower", TurretText(false, "1,1,5,100,0,0,10,a\n"));
+    engine.resources().SetText("Cfg/Turret", TurretText(false, "1,1,5,100,10,1,10,a\n2,2,5,100,-2,0,10,b\n"));
+    engine.resources().SetText("Cfg/TurretSpeed", TurretText(true, "1,1,5,100,10,-0.5,30,10,a\n"));
+    engine.resources().SetText("Cfg/Bounce", TurretText(true, "1,1,5,100,10,0,0,10,a\n"));
+    data.LoadAllCfg();
+    std::vector<std::string> warnings;
+    for (const LogLine& line : engine.log().lines())
+        if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+    std::sort(warnings.begin(), warnings.end());
+    auto warning = [](const std::string& where, const std::string& value) {
+        return where + "\": " + value + " is no radius; turrets of this level keep their own";
+    };
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            warning("Cfg/Tower, line 3, column \"AttackRange", "0"),
+                            warning("Cfg/Turret, line 4, column \"AttackRange", "-2"),
+                            warning("Cfg/Turret, line 4, column \"Extra", "0"),
+                            warning("Cfg/TurretSpeed, line 3, column \"Extra", "-0.5"),
+                        }));
+    EXPECT_FLOAT_EQ(data.LoadTTurretID(2)->AttackRange, -2.0f) << "the row is kept as written";
 }
 
 TEST_F(DataCtrlTest, DuplicateIndexKeepsTheLaterRow) {
@@ -160,10 +195,13 @@ struct LoadFault {
     std::string column;
 };
 
+void PrintTo(const LoadFault& fault, std::ostream* out) { *out << fault.name; }
+
 class DataCtrlFaultTest : public DataCtrlTest, public testing::WithParamInterface<LoadFault> {};
 
 // A fault stops the load at its table: earlier tables hold the new texts, the faulty
-// one and every later one keep what the previous load gave them.
+// one and every later one keep what the previous load gave them. Cells that are no
+// numbers, and tables the game cannot play although their cells are numbers.
 TEST_P(DataCtrlFaultTest, StopsAtTheFaultyTable) {
     data.LoadAllCfg();
     SetTurrets(50);
@@ -178,7 +216,8 @@ TEST_P(DataCtrlFaultTest, StopsAtTheFaultyTable) {
         EXPECT_EQ(error.column(), fault.column) << error.what();
     }
     const std::vector<std::string> order = {"Tower", "Turret", "TurretDown", "TurretSpeed", "ThunderBolt", "Bounce"};
-    bool reached = false;
+    bool reached = fault.resource == std::string("LevelData");
+    EXPECT_EQ(data.LoadLeveID(1)->Sum, 2) << "the level records are the previous load's";
     std::vector<float> attacks = FirstAttacks();
     for (size_t table = 0; table < order.size(); ++table) {
         reached = reached || order[table] == fault.resource;
@@ -197,7 +236,31 @@ INSTANTIATE_TEST_SUITE_P(
         LoadFault{"MissingColumn", "ThunderBolt",
                   "a,b,c,d,e,f,g,h\nIndex,LV,Attack,AttackSpeed,AttackRange,Extra,Gold,Describe\n1,1,5,100,10,1,10,a\n",
                   2, "Extra2"},
-        LoadFault{"NoIndex", "TurretSpeed", "a,b\nLV,Attack\n1,5\n", 2, "Index"}),
+        LoadFault{"NoIndex", "TurretSpeed", "a,b\nLV,Attack\n1,5\n", 2, "Index"},
+        LoadFault{"EmptyTurretTable", "Tower", "", 3, ""},
+        LoadFault{"TurretTableWithoutRows", "Bounce", TurretText(true, ""), 3, ""},
+        LoadFault{"EmptyLevelTable", "LevelData", "", 3, ""},
+        LoadFault{"NegativeWaves", "LevelData", kLevelHeader + LevelRow("1", "-3", "A|1", "null", "1", "10"), 3, "Sum"},
+        LoadFault{"NoWaves", "LevelData", kLevelHeader + LevelRow("1", "0", "A|1", "null", "1", "10"), 3, "Sum"},
+        LoadFault{"EmptyWaveCount", "LevelData", kLevelHeader + LevelRow("1", "", "A|1", "null", "1", "10"), 3, "Sum"},
+        LoadFault{"MoreWavesThanColumns", "LevelData", kLevelHeader + LevelRow("1", "11", "A|1", "null", "1", "10"), 3,
+                  "Sum"},
+        LoadFault{"EndlessWaves", "LevelData",
+                  kLevelHeader + LevelRow("1", "2", "A|1", "null", "1", "10") +
+                      LevelRow("2", "2147483647", "A|1", "null", "1", "10"),
+                  4, "Sum"},
+        LoadFault{"NegativeStrength", "LevelData", kLevelHeader + LevelRow("1", "1", "A|1", "null", "-1000", "10"), 3,
+                  "Property"},
+        LoadFault{"StrengthRoundingToZero", "LevelData",
+                  kLevelHeader + LevelRow("1", "1", "A|1", "null", "0.4", "10"), 3, "Property"},
+        LoadFault{"StrengthBeyondTheEnemies", "LevelData",
+                  kLevelHeader + LevelRow("1", "1", "A|1", "null", "1e7", "10"), 3, "Property"},
+        LoadFault{"CountOfAHundredThousand", "LevelData",
+                  kLevelHeader + LevelRow("1", "1", "A|100000", "null", "1", "10"), 3, "D1"},
+        LoadFault{"CountAtTheIntLimit", "LevelData",
+                  kLevelHeader + LevelRow("1", "2", "A|1", "B|1;A|2147483647", "1", "10"), 3, "D2"},
+        LoadFault{"CountsAddingUpOverTheWaves", "LevelData",
+                  kLevelHeader + LevelRow("1", "2", "A|500;B|400", "C|101", "1", "10"), 3, "D2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataCtrlMissingTest, MissingResourceNamesItAndStoresNothing) {
