@@ -1,5 +1,6 @@
 #include "battle/My.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr double kGameOverDelay = 1.1;
+// Where a castle that may not fall stops.
+constexpr float kLastHitPoint = 1.0f;
 // The game-over panel holds its countdown image at child 1, the number at that child's child 0.
 constexpr int kCountdownChild = 1;
 
@@ -44,6 +47,7 @@ void My::Start() {
 void My::TakeDamage(float damage) {
     if (hp <= 0.0f) return;
     hp -= damage;
+    if (!canFall) hp = std::max(hp, kLastHitPoint);
     GameManager::DebugLog("受伤特效");
     if (Slider* bar = hpSlider.get()) bar->SetValue(hp / totalHp);
     if (hp <= 0.0f) Die();

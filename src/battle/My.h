@@ -22,6 +22,10 @@ public:
     TemplateRef explosionEffect;
     // Seconds left on the game-over countdown.
     float m_CD_Left = 4.0f;
+    // False: the castle holds at its last hit point instead of falling. The tutorial's
+    // showcase castle stands until the tutorial's steps are done, so its fall (and the
+    // countdown into the real game) can only end a finished tutorial.
+    bool canFall = true;
 
     // Hit points from the stored castle tier "BigCB" and base "MyHP".
     static float StartingHp(int bigCB, int baseHp);

@@ -1,8 +1,8 @@
 // The way out of the tutorial: the "Start" control, which loads the battle scene
 // "Game" (where the first-run bootstrap wipes the showcase stock and hands out the
 // starter turret). It appears when the last step is done (Finish: the closing card,
-// with a round spotlight on the menu button) or once the showcase battle's first level
-// is cleared, whichever comes first.
+// with a round spotlight on Start itself); until then the showcase castle stands, so
+// that its fall, whose countdown also leads to "Game", can only end a finished tutorial.
 #pragma once
 #include "platform/Component.h"
 #include "platform/Message.h"
@@ -14,13 +14,13 @@ public:
     // The "Start" control and the closing card, both hidden at first.
     ObjectRef start;
     ObjectRef card;
-    // Where the spotlight is made, under the card in drawing order.
+    // Where the spotlight is made, under the card and Start in drawing order.
     ObjectRef spotlightPlace;
-    // The round spotlight (a CircleGuidanceController mask); empty without a menu button.
+    // The round spotlight (a CircleGuidanceController mask) on Start.
     TemplateRef spotlight;
 
-    void Update() override;
-    // The last step is done: the closing card, the spotlight and "Start".
+    // The last step is done: the closing card, the spotlight and "Start"; the castle
+    // may fall from now on.
     void Finish();
     // What "Start" does.
     void StartGame();
@@ -29,9 +29,5 @@ public:
     MESSAGE_HANDLERS(ON_MESSAGE(TutorialEnd, Finish))
 
 private:
-    void ShowStart();
-
-    // The level the showcase battle began with; 0 until the spawner has entered it.
-    int firstLevel_ = 0;
     bool finished_ = false;
 };

@@ -76,7 +76,20 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
     return hint;
 }
 
+// Fills the wait between the boost and the aimed spells' hint.
+GameObject& BoostRunning(GameObject& canvas, GameObject& aimedHint) {
+    GameObject& card = HintCard("BoostRunning", canvas, kOverSpells,
+                                "The boost is running: every turret hits harder for 10 seconds. Next come the aimed "
+                                "spells.");
+    card.AddComponent<HideWhenShown>().other = &aimedHint;
+    return card;
+}
+
 }  // namespace
+
+void HideWhenShown::Update() {
+    if (other && other->activeInHierarchy()) gameObject().SetActive(false);
+}
 
 GameObject& HintCard(const std::string& name, GameObject& parent, Spot spot, const std::string& text,
                      const std::string& caption, std::function<void()> onClick, HintButton button) {
@@ -108,6 +121,8 @@ TutorialHints BuildTutorialHints(GameObject& hintCanvas, GameObject& infoPanel, 
     hints.boostHint = &BoostHint(holder, steps);
     holder.SetActive(false);
     hints.xinshoumf = &holder;
-    hints.aimedHint = &AimedHint(hintCanvas, steps, aimedSpell);
+    GameObject& aimed = AimedHint(hintCanvas, steps, aimedSpell);
+    hints.aimedHint = &aimed;
+    hints.boostRunning = &BoostRunning(hintCanvas, aimed);
     return hints;
 }

@@ -4,6 +4,8 @@
 // panel ("Canvasui/Reinforce/Hint"), so it comes up with the panel.
 //   "Canvas/NewbieClose"          after the first close of the turret panel
 //   "Canvas/Xinshoumf/Hint"       the damage boost (FirstCloseBtnBtn inside Xinshoumf)
+//   "Canvas/BoostRunning"         while the first boost runs, until the aimed spells'
+//                                 hint comes (no button: the battle runs meanwhile)
 //   "Canvas/FirstNewMoFa"         the aimed spells; its button waits for the energy
 // Each card's button is its child "Btn".
 #pragma once
@@ -12,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/Component.h"
 #include "platform/Ref.h"
 #include "scenes/UiKit.h"
 
@@ -25,6 +28,15 @@ struct TutorialHints {
     ObjectRef xinshoumf;
     ObjectRef boostHint;
     ObjectRef aimedHint;
+    ObjectRef boostRunning;
+};
+
+// Hides its object once `other` shows: a card that fills a wait until the next one.
+class HideWhenShown : public Component {
+public:
+    ObjectRef other;
+
+    void Update() override;
 };
 
 // What a hint card's button does besides running its step.

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
+#include "tutorial/HeldControl.h"
 #include "tutorial/RectGuidanceController.h"
 
 namespace {
@@ -18,6 +19,16 @@ bool Highlighted(const GameObject& object) {
 void TutorialPress::OnPointerDown(PointerEventData&) { armed_ = Highlighted(gameObject()); }
 
 void TutorialPress::OnPointerUp(PointerEventData&) {
+    if (Held()) FollowUp();
+}
+
+void TutorialPress::OnPointerClick(PointerEventData&) {
+    if (!Held()) FollowUp();
+}
+
+bool TutorialPress::Held() const { return gameObject().GetComponent<HeldControl>() != nullptr; }
+
+void TutorialPress::FollowUp() {
     if (!armed_) return;
     armed_ = false;
     if (onHighlightedPress) onHighlightedPress();

@@ -1,7 +1,8 @@
 // Sits on a battle control that a tutorial step highlights (the spell buttons) and
 // runs the step's follow-up when a press that began while the control was highlighted
-// ends: after the click of an instant spell, after the drag and release of an aimed
-// one. Presses made in free play, without the highlight, do not count.
+// takes effect: its click for an instant spell (a press slid off the button casts
+// nothing), its release for an aimed one, which is held and dragged (HeldControl).
+// Presses made in free play, without the highlight, do not count.
 #pragma once
 #include <functional>
 
@@ -13,7 +14,11 @@ public:
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
+    void OnPointerClick(PointerEventData& data) override;
 
 private:
+    bool Held() const;
+    void FollowUp();
+
     bool armed_ = false;
 };

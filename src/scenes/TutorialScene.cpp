@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/EnemyManager.h"
+#include "battle/My.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,9 +13,11 @@
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIMaterial.h"
+#include "progress/PrefKeys.h"
 #include "scenes/BattleScene.h"
 #include "scenes/TutorialEnd.h"
 #include "scenes/TutorialHints.h"
+#include "scenes/TutorialHold.h"
 #include "scenes/TutorialMask.h"
 #include "scenes/TutorialPages.h"
 #include "scenes/TutorialPictures.h"
@@ -21,6 +25,7 @@
 #include "scenes/UiKit.h"
 #include "spells/SpellButton.h"
 #include "tutorial/CircleGuidanceController.h"
+#include "tutorial/HeldControl.h"
 #include "tutorial/Novice.h"
 
 namespace {
@@ -31,7 +36,8 @@ constexpr const char* kPanel = "Reinforce";
 constexpr const char* kPanelClose = "Reinforce/Info/Close";
 constexpr const char* kBoost = "SpellBar/Magic1";
 constexpr const char* kAimedSpell = "SpellBar/Magic4";
-constexpr const char* kMenuButton = "MenuBtn";
+constexpr const char* kFrost = "SpellBar/Magic3";
+constexpr const char* kSettings = "Settings";
 // Over the battle canvas, under the drag layer.
 constexpr int kHintCanvasOrder = 5;
 // Seconds the aimed spell is left to land before the closing card comes.
@@ -48,10 +54,10 @@ Image* PictureOf(GameObject& canvas, const char* path) {
     return part ? part->gameObject().GetComponent<Image>() : nullptr;
 }
 
-// A darkened screen with a round hole on the menu button; made when the last step ends.
-TemplateRef Spotlight(Image* menu) {
-    if (!menu) return {};
-    Ref<Image> target(menu);
+// A darkened screen with a round hole on "Start"; made when the last step ends.
+TemplateRef Spotlight(Image* start) {
+    if (!start) return {};
+    Ref<Image> target(start);
     return TemplateRef::Make("Spotlight", [target](GameObject& root) {
         RectTransform::Of(root).StretchToFillParent();
         Image& shade = root.AddComponent<Image>();
@@ -61,10 +67,9 @@ TemplateRef Spotlight(Image* menu) {
     });
 }
 
-TutorialEnd& End(GameObject& hintCanvas, Image* menu) {
+TutorialEnd& End(GameObject& hintCanvas) {
     TutorialEnd& end = hintCanvas.AddComponent<TutorialEnd>();
     end.spotlightPlace = &ui_kit::Fill("SpotlightPlace", hintCanvas);
-    end.spotlight = Spotlight(menu);
     end.card = &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}},
                          "Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold "
                          "your own castle: press Start, at the left.");
@@ -74,6 +79,7 @@ TutorialEnd& End(GameObject& hintCanvas, Image* menu) {
                         }).gameObject();
     start.SetActive(false);
     end.start = &start;
+    end.spotlight = Spotlight(start.GetComponent<Image>());
     return end;
 }
 
@@ -102,12 +108,16 @@ void WireSteps(Novice& novice, GameObject& ui, const TutorialPages& pages, GameO
     novice.MoFaImage = PictureOf(ui, kAimedSpell);
 }
 
-// The follow-ups of the two spell steps: the aimed-spell hint after the boost, the
-// closing card after the aimed spell.
-void SpellFollowUps(GameObject& ui, Novice& novice, TutorialEnd& end) {
+// The follow-ups of the two spell steps: the aimed-spell hint after the boost (and a
+// card meanwhile), the closing card after the aimed spell.
+void SpellFollowUps(GameObject& ui, Novice& novice, TutorialEnd& end, const TutorialHints& hints) {
     Ref<Novice> steps(&novice);
-    Part(ui, kBoost).AddComponent<TutorialPress>().onHighlightedPress = [steps] {
-        if (steps) steps->FirstMoFa();
+    ObjectRef running = hints.boostRunning;
+    Part(ui, kBoost).AddComponent<TutorialPress>().onHighlightedPress = [steps, running] {
+        if (!steps) return;
+        bool first = prefs::FirstMoFa.Get() == 0;
+        steps->FirstMoFa();
+        if (first && running) running->SetActive(true);
     };
     Ref<TutorialEnd> finale(&end);
     Part(ui, kAimedSpell).AddComponent<TutorialPress>().onHighlightedPress = [finale] {
@@ -115,10 +125,41 @@ void SpellFollowUps(GameObject& ui, Novice& novice, TutorialEnd& end) {
     };
 }
 
+// The aimed spells are held and dragged: under the mask the press takes their step.
+void MarkHeldControls(GameObject& ui) {
+    for (const char* spell : {kFrost, kAimedSpell}) Part(ui, spell).AddComponent<HeldControl>();
+}
+
+ObjectRef ButtonIn(const ObjectRef& card) {
+    Transform* button = card ? card->transform().Find("Btn") : nullptr;
+    return button ? ObjectRef(&button->gameObject()) : ObjectRef();
+}
+
+void HoldTheTutorial(Novice& novice, GameObject& ui, GameObject& hintCanvas, TutorialEnd& end) {
+    TutorialHold& hold = novice.gameObject().AddComponent<TutorialHold>();
+    hold.tutorialCanvas = &hintCanvas;
+    hold.battleCanvas = &ui;
+    hold.settings = &Part(ui, kSettings);
+    hold.mask = novice.Mask;
+    hold.end = &end;
+    hold.waits = novice.NoviceImage;
+    for (const ObjectRef& card : {novice.FirstTaBtnBtn2, novice.NewbieClose, novice.FirstCloseBtnBtn, novice.FirstNewMoFa})
+        hold.waits.push_back(ButtonIn(card));
+    hold.waits.push_back(novice.Mask);
+}
+
+// The showcase has no win panel: a block's end must not stop time under the mask.
+// Its castle stands until the steps are done.
+void ShowcaseBattle() {
+    if (EnemyManager* spawner = EnemyManager::_Instance.get()) spawner->WinUI = {};
+    if (My* castle = My::_Instance.get()) castle->canFall = false;
+}
+
 }  // namespace
 
 void BuildTutorialScene() {
     BuildBattleScene();
+    ShowcaseBattle();
     PictureSet& set = Engine::Current().System<PictureSet>();
     if (!set.Find(pictures::kTutorialCastle)) pictures::RegisterTutorialPictures(set);
 
@@ -130,7 +171,9 @@ void BuildTutorialScene() {
     TutorialPages pages = BuildTutorialPages(hintCanvas, novice);
     SpellButton* aimed = Part(ui, kAimedSpell).GetComponent<SpellButton>();
     TutorialHints hints = BuildTutorialHints(hintCanvas, Part(ui, kPanel), novice, *aimed);
-    TutorialEnd& end = End(hintCanvas, PictureOf(ui, kMenuButton));
+    TutorialEnd& end = End(hintCanvas);
     WireSteps(novice, ui, pages, mask, hints);
-    SpellFollowUps(ui, novice, end);
+    SpellFollowUps(ui, novice, end, hints);
+    MarkHeldControls(ui);
+    HoldTheTutorial(novice, ui, hintCanvas, end);
 }

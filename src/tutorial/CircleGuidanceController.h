@@ -1,7 +1,8 @@
 // A round highlight hole around a fixed control, on a mask of the canvas "Canvas":
 // made, it measures its Target and opens the hole over the whole screen, then shrinks
-// it every frame onto a circle through the target's corners (about 0.5 s). It only
-// draws: it has no click filter and is never retargeted.
+// it every frame onto a circle through the target's corners (about 0.5 s, real time).
+// It only draws: it has no click filter and is never retargeted, but it follows its
+// target when the screen changes under it (a resized window, fullscreen).
 #pragma once
 #include <memory>
 
@@ -32,4 +33,12 @@ public:
     void Awake() override;
     void Update() override;
     static glm::vec2 WorldToCanvasPos(Canvas& canvas, glm::vec3 world);
+
+private:
+    // Measures the target's circle and centre; the canvas measured on, or null.
+    Canvas* MeasureTarget();
+    void FollowTarget();
+
+    guidance::Corners measuredTarget_{};
+    guidance::Corners measuredCanvas_{};
 };

@@ -14,6 +14,11 @@
 namespace {
 // The canvas the hole is measured on.
 constexpr const char* kCanvasName = "Canvasui";
+
+Canvas* MeasuringCanvas() {
+    GameObject* canvasObject = GameObject::Find(kCanvasName);
+    return canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
+}
 }  // namespace
 
 void RectGuidanceController::Awake() { _Instance = this; }
@@ -26,12 +31,19 @@ void RectGuidanceController::NextTarget(Image& target) {
 void RectGuidanceController::OnEnables() {
     _eventPenetrate = GetComponent<GuidanceEventPenetrate>();
     if (GuidanceEventPenetrate* filter = _eventPenetrate.get()) filter->SetTargetImage(Target.get());
-    GameObject* canvasObject = GameObject::Find(kCanvasName);
-    Canvas* canvas = canvasObject ? canvasObject->GetComponent<Canvas>() : nullptr;
-    Image* target = Target.get();
-    if (!canvas || !target) return;
+    Canvas* canvas = nullptr;
+    if (!MeasureTarget(canvas)) return;
+    CoverCanvas(*canvas, glm::vec2(_center));
+    WriteSliders();
+}
 
+bool RectGuidanceController::MeasureTarget(Canvas*& canvas) {
+    canvas = MeasuringCanvas();
+    Image* target = Target.get();
+    if (!canvas || !target) return false;
     _corners = target->rectTransform().GetWorldCorners();
+    measuredTarget_ = _corners;
+    measuredCanvas_ = canvas->rectTransform().GetWorldCorners();
     _targetOffsetX =
         0.5f * glm::distance(WorldToCanvasPos(*canvas, _corners[0]), WorldToCanvasPos(*canvas, _corners[3]));
     _targetOffsetY =
@@ -41,8 +53,17 @@ void RectGuidanceController::OnEnables() {
     Image* mask = GetComponent<Image>();
     _material = mask ? mask->material : nullptr;
     if (_material) _material->SetVector("_Center", _center);
-    CoverCanvas(*canvas, centre);
-    WriteSliders();
+    return true;
+}
+
+void RectGuidanceController::FollowTarget() {
+    Canvas* canvas = MeasuringCanvas();
+    Image* target = Target.get();
+    if (!canvas || !target) return;
+    if (target->rectTransform().GetWorldCorners() == measuredTarget_ &&
+        canvas->rectTransform().GetWorldCorners() == measuredCanvas_)
+        return;
+    MeasureTarget(canvas);
 }
 
 glm::vec2 RectGuidanceController::WorldToCanvasPos(Canvas& canvas, glm::vec3 world) {
@@ -67,7 +88,8 @@ void RectGuidanceController::WriteSliders() const {
 }
 
 void RectGuidanceController::Update() {
-    float dt = Time::deltaTime();
+    FollowTarget();
+    float dt = Time::unscaledDeltaTime();
     float x = guidance::SmoothDamp(_currentOffsetX, _targetOffsetX, _shrinkVelocityX, _shrinkTime, dt);
     float y = guidance::SmoothDamp(_currentOffsetY, _targetOffsetY, _shrinkVelocityY, _shrinkTime, dt);
     if (!guidance::NearlyEqual(x, _currentOffsetX)) {

@@ -3,6 +3,8 @@
 // at least as large as the whole screen, and every frame shrinks it smoothly onto the
 // control (about 0.15 s). It sits on the mask, whose image material darkens everything
 // outside "_Center" ± ("_SliderX", "_SliderY"), beside the mask's click filter.
+// The hole follows its control when the screen changes under it (a resized window,
+// fullscreen), and it shrinks in real time, so the player's pause does not stop it.
 #pragma once
 #include <memory>
 
@@ -55,5 +57,14 @@ public:
 private:
     // The hole starts over the whole canvas, and never smaller than it was.
     void CoverCanvas(Canvas& canvas, glm::vec2 centre);
+    // Measures where Target is now: the hole's end and centre; false without a canvas
+    // or a target.
+    bool MeasureTarget(Canvas*& canvas);
+    // Measures again when the target or the canvas moved since the last measure.
+    void FollowTarget();
     void WriteSliders() const;
+
+    // The target's and the canvas's corners at the last measure.
+    guidance::Corners measuredTarget_{};
+    guidance::Corners measuredCanvas_{};
 };

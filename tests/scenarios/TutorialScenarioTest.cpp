@@ -76,7 +76,7 @@ TEST_F(TutorialScenarioTest, EveryPressIsOfWhatTheTutorialHighlightsOrOffers) {
 }
 
 TEST_F(TutorialScenarioTest, TheWholeTutorialEndsInTheGameWithTheRealStart) {
-    std::string before = Run(30);
+    std::string before = Run(31);
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(ReportField(before, "scene"), "\"GreenHand\"");
     EXPECT_EQ(Tutorial(before, "Nun"), "3");
@@ -84,7 +84,7 @@ TEST_F(TutorialScenarioTest, TheWholeTutorialEndsInTheGameWithTheRealStart) {
     EXPECT_EQ(Tutorial(before, "keys"), "{\"Fisrcl\": 1, \"FirstCloseBtnint\": 1, \"FirstMoFa\": 1, \"InitClose\": 1}");
     EXPECT_EQ(ReportField(before, "errors"), "[]");
 
-    std::string after = Run(34.5);
+    std::string after = Run(35.5);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(ReportField(after, "scene"), "\"Game\"");
     EXPECT_EQ(ReportField(after, "errors"), "[]");

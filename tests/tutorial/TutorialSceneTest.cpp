@@ -1,7 +1,7 @@
 // The tutorial scene as the game builds it, from a fresh store, driven with the mouse:
 // the steps point at the real battle controls, the first close of the turret panel
 // brings the next hint, the spell steps follow highlighted presses only, the aimed
-// spell's hint waits for the energy, and "Start" comes once the first level is cleared.
+// spell's hint waits for the energy, and "Start" comes with the last step only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
 #include "scenes/GameContent.h"
+#include "scenes/TutorialEnd.h"
+#include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/Novice.h"
 #include "tutorial/RectGuidanceController.h"
 
@@ -98,8 +100,14 @@ TEST_F(TutorialSceneTest, OnlyAHighlightedBoostLeadsToTheAimedSpellHint) {
     Frame(30);
     Click("Canvasui/SpellBar/Magic1");
     EXPECT_EQ(prefs::FirstMoFa.Get(), 1);
-    Frame(static_cast<int>(Novice::kAimedSpellHintDelay / kDt) + 2);
+    // The battle is held while the mask is up, until it goes.
+    float delay = Novice::kAimedSpellHintDelay + GuidanceEventPenetrate::kCloseDelay;
+    Frame(static_cast<int>(delay / kDt) - 2);
+    EXPECT_TRUE(Shown("Canvas/BoostRunning")) << "the wait is filled";
+    EXPECT_FALSE(Shown("Canvas/FirstNewMoFa"));
+    Frame(4);
     EXPECT_TRUE(Shown("Canvas/FirstNewMoFa"));
+    EXPECT_FALSE(Shown("Canvas/BoostRunning"));
 }
 
 TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
@@ -114,15 +122,15 @@ TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
     EXPECT_FALSE(GameObject::Find("Canvas/FirstNewMoFa/Waiting")->GetComponent<Text>()->enabled());
 }
 
-TEST_F(TutorialSceneTest, StartComesOnceTheFirstLevelIsClearedAndLeadsToTheGame) {
+// Levels pass in free play (the first pages put away), but Start waits for the last step.
+TEST_F(TutorialSceneTest, StartComesOnlyWithTheLastStepAndLeadsToTheGame) {
+    PutTheIntroAway();
     const int first = EnemyManager::_Instance->LeveNum;
-    int frames = 0;
-    while (EnemyManager::_Instance->LeveNum == first && frames < 90 * 60) {
-        EXPECT_FALSE(Shown("Canvas/Start")) << "at frame " << frames;
-        Frame();
-        ++frames;
-    }
+    for (int frames = 0; EnemyManager::_Instance->LeveNum == first && frames < 90 * 60; ++frames) Frame();
     ASSERT_GT(EnemyManager::_Instance->LeveNum, first) << "the first level was not cleared in 90 s";
+    Frame(60);
+    EXPECT_FALSE(Shown("Canvas/Start"));
+    GameObject::Find("Canvas")->GetComponent<TutorialEnd>()->Finish();
     Frame();
     EXPECT_TRUE(Shown("Canvas/Start"));
     Click("Canvas/Start");

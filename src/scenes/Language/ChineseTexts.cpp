@@ -119,6 +119,10 @@ constexpr auto kEntries = std::to_array<TextEntry>({
      "瞄准类法术：按住冰霜按钮，拖到敌人那里，在他们所在的位置松开。"},
     {"Waiting for energy...", "等待能量……"},
     {"Press the highlighted button", "请按下高亮的按钮"},
+    {"Hold the highlighted spell, drag it onto the enemies, let go there", "按住高亮的法术，拖到敌人那里，在那里松开"},
+    {"Press the highlighted button again and let go on it", "再按一次高亮的按钮，并在按钮上松开"},
+    {"The boost is running: every turret hits harder for {} seconds. Next come the aimed spells.",
+     "增益生效中：所有炮塔的伤害提高{}秒。接下来是瞄准类法术。"},
     {"Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold your own castle: "
      "press Start, at the left.",
      "右上角的“升级”打开菜单：城堡、炮塔格和法术。现在守住你自己的城堡吧：按下左边的“开始”。"},
