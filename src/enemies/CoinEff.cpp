@@ -2,9 +2,11 @@
 
 #include "battle/EnemyManager.h"
 #include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 
 void CoinEff::TakeValue() {
     if (EnemyManager* spawner = EnemyManager::_Instance.get()) CoinValue = spawner->Coin;
 }
 
-void CoinEff::Credit() { prefs::Coin.Set(prefs::Coin.Get() + CoinValue); }
+// A purse at the int limit stays full instead of wrapping round.
+void CoinEff::Credit() { prefs::Credit(prefs::Coin, CoinValue); }

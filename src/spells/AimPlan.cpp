@@ -34,7 +34,7 @@ void AimPlan::FollowPointer(glm::vec2 pointer) {
     fire->transform().SetPosition(glm::vec3(found->point.x, kMarkerHeight, found->point.z));
 }
 
-void AimPlan::PayAndShowMarker(int cost) {
+void AimPlan::PayAndShowMarker(std::int64_t cost) {
     if (!keydown) {
         spells::RefuseCooling();
         return;

@@ -5,6 +5,7 @@
 // A marker lies flat: it is made upright at the world origin and turned 90 degrees
 // about its own x axis, so its model is built in its x-y plane.
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -44,7 +45,7 @@ public:
 protected:
     // The press of an aimed spell that costs `cost`: refused with a tip while the plan
     // may not aim or the energy is short; else pays and replaces the marker by a new one.
-    void PayAndShowMarker(int cost);
+    void PayAndShowMarker(std::int64_t cost);
     // A new marker at the world origin, laid flat; null when the scene gave no template.
     GameObject* NewMarker();
     // The point under the marker at `height`, where a cast creates its effect.

@@ -3,6 +3,7 @@
 #include "battle/My.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "progress/Wallet.h"
 #include "sound/Audioman.h"
 #include "spells/SpellSupport.h"
 
@@ -17,9 +18,9 @@ void Magic1::Awake() {
 }
 
 void Magic1::SetLevelValues(int level) {
-    MagicMultiplying = level + 29;
+    MagicMultiplying = prefs::SaturateToInt(LinearAt(level, 1, 29));
     m_CD_0 = 30.0f;
-    Expend = 2 * level + 48;
+    Expend = LinearAt(level, 2, 48);
 }
 
 void Magic1::Start() {

@@ -5,6 +5,7 @@
 #include "battle/My.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
+#include "progress/Wallet.h"
 #include "sound/Audioman.h"
 #include "spells/SpellSupport.h"
 
@@ -19,9 +20,9 @@ void Magic2::Awake() {
 }
 
 void Magic2::SetLevelValues(int level) {
-    HPMultiplying = level + 19;
+    HPMultiplying = prefs::SaturateToInt(LinearAt(level, 1, 19));
     m_CD_0 = 50.0f;
-    Expend = 5 * level + 95;
+    Expend = LinearAt(level, 5, 95);
 }
 
 void Magic2::Start() {
@@ -36,11 +37,13 @@ void Magic2::SpellCast() {
 void Magic2::SpeedAlter() {
     float tier = static_cast<float>(prefs::BigCB.Get()) / 100.0f + 1.0f;
     float most = tier * static_cast<float>(prefs::MyHP.Get());
-    int amount = static_cast<int>(static_cast<float>(HPMultiplying) * 0.01f * most);
+    // A castle raised far by hand has more points than an int holds: the amounts stop
+    // at the int limit instead of wrapping.
+    int amount = prefs::SaturateToInt(static_cast<double>(static_cast<float>(HPMultiplying) * 0.01f * most));
     Debug::Log(std::to_string(amount));
     My* castle = My::_Instance.get();
     if (castle) {
-        castle->totalHp = static_cast<float>(static_cast<int>(most));
+        castle->totalHp = static_cast<float>(prefs::SaturateToInt(static_cast<double>(most)));
         castle->TakeDamage(static_cast<float>(-amount));
         if (castle->hp >= most) castle->hp = most;
     }

@@ -14,9 +14,9 @@ void Magic3::Awake() {
 }
 
 void Magic3::SetLevelValues(int level) {
-    Magic3Harm = 50 * level + 450;
+    Magic3Harm = spells::DamageAt(level, 50, 450);
     m_CD_0 = 20.0f;
-    Expend = 8 * level + 72;
+    Expend = LinearAt(level, 8, 72);
 }
 
 void Magic3::OnPointerDown(PointerEventData&) {

@@ -14,9 +14,9 @@ void Magic4::Awake() {
 }
 
 void Magic4::SetLevelValues(int level) {
-    Magic4Harm = 50 * level + 150;
+    Magic4Harm = spells::DamageAt(level, 50, 150);
     m_CD_0 = 50.0f;
-    Expend = 5 * level + 55;
+    Expend = LinearAt(level, 5, 55);
 }
 
 void Magic4::OnPointerDown(PointerEventData&) {

@@ -6,11 +6,13 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "progress/Wallet.h"
 #include "spells/CooldownView.h"
 #include "spells/SpellSupport.h"
 
-int SpellButton::PriceAt(int level, int priceBase) {
-    return static_cast<int>(static_cast<double>(level) * 1.2 * static_cast<double>(priceBase));
+// Even at the int limits the product stays far inside the 64-bit range.
+std::int64_t SpellButton::PriceAt(int level, int priceBase) {
+    return static_cast<std::int64_t>(static_cast<double>(level) * 1.2 * static_cast<double>(priceBase));
 }
 
 void SpellButton::Awake() { SetLevelValues(Level()); }
@@ -39,14 +41,14 @@ void SpellButton::CountDown() {
 
 int SpellButton::Level() const { return LevelKey().Get(); }
 
-int SpellButton::UpgradePrice() const { return PriceAt(Level(), PriceBase()); }
+std::int64_t SpellButton::UpgradePrice() const { return PriceAt(Level(), PriceBase()); }
 
 bool SpellButton::Upgrades() {
     int level = Level();
-    int price = PriceAt(level, PriceBase());
+    std::int64_t price = PriceAt(level, PriceBase());
     GameManager::DebugLog(std::to_string(price));
-    if (prefs::Coin.Get() < price) return false;
-    prefs::Coin.Set(prefs::Coin.Get() - price);
+    // A payable price keeps the level far below INT_MAX, so level + 1 cannot wrap.
+    if (!prefs::TryPay(prefs::Coin, price)) return false;
     LevelKey().Set(level + 1);
     SetLevelValues(level + 1);
     return true;

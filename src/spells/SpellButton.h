@@ -6,7 +6,12 @@
 // A spell reads its stored level on creation and sets its level values then and after
 // each upgrade. Nothing of a cooldown is stored: a new battle starts with every spell
 // ready.
+//
+// A stored level can be pushed far by a long game or a hand edit, so prices and costs
+// are worked out as 64-bit values: one outside 0 .. INT_MAX can never be paid, and the
+// effects of a level (boost, heal, damage) saturate at the int limits.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -25,11 +30,15 @@ public:
     Ref<Image> m_Masks;
     Ref<Text> m_Texts;
     float m_CD_0 = 0.0f;
-    // Energy a cast costs.
-    int Expend = 0;
+    // Energy a cast costs; beyond INT_MAX (or below 0) no cast is ever paid.
+    std::int64_t Expend = 0;
 
     // trunc(level × 1.2 × priceBase), in double precision from left to right.
-    static int PriceAt(int level, int priceBase);
+    static std::int64_t PriceAt(int level, int priceBase);
+    // perLevel × level + base, without wrapping.
+    static std::int64_t LinearAt(int level, int perLevel, int base) {
+        return static_cast<std::int64_t>(perLevel) * level + base;
+    }
 
     void Awake() override;
     void Start() override;
@@ -38,8 +47,9 @@ public:
     // The stored level (1 when none is stored).
     int Level() const;
     // Coins the next level costs, as the spell card shows and Upgrades charges.
-    int UpgradePrice() const;
-    // Buys the next level: false, with nothing changed, when the coins are short.
+    std::int64_t UpgradePrice() const;
+    // Buys the next level: false, with nothing changed, when the coins are short or the
+    // price is one no purse can pay.
     bool Upgrades();
     // The cast of the spell (what a click or the aiming ends in).
     virtual void SpellCast() = 0;

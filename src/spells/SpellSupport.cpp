@@ -1,11 +1,13 @@
 #include "spells/SpellSupport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/GameManager.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 #include "spells/MagicTips.h"
 #include "ui/AndroidTouch.h"
 
@@ -24,15 +26,16 @@ void RefuseCooling() {
     ShowTip(kSkillCooling);
 }
 
-bool PayEnergy(int cost, std::string_view lowEnergyLog) {
-    int energy = prefs::Energy.Get();
-    if (energy < cost) {
-        GameManager::DebugLog(lowEnergyLog);
-        ShowTip(kMpLow);
-        return false;
-    }
-    prefs::Energy.Set(energy - cost);
-    return true;
+bool PayEnergy(std::int64_t cost, std::string_view lowEnergyLog) {
+    if (prefs::TryPay(prefs::Energy, cost)) return true;
+    GameManager::DebugLog(lowEnergyLog);
+    ShowTip(kMpLow);
+    return false;
+}
+
+int DamageAt(int level, int perLevel, int base) {
+    std::int64_t damage = static_cast<std::int64_t>(perLevel) * level + base;
+    return prefs::SaturateToInt(std::max<std::int64_t>(damage, 0));
 }
 
 void SetFieldAttention(bool onField) {

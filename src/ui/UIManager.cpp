@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 #include "sound/Audioman.h"
 #include "spells/Magic1.h"
 #include "spells/Magic2.h"
@@ -34,12 +36,15 @@ struct UIManager::CastleRow {
     std::string_view debugText;
     int UIManager::*mirror;
 
-    int PriceAt(int at) const { return at * pricePerLevel + priceBase; }
+    // Without wrapping: a level pushed far enough asks a price no purse can pay.
+    std::int64_t PriceAt(int at) const { return static_cast<std::int64_t>(at) * pricePerLevel + priceBase; }
 };
 
 namespace {
 
 constexpr int kSlotPrice = 250;
+// Cells a store edited below zero counts as: the count a new game starts with.
+constexpr int kSlotsWhenUnusable = 4;
 constexpr std::string_view kShortCoins = "Short Coins";
 constexpr std::string_view kHighestLevel = "highest level";
 
@@ -132,9 +137,8 @@ void UIManager::RaiseTier(const TierStep& step) {
     if (PTLV < step.slotLevel || CBLV < step.rowLevel || MFLV < step.rowLevel) {
         GameManager::DebugLog("未达成升级条件");
         ShowMessage("Unfulfilled terms");
-    } else if (prefs::Coin.Get() >= step.price) {
+    } else if (prefs::TryPay(prefs::Coin, step.price)) {
         prefs::BigCB.Set(prefs::BigCB.Get() + 1);
-        prefs::Coin.Set(prefs::Coin.Get() - step.price);
         BigCBInit();
     } else {
         GameManager::DebugLog("金币不足");
@@ -146,8 +150,14 @@ void UIManager::RaiseTier(const TierStep& step) {
 // ---------------------------------------------------------------------------------
 // Cell slots
 
+// A count edited below zero is read as a new game's four cells (and warned about once);
+// the store keeps what it holds.
+int UIManager::UnlockedSlots() {
+    return prefs::TurretNums.GetAtLeast(0, kSlotsWhenUnusable, "a number of cells, 0 or more");
+}
+
 void UIManager::PTInit() {
-    int slots = prefs::TurretNums.Get();
+    int slots = UnlockedSlots();
     PTLV = slots - 3;
     SetText(CastlePart("Slots/Level"), "lv" + std::to_string(PTLV));
     SetText(CastlePart("Slots/Buy/Price"),
@@ -160,7 +170,7 @@ void UIManager::PTInit() {
 
 // UPickup checks and takes the coins, unlocks the slot and shows "Short Coins" itself.
 void UIManager::BuySlot() {
-    int slots = prefs::TurretNums.Get();
+    int slots = UnlockedSlots();
     if (slots <= kLastSlotBought) {
         if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(slots * kSlotPrice);
         PTInit();
@@ -191,16 +201,17 @@ void UIManager::ShowRow(const CastleRow& row) {
 // The level is read afresh on each press, so the price paid is the one on the button.
 void UIManager::BuyRow(const CastleRow& row) {
     int level = row.level.Get();
-    int price = row.PriceAt(level);
+    std::int64_t price = row.PriceAt(level);
     GameManager::DebugLog(std::string(row.debugText) + std::to_string(price));
-    if (prefs::Coin.Get() < price) {
+    // A payable price keeps the level far below INT_MAX, so level + 1 cannot wrap; the
+    // amount stops at the int limit.
+    if (prefs::TryPay(prefs::Coin, price)) {
+        row.level.Set(level + 1);
+        prefs::Credit(row.amount, row.amountStep);
+        ShowRow(row);
+    } else {
         GameManager::DebugLog("金币不足");
         ShowMessage(kShortCoins);
-    } else {
-        row.level.Set(level + 1);
-        row.amount.Set(row.amount.Get() + row.amountStep);
-        prefs::Coin.Set(prefs::Coin.Get() - price);
-        ShowRow(row);
     }
     Audioman::PlayButtonSound();
 }

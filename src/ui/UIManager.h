@@ -121,6 +121,8 @@ private:
     static const CastleRow kHitPointRow;
     static const CastleRow kEnergyRow;
 
+    // "TurretNums" as the slot row reads it.
+    static int UnlockedSlots();
     void RaiseTier(const TierStep& step);
     void ShowTierBonus(int tier);
     void BuySlot();

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "progress/KavrelPlayerprefs.h"
@@ -15,9 +18,18 @@ protected:
 };
 
 struct IntArrayCase {
+    const char* name;
     std::vector<int32_t> values;
     std::string stored;
 };
+
+// Cases are named in the test log by their own name, never by their bytes.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const IntArrayCase& c, std::ostream* out) { *out << '"' << c.stored << '"'; }
 
 class IntArrayTest : public KavrelPlayerprefsTest, public testing::WithParamInterface<IntArrayCase> {};
 
@@ -28,8 +40,11 @@ TEST_P(IntArrayTest, StoresJoinedTextAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntArrayTest,
-                         testing::Values(IntArrayCase{{7}, "7"}, IntArrayCase{{1, -2, 30}, "1|-2|30"},
-                                         IntArrayCase{{2147483647, -2147483647 - 1}, "2147483647|-2147483648"}));
+                         testing::Values(IntArrayCase{"OneValue", {7}, "7"},
+                                         IntArrayCase{"SignedValues", {1, -2, 30}, "1|-2|30"},
+                                         IntArrayCase{"IntLimits", {2147483647, -2147483647 - 1},
+                                                      "2147483647|-2147483648"}),
+                         CaseName<IntArrayCase>);
 
 TEST_F(KavrelPlayerprefsTest, EmptyIntArrayDeletesTheKey) {
     KavrelPlayerprefs::SetIntArray("T1", {1, 2});
@@ -112,9 +127,15 @@ TEST_F(KavrelPlayerprefsTest, IntPiecesTakeBlanksAndSigns) {
 }
 
 struct BadText {
+    const char* name;
     std::string stored;
     int kind;  // 0 int, 1 float, 2 bool
 };
+
+void PrintTo(const BadText& c, std::ostream* out) {
+    static const char* const kKinds[] = {"int", "float", "bool"};
+    *out << '"' << c.stored << "\" as " << kKinds[c.kind];
+}
 
 class UnreadableTextTest : public KavrelPlayerprefsTest, public testing::WithParamInterface<BadText> {};
 
@@ -128,8 +149,12 @@ TEST_P(UnreadableTextTest, RaisesToTheReader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableTextTest,
-                         testing::Values(BadText{"", 0}, BadText{"1|x", 0}, BadText{"1.5", 0}, BadText{"1||2", 0},
-                                         BadText{"99999999999", 0}, BadText{"", 1}, BadText{"1|a", 1},
-                                         BadText{"", 2}, BadText{"True|yes", 2}, BadText{"1", 2}));
+                         testing::Values(BadText{"EmptyInts", "", 0}, BadText{"LetterAmongInts", "1|x", 0},
+                                         BadText{"FractionAsInt", "1.5", 0}, BadText{"EmptyPieceAmongInts", "1||2", 0},
+                                         BadText{"IntPastTheRange", "99999999999", 0},
+                                         BadText{"EmptyFloats", "", 1}, BadText{"LetterAmongFloats", "1|a", 1},
+                                         BadText{"EmptyBools", "", 2}, BadText{"WordAmongBools", "True|yes", 2},
+                                         BadText{"DigitAsBool", "1", 2}),
+                         CaseName<BadText>);
 
 }  // namespace
