@@ -47,7 +47,7 @@ std::string StatAmount(double value, int decimals) {
 float TurretInsight::NextLevelRange(const GameObject& turret) {
     const int kind = prefs::TurretKindOf(turret.name());
     if (kind == 0) return 0.0f;
-    const int level = PlayerPrefs::GetInt(turret.name(), prefs::kTurretLevelDefault);
+    const int level = turret_levels::StoredLevel(turret.name());
     if (turret_levels::AtLastLevel(kind, level)) return 0.0f;
     const std::optional<TurretLevelRow2> next = turret_levels::RowOf(kind, level + 1);
     return next ? next->AttackRange : 0.0f;

@@ -7,6 +7,7 @@ void Bullets::DisBull() {
         const Turret* turret = FiringTurret();
         if (!turret) return;
         Hurt(*target, DamageFor(turret->Harm));
+        CountHit();
     }
     PlaySound("t1-2");
     RemoveAfterHit();

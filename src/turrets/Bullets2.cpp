@@ -7,6 +7,7 @@ void Bullets2::DisBull() {
     const Turret2* turret = FiringTurret();
     if (!turret) return;
     HurtCollected(DamageFor(turret->Harm), [](GameObject&) {});
+    CountHit();
     PlaySound("t2-2");
     RemoveAfterHit();
 }

@@ -9,6 +9,7 @@ void Bullets3::DisBull() {
     const float slow = turret->Setspeed;
     HurtCollected(DamageFor(turret->Harm),
                   [slow](GameObject& enemy) { enemy.BroadcastMessage(projectile_detail::kSpeedAlter, slow); });
+    CountHit();
     PlaySound("t3-2");
     RemoveAfterHit();
 }

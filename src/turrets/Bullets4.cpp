@@ -18,6 +18,7 @@ void Bullets4::DisBull() {
         if (!turret) return;
         if (target) Hurt(*target, DamageFor(turret->Harm));
     }
+    if (target) CountHit();
     PlaySound("t4-2");
     RemoveAfterHit();
 }

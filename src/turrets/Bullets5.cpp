@@ -23,6 +23,7 @@ void Bullets5::DisBull() {
         if (!turret) return;
         if (roll < kSlowBelow) target->BroadcastMessage(projectile_detail::kSpeedAlter, kSlow);
         Hurt(*target, DamageFor(turret->Harm));
+        CountHit();
     }
     PlaySound("t4-2");
     RemoveAfterHit();

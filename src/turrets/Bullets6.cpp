@@ -24,6 +24,7 @@ bool Bullets6::HitCurrentTarget() {
     // (10 − i) tenths of Harm, multiplied before dividing so whole tenths stay exact.
     const float share = std::trunc(turret->Harm * static_cast<float>(10 - i) / 10.0f);
     Hurt(*target, DamageFor(share));
+    CountHit();
     return true;
 }
 

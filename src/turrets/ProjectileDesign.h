@@ -4,8 +4,9 @@
 // the homing arc (or strikes where it stands), applies its hit rule and removes itself;
 // on the hit or at its lifetime limit the enemy is tagged "Enemy" again. A target that
 // is destroyed first takes the projectile with it, without damage. The damage of a
-// hit is the integer part of Harm of the firing turret × the damage multiplier; a
-// turret that is not known (yet) or gone by the hit deals nothing.
+// hit is the integer part of Harm of the firing turret × the damage multiplier (held
+// to the int range); a turret that is not known (yet) or gone by the hit deals
+// nothing, and the hit does not count among the hits its look shows.
 //
 // A class derives as `class BulletsN : public ProjectileDesign<BulletsN>`, declares its
 // own fields (names and order are the class's) and what makes it differ:
@@ -33,6 +34,7 @@
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/physics/SphereCollider.h"
+#include "progress/Wallet.h"
 #include "sound/Audioman.h"
 #include "turrets/EnemyTags.h"
 
@@ -47,6 +49,8 @@ public:
     void SetTA(ObjectRef TA);
     // The lifetime limit: the target, if any, is tagged "Enemy" again; the projectile goes.
     void CeilingTime2();
+    // The hits made so far (a volley of blast damage counts once): what its look shows.
+    int HitsMade() const { return hitsMade_; }
 
     // Default steps of the class's differences.
     void PrepareFlight() {}
@@ -68,7 +72,8 @@ protected:
 
     // The firing turret's component of the owner kind, or null when it is unknown or gone.
     auto* FiringTurret() const;
-    // Integer part of `harm` × the damage multiplier of the battle.
+    // Integer part of `harm` × the damage multiplier of the battle, saturated: a product
+    // past the int range stays a blow, never a heal.
     static int DamageFor(float harm);
     // "TakeDamage" with `damage` to `enemy` and its children, counted as a hit of the firing turret.
     void Hurt(GameObject& enemy, const MessageArg& damage);
@@ -89,6 +94,11 @@ protected:
     static void PlaySound(const char* name);
     // The object goes 0.1 s after a hit.
     void RemoveAfterHit();
+    // Counts a hit that was dealt.
+    void CountHit() { ++hitsMade_; }
+
+private:
+    int hitsMade_ = 0;
 };
 
 // ---- The shared steps ----
@@ -196,7 +206,7 @@ int ProjectileDesign<Self>::DamageFor(float harm) {
     const GameManager* battle = GameManager::_Instance.get();
     // Without a battle bootstrap there is no boost to apply.
     const float multiplier = battle ? battle->DamageMultipler : 1.0f;
-    return static_cast<int>(harm * multiplier);
+    return prefs::SaturateToInt(static_cast<double>(harm * multiplier));
 }
 
 template <typename Self>

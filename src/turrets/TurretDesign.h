@@ -38,6 +38,7 @@
 #include "platform/Time.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 #include "turrets/EnemyTags.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UIManager.h"
@@ -63,6 +64,8 @@ public:
     void Awake() override;
     // Active turrets are counted for the battle report.
     void OnEnable() override;
+    // A parked turret hears no one leave its range, so it forgets the list; brought
+    // back, it hears every enemy inside its range enter anew.
     void OnDisable() override;
     // The timer starts full, then the level row is applied: a turret that was named
     // before its start attacks on the first frame that finds an enemy.
@@ -76,18 +79,19 @@ public:
     // "SetName": the level key becomes "T" + kind + `str`; the level row is applied.
     void SetName(std::string str);
     // Upgrade against coins: the price is Gold of the current row. Refused with "Max
-    // level" at the last row of the table, and with "金币不足" without the coins;
-    // either refusal changes nothing.
+    // level" at the last row of the table, and with "金币不足" without the coins or
+    // when the price is one no purchase can pay (below 0); either refusal changes nothing.
     void Upgrades();
     // Credits 60 % of the Gold of rows 1 .. level (the last row standing in for levels
-    // without one) and goes back to level 1, staying in the scene.
+    // without one), the coins saturating at the int limit, and goes back to level 1,
+    // staying in the scene.
     void Sell();
     // One attack on the enemies in the range list (the list holds at least one entry).
     void Attack();
     // Removes every empty entry from the range list, keeping the order of the rest.
     void UpdateEnemys();
 
-    // The stored level of this turret (1 when its key is absent).
+    // The stored level of this turret (1 when its key is absent or below 1).
     int Level() const;
     // The level row of the stored level, the last row when that level has none.
     auto LevelRow() const;
@@ -121,9 +125,6 @@ namespace turret_detail {
 
 inline constexpr MessageId kSetTarget{"SetTarget"};
 inline constexpr MessageId kSetTA{"SetTA"};
-// Share of the paid upgrades that a sale gives back.
-inline constexpr double kSaleShare = 0.6;
-
 inline std::string RangeText(float range) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(range));
@@ -135,16 +136,6 @@ inline void ShowNotice(std::string_view text) {
 }
 
 inline bool Eligible(const ObjectRef& entry) { return entry && !entry->CompareTag(enemy_tags::kDying); }
-
-// Gold of the rows 1 .. level, the last row standing in for every level without a row.
-template <typename R>
-int64_t SaleSum(const RecordMap<R>& table, int level) {
-    const int32_t last = turret_levels::LastLevel(table);
-    int64_t sum = 0;
-    for (int id = 1; id <= level && id <= last; ++id) sum += turret_levels::RowOrLast(table, id)->Gold;
-    if (level > last && last > 0) sum += static_cast<int64_t>(level - last) * FindRecord(table, last)->Gold;
-    return sum;
-}
 
 }  // namespace turret_detail
 
@@ -163,6 +154,7 @@ void TurretDesign<Self>::OnEnable() {
 template <typename Self>
 void TurretDesign<Self>::OnDisable() {
     --BattleStats::Current().turretsActive;
+    self().Enemies().clear();
 }
 
 template <typename Self>
@@ -203,7 +195,7 @@ void TurretDesign<Self>::SetName(std::string str) {
 
 template <typename Self>
 int TurretDesign<Self>::Level() const {
-    return PlayerPrefs::GetInt(self().TurretName, prefs::kTurretLevelDefault);
+    return turret_levels::StoredLevel(self().TurretName);
 }
 
 template <typename Self>
@@ -229,7 +221,8 @@ void TurretDesign<Self>::ApplyLevelRow(bool printRange) {
     self().attackRateTime = 100.0f / row->AttackSpeed;
     self().TakeExtras(*row);
     if (printRange) GameManager::DebugLog(turret_detail::RangeText(row->AttackRange));
-    if (self().AttackRanger) self().AttackRanger->SetRadius(row->AttackRange);
+    // A range of 0 or less was reported when the table loaded; the template's range stays.
+    if (self().AttackRanger && row->AttackRange > 0.0f) self().AttackRanger->SetRadius(row->AttackRange);
     Self::_Instance.Remember(self());
 }
 
@@ -243,23 +236,20 @@ void TurretDesign<Self>::Upgrades() {
         turret_detail::ShowNotice("Max level");
         return;
     }
-    const int coins = prefs::Coin.Get();
-    if (coins < row->Gold) {
+    if (!prefs::TryPay(prefs::Coin, row->Gold)) {
         if (GameManager::DebugOn()) Debug::LogError("金币不足");
         turret_detail::ShowNotice("金币不足");
         return;
     }
-    prefs::Coin.Set(coins - row->Gold);
     PlayerPrefs::SetInt(self().TurretName, level + 1);
     ApplyLevelRow(false);
 }
 
 template <typename Self>
 void TurretDesign<Self>::Sell() {
-    const int64_t sum = turret_detail::SaleSum(Self::Table(), Level());
-    self().SellNum = static_cast<int32_t>(sum);
-    const auto credit = static_cast<int64_t>(static_cast<double>(sum) * turret_detail::kSaleShare);
-    prefs::Coin.Set(static_cast<int>(prefs::Coin.Get() + credit));
+    const int64_t sum = turret_levels::PaidUpTo(Self::Table(), Level());
+    self().SellNum = prefs::SaturateToInt(sum);
+    prefs::Credit(prefs::Coin, turret_levels::SaleCredit(sum));
     PlayerPrefs::SetInt(self().TurretName, prefs::kTurretLevelDefault);
     ApplyLevelRow(Self::kLogsRange);
     if (GameManager::DebugOn()) Debug::LogError("SellNum==" + std::to_string(self().SellNum));

@@ -1,6 +1,9 @@
 #include "turrets/TurretLevels.h"
 
 #include "config/DataCtrl.h"
+#include "platform/Store.h"
+#include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 
 namespace turret_levels {
 
@@ -42,12 +45,26 @@ bool WithTable(int kind, Use&& use) {
 
 }  // namespace
 
+int StoredLevel(std::string_view levelKey) {
+    constexpr int kLowestLevel = 1;
+    const int level = PlayerPrefs::GetInt(levelKey, prefs::kTurretLevelDefault);
+    if (level >= kLowestLevel) return level;
+    PlayerPrefs::ReportUnusable(levelKey, "a turret level of 1 or more");
+    return kLowestLevel;
+}
+
 std::optional<TurretLevelRow2> RowOf(int kind, int level) {
     std::optional<TurretLevelRow2> found;
     WithTable(kind, [&](const auto& table) {
         if (auto row = RowOrLast(table, level)) found = Widen(*row);
     });
     return found;
+}
+
+int SaleValue(int kind, int level) {
+    int64_t paid = 0;
+    WithTable(kind, [&](const auto& table) { paid = PaidUpTo(table, level); });
+    return prefs::SaturateToInt(SaleCredit(paid));
 }
 
 bool AtLastLevel(int kind, int level) {

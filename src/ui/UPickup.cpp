@@ -1,5 +1,6 @@
 #include "ui/UPickup.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
+#include "progress/Wallet.h"
 #include "sound/Audioman.h"
 #include "turrets/TurretLevels.h"
 #include "tutorial/Novice.h"
@@ -28,6 +30,9 @@ constexpr const char* kCellTag = "UCell";
 constexpr const char* kDepotTag = "Depot";
 constexpr const char* kCardInWarehouseTag = "TaStore";
 bool IsFree(const GameObject& slot) { return slot.transform().childCount() == 0; }
+
+// The unlocked cell count; a hand-edited negative count reads as the first run's 4.
+int UnlockedCells() { return prefs::TurretNums.GetAtLeast(0, prefs::TurretNums.defaultValue, "a cell count of 0 or more"); }
 
 Text* TextOf(GameObject& object) { return object.GetComponent<Text>(); }
 
@@ -51,7 +56,7 @@ void UPickup::Start() { TurretNum(); }
 // Cell slots
 
 void UPickup::TurretNum() {
-    int unlocked = prefs::TurretNums.Get();
+    const int unlocked = std::min(UnlockedCells(), static_cast<int>(cells.size()));
     for (int i = 0; i < unlocked; ++i) {
         GameObject* slot = SlotAt(cells, i);
         if (!slot) continue;
@@ -60,17 +65,17 @@ void UPickup::TurretNum() {
     }
 }
 
-void UPickup::TurretNum(int unm) {
+void UPickup::TurretNum(std::int64_t unm) {
     UIManager* ui = UIManager::_Instance.get();
-    if (prefs::Coin.Get() < unm) {
+    if (!prefs::TryPay(prefs::Coin, unm)) {
         GameManager::DebugLog("金币不足");
         if (ui) ui->ShowMessage("Short Coins");
         return;
     }
-    prefs::TurretNums.Set(prefs::TurretNums.Get() + 1);
+    const int unlocked = prefs::SaturateToInt(static_cast<std::int64_t>(UnlockedCells()) + 1);
+    prefs::TurretNums.Set(unlocked);
     TurretNum();
-    prefs::Coin.Set(prefs::Coin.Get() - unm);
-    if (ui) ui->PTLV = prefs::TurretNums.Get() - 3;
+    if (ui) ui->PTLV = unlocked - 3;
 }
 
 // ---------------------------------------------------------------------------------
@@ -90,7 +95,7 @@ GameObject* UPickup::FreeWarehouseSlot() const {
 }
 
 GameObject* UPickup::FreeCellSlot() const {
-    int unlocked = prefs::TurretNums.Get();
+    const int unlocked = std::min(UnlockedCells(), static_cast<int>(cells.size()));
     for (int i = 0; i < unlocked; ++i)
         if (GameObject* slot = SlotAt(cells, i); slot && IsFree(*slot)) return slot;
     return nullptr;
@@ -105,7 +110,7 @@ GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& s
     if (Image* picture = card.GetComponent<Image>();
         picture && taimage >= 0 && taimage < static_cast<int>(_Sprite.size()))
         picture->sprite = _Sprite[static_cast<size_t>(taimage)];
-    SetCardLevel(card, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
+    SetCardLevel(card, turret_levels::StoredLevel(ga.name()));
     card.BroadcastMessage("SetTa", ObjectRef(&ga));
     BindCardButton(card, ga, taimage);
     RectTransform& rect = RectTransform::Of(card);
@@ -149,7 +154,7 @@ void UPickup::Pickup(GameObject& ga, int ta, int taimage) {
         stored = true;
     }
     if (!stored) NOPickupWarehouse(ga, ta, taimage);
-    if (TempTurretNum == prefs::TurretNums.Get()) TempTurretNumbool = true;
+    if (TempTurretNum == UnlockedCells()) TempTurretNumbool = true;
 }
 
 void UPickup::Pickup(GameObject& ui, GameObject& ga, int ta, int taimage) {
@@ -243,15 +248,13 @@ ObjectRef Reinforce() {
     return ui ? ui->Reinforce : ObjectRef();
 }
 
-// Sum of the upgrade prices paid up to `level`, 60 % of it back, truncated.
-int SaleValue(int kind, int level) {
-    int64_t paid = 0;
-    for (int l = 1; l <= level; ++l)
-        if (std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, l)) {
-            GameManager::DebugLogWarning(std::to_string(row->Gold));
-            paid += row->Gold;
-        }
-    return static_cast<int>(static_cast<double>(paid) * 0.6);
+// The debug log of a sale value: the Gold of each level summed, up to the last row.
+void LogSaleSum(int kind, int level) {
+    if (!GameManager::DebugOn()) return;
+    for (int l = 1; l <= level; ++l) {
+        if (std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, l)) GameManager::DebugLogWarning(std::to_string(row->Gold));
+        if (turret_levels::AtLastLevel(kind, l)) return;
+    }
 }
 
 // In the tutorial, the first close of the panel brings the tutorial's next hint.
@@ -269,6 +272,7 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
     if (GameObject* picture = PanelPart(panel, "Info/Content/Picture"))
         if (Image* shown = picture->GetComponent<Image>(); shown && image >= 0 && image < static_cast<int>(_Sprite.size()))
             shown->sprite = _Sprite[static_cast<size_t>(image)];
+    HideSaleQuestion();
     Ref<UPickup> self(this);
     ObjectRef turret(&sender);
     ObjectRef card(&ui);
@@ -288,7 +292,7 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
 void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     int kind = KindOf(ga.name());
     if (kind == 0) return GameManager::DebugLog(ga.name());
-    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, PlayerPrefs::GetInt(ga.name(), prefs::kTurretLevelDefault));
+    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, turret_levels::StoredLevel(ga.name()));
     if (!row) return GameManager::DebugLog(ga.name());
     ObjectRef panel = Reinforce();
     SetText(PanelPart(panel, "Info/Content/Describe"), row->Describe);
@@ -296,9 +300,15 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     SetText(PanelPart(panel, "Info/Content/Attack"), PlainNumber(row->Attack));
     SetText(PanelPart(panel, "Info/Content/AttackSpeed"), PlainNumber(row->AttackSpeed));
     SetText(PanelPart(panel, "Info/Content/Upgrade/Price"), std::to_string(row->Gold));
-    SellCoin = SaleValue(kind, row->LV);
+    LogSaleSum(kind, row->LV);
+    SellCoin = turret_levels::SaleValue(kind, row->LV);
     SetCardLevel(ui, row->LV);
     GameManager::DebugLog("塔" + std::to_string(kind));
+}
+
+int UPickup::SaleValueOf(const GameObject& turret) {
+    const int kind = KindOf(turret.name());
+    return kind == 0 ? 0 : turret_levels::SaleValue(kind, turret_levels::StoredLevel(turret.name()));
 }
 
 void UPickup::CloseInfo() {
@@ -306,6 +316,7 @@ void UPickup::CloseInfo() {
         prefs::InitClose.Set(1);
         ShowTutorialCloseHint();
     }
+    HideSaleQuestion();
     if (GameObject* panel = Reinforce().get()) panel->SetActive(false);
     Select(nullptr);
     Audioman::PlayButtonSound();
@@ -328,6 +339,13 @@ void UPickup::Upgrade(const ObjectRef& sender, const ObjectRef& ui) {
 
 void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
     ObjectRef panel = Reinforce();
+    GameObject* turret = sender.get();
+    GameObject* card = ui.get();
+    if (!turret || !card) return;
+    SellCoin = SaleValueOf(*turret);
+    Transform* slot = card->transform().parent();
+    question_ = SaleQuestion{sender, ui, ObjectRef(slot ? &slot->gameObject() : nullptr),
+                             turret_levels::StoredLevel(turret->name())};
     if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(true);
     SetText(PanelPart(panel, "SellConfirm/Text"), "Sell " + std::to_string(SellCoin) + "Coin");
     Ref<UPickup> self(this);
@@ -341,8 +359,27 @@ void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
 }
 
 void UPickup::CancelSale() {
-    if (GameObject* confirm = PanelPart(Reinforce(), "SellConfirm")) confirm->SetActive(false);
+    HideSaleQuestion();
     Audioman::PlayButtonSound();
+}
+
+void UPickup::LateUpdate() {
+    if (question_ && !QuestionStillFits()) HideSaleQuestion();
+}
+
+bool UPickup::QuestionStillFits() const {
+    const GameObject* shown = PanelPart(Reinforce(), "SellConfirm");
+    const GameObject* turret = question_->turret.get();
+    const GameObject* card = question_->card.get();
+    if (!shown || !shown->activeInHierarchy() || !turret || !card) return false;
+    const Transform* slot = card->transform().parent();
+    return slot && &slot->gameObject() == question_->slot.get() &&
+           turret_levels::StoredLevel(turret->name()) == question_->level;
+}
+
+void UPickup::HideSaleQuestion() {
+    question_.reset();
+    if (GameObject* confirm = PanelPart(Reinforce(), "SellConfirm")) confirm->SetActive(false);
 }
 
 // The sale is refused in the tutorial run and for the last turret under Gun, which in
@@ -360,21 +397,22 @@ bool UPickup::SaleAllowed(GameObject& sender) const {
 }
 
 // Coins are paid only once the inventory has let the turret go, so a name it cannot
-// read refuses the sale instead of paying for a turret that stays owned.
+// read refuses the sale instead of paying for a turret that stays owned. The value is
+// the removed turret's own, read before it goes.
 void UPickup::ConfirmSale(const ObjectRef& sender, const ObjectRef& ui) {
     GameObject* turret = sender.get();
     GameManager* bootstrap = GameManager::_Instance.get();
+    const int value = turret ? SaleValueOf(*turret) : 0;
     bool sold = turret && bootstrap && SaleAllowed(*turret) && bootstrap->RemoveT(*turret);
     if (!sold) {
         if (UIManager* manager = UIManager::_Instance.get()) manager->ShowMessage("Can't sell");
         return Audioman::PlayButtonSound();
     }
-    prefs::Coin.Set(prefs::Coin.Get() + SellCoin);
+    prefs::Credit(prefs::Coin, value);
     Destroy(turret);
     Destroy(ui.get());
-    ObjectRef panel = Reinforce();
-    if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(false);
-    if (panel) panel->SetActive(false);
+    HideSaleQuestion();
+    if (GameObject* panel = Reinforce().get()) panel->SetActive(false);
     Select(nullptr);
     Audioman::PlayButtonSound();
 }

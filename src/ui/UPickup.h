@@ -11,7 +11,14 @@
 // - UIManager's `Reinforce` holds "Info" (with "Close" and "Content": "Picture" with
 //   its "Level" text, "Describe", "Attack", "AttackSpeed", "Upgrade" with its "Price"
 //   text, "Sell") and "SellConfirm" ("Text", "Confirm", "Cancel").
+//
+// The sale question ("SellConfirm") is about one turret as it was when asked: it goes
+// away when the panel shows another card or closes, and when that turret's level
+// changes (an upgrade, a test key), its card moves (a drag) or it is gone. Its Confirm
+// pays what the turret it removes is worth at that moment.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,12 +52,15 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Takes the sale question away once it no longer fits its turret.
+    void LateUpdate() override;
 
-    // Marks cell slots 0 .. "TurretNums" − 1 unlocked ("UCell", TurretNumImage).
+    // Marks cell slots 0 .. "TurretNums" − 1 unlocked ("UCell", TurretNumImage). A
+    // negative count (a hand edit) counts as 4.
     void TurretNum();
-    // Buys one more cell slot for `unm` coins ("Short Coins" when too few); the caller
-    // enforces the cap of 16.
-    void TurretNum(int unm);
+    // Buys one more cell slot for `unm` coins ("Short Coins" when too few, or when the
+    // price is one no purchase can pay); the caller enforces the cap of 16.
+    void TurretNum(std::int64_t unm);
 
     // Card of turret `ga` (kind index `ta`, picture `taimage`) into the first free
     // warehouse slot, deactivating the turret; nothing when the warehouse is full.
@@ -68,6 +78,9 @@ public:
     // Fills the panel for turret `ga`, refreshes card `ui`'s level text and SellCoin.
     // A name of no turret kind leaves the panel's texts as they were.
     void SwitchTa(GameObject& ga, GameObject& ui);
+    // What selling `turret` pays now: 60 % of the upgrades of its stored level; 0 for a
+    // name of no turret kind.
+    static int SaleValueOf(const GameObject& turret);
 
     // Moves the turret of `card` to the mount point of the cell slot the card lies on;
     // nothing for a card elsewhere.
@@ -85,6 +98,14 @@ public:
     static std::string OpenPanel();
 
 private:
+    // The turret the sale question asks about, as it stood when asked.
+    struct SaleQuestion {
+        ObjectRef turret;
+        ObjectRef card;
+        ObjectRef slot;
+        int level = 0;
+    };
+
     GameObject* SlotAt(const std::vector<ObjectRef>& places, int index) const;
     GameObject* FreeWarehouseSlot() const;
     int CellIndexOf(const GameObject& slot) const;
@@ -97,8 +118,11 @@ private:
     void ConfirmSale(const ObjectRef& sender, const ObjectRef& ui);
     void CancelSale();
     bool SaleAllowed(GameObject& sender) const;
+    bool QuestionStillFits() const;
+    void HideSaleQuestion();
     // The range ring of the selected turret shows until the panel closes.
     void Select(GameObject* turret);
 
     ObjectRef selected_;
+    std::optional<SaleQuestion> question_;
 };

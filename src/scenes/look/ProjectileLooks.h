@@ -1,11 +1,10 @@
-// How each projectile kind's state shows its hits to its look (ShotLook.h), read from
-// the projectile component on the same object:
-//   - the shells (Bullets .. Bullets4) hit once, when their flight ends: `move` turns
-//     false only when they reach the target;
-//   - the ricochet orb (Bullets6) counts its bounces in `i` and stops (`move` false) at
-//     each hit, so it has made i + 1 hits while stopped and i while flying;
-//   - the lightning strike (Bullets5) strikes when its delayed "DisBull" is no longer
-//     pending after it was; its bolt comes down on the target, where it stands by then.
+// How each projectile kind shows its hits to its look (ShotLook.h): the projectile
+// component on the same object counts the hits it dealt (HitsMade), so a hit that
+// dealt nothing (its turret sold meanwhile) shows nothing.
+//   - the shells (Bullets .. Bullets4) hit once, when their flight ends;
+//   - the ricochet orb (Bullets6) hits once more at each bounce;
+//   - the lightning strike (Bullets5) strikes once; its bolt comes down on the target,
+//     where it stands by then.
 #pragma once
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -25,7 +24,7 @@ public:
     void Awake() override { shell_ = GetComponent<B>(); }
 
 protected:
-    int HitsSoFar() override { return shell_ && !shell_->move ? 1 : 0; }
+    int HitsSoFar() override { return shell_ ? shell_->HitsMade() : 0; }
 
 private:
     Ref<B> shell_;
@@ -53,7 +52,7 @@ public:
     void Awake() override { orb_ = GetComponent<Bullets6>(); }
 
 protected:
-    int HitsSoFar() override { return orb_ ? orb_->i + (orb_->move ? 0 : 1) : 0; }
+    int HitsSoFar() override { return orb_ ? orb_->HitsMade() : 0; }
     // Each hop's flash is smaller, as its damage is: a tenth less per bounce.
     float EffectRadius(int hit) const override { return 1.0f - 0.1f * static_cast<float>(hit); }
 
@@ -66,11 +65,9 @@ public:
     void Awake() override { strike_ = GetComponent<Bullets5>(); }
 
 protected:
-    int HitsSoFar() override;
+    int HitsSoFar() override { return strike_ ? strike_->HitsMade() : 0; }
     glm::vec3 HitPoint() const override;
 
 private:
     Ref<Bullets5> strike_;
-    bool pending_ = false;
-    bool struck_ = false;
 };

@@ -1,0 +1,210 @@
+// The sale question of the information panel, with the game's own turrets and tables:
+// whatever the player does while it is up (another card, the close button, a test key,
+// a drag), a Confirm pays exactly what the turret it removes is worth, never the value
+// of another turret or of a level it no longer has.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "card_scene.h"
+#include "platform/Input.h"
+#include "progress/KavrelPlayerprefs.h"
+#include "scenes/TurretTemplates.h"
+
+namespace card_test {
+namespace {
+
+constexpr int kCoins = 100000;
+// Sale values from the shipped tables: 60 % of the Gold of levels 1 .. level.
+constexpr int kFrostLevel1Sale = 84;       // TurretSpeed: 140
+constexpr int kCannonLevel30Sale = 23835;  // Tower: 39,725 over levels 1 .. 30
+constexpr int kMortarLevel2Sale = 172;     // Turret: 120 + 167
+constexpr int kMortarLevel3Sale = 304;     // Turret: 120 + 167 + 220
+constexpr int kMortarLevel2Price = 167;
+constexpr int kCannonLevel30Price = 3151;
+
+class SaleQuestion : public CardScene {
+protected:
+    TurretTemplates templates = MakeTurretTemplates();
+    // A frost mortar at level 1, a cannon at level 30 and a mortar at level 2, each on a cell.
+    GameObject* frost = &Owned(3, 1, 1);
+    GameObject* cannon = &Owned(1, 2, 30);
+    GameObject* mortar = &Owned(2, 1, 2);
+    // Where the question's Confirm lies when it shows.
+    glm::vec2 confirmAt{};
+
+    SaleQuestion() {
+        prefs::Coin.Set(kCoins);
+        ui->Reinforce->SetActive(true);
+        Reinforce("SellConfirm")->SetActive(true);
+        confirmAt = Centre(*Reinforce("SellConfirm/Confirm"));
+        Reinforce("SellConfirm")->SetActive(false);
+        ui->Reinforce->SetActive(false);
+        Frame();
+    }
+
+    // A turret as the bootstrap makes one, in the inventory, its card on the next cell.
+    GameObject& Owned(int kind, int id, int level) {
+        const std::string name = "T" + std::to_string(kind) + std::to_string(id);
+        PlayerPrefs::SetInt(name, level);
+        GameObject& turret = Instantiate(templates[static_cast<size_t>(kind - 1)], {0, 0, 0}, {1, 0, 0, 0}, gun);
+        turret.SetName(name);
+        turret.BroadcastMessage("SetName", std::to_string(id));
+        std::vector<int32_t> ids = Ids(kind);
+        ids.push_back(id);
+        KavrelPlayerprefs::SetIntArray("T" + std::to_string(kind), ids);
+        pickup->NOPickupWarehouse(turret, kind - 1, kind - 1);
+        return turret;
+    }
+    std::vector<int32_t> Ids(int kind) const { return KavrelPlayerprefs::GetIntArray("T" + std::to_string(kind)); }
+    GameObject& CardOf(const GameObject& turret) {
+        for (int i = 0; i < 4; ++i) {
+            if (GameObject* card = CardIn(CellSlot(i)); card && UPickup::TurretOf(*card) == &turret) return *card;
+            if (GameObject* card = CardIn(DepotSlot(i)); card && UPickup::TurretOf(*card) == &turret) return *card;
+        }
+        ADD_FAILURE() << "no card for " << turret.name();
+        return *CardIn(CellSlot(0));
+    }
+
+public:
+    bool QuestionUp() const { return Reinforce("SellConfirm")->activeInHierarchy(); }
+
+    // What the player does, by mouse and test keys.
+    void Open(const GameObject& turret) { Click(Child(CardOf(turret), 0)); }
+    void AskToSell(const GameObject& turret) {
+        Open(turret);
+        Click(*Reinforce("Info/Content/Sell"));
+        ASSERT_TRUE(QuestionUp());
+    }
+    // A click where Confirm lies: it does nothing once the question is hidden.
+    void ClickConfirm() {
+        mouse.Click(confirmAt);
+        Frame();
+    }
+    void ConfirmSale() {
+        ASSERT_TRUE(QuestionUp());
+        ClickConfirm();
+    }
+    void Keep() { Click(*Reinforce("SellConfirm/Cancel")); }
+    void CloseThePanel() { Click(*Reinforce("Info/Close")); }
+    void PressKey(KeyCode key) {
+        engine.input().BeginFrame();
+        engine.input().PressKey(key);
+        engine.RunFrame(kDt);
+        engine.input().ReleaseKey(key);
+        Frame();
+    }
+    void DragToWarehouse(const GameObject& turret) {
+        Drag(CardOf(turret), DepotSlot(0));
+        Frame();
+    }
+};
+
+struct Path {
+    const char* name;
+    std::function<void(SaleQuestion&, GameObject& frost, GameObject& cannon, GameObject& mortar)> play;
+    int coins;
+    std::vector<int32_t> cannons, mortars, frosts;
+};
+
+void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
+
+class SaleQuestionTest : public SaleQuestion, public ::testing::WithParamInterface<Path> {};
+
+using SQ = SaleQuestion;
+
+const std::vector<Path> kPaths = {
+    {"ConfirmSellsTheAskedTurret",
+     [](SQ& t, GameObject& frost, GameObject&, GameObject&) {
+         t.AskToSell(frost);
+         t.ConfirmSale();
+     },
+     kCoins + kFrostLevel1Sale, {2}, {1}, {}},
+    // The exploit: asked over a cheap turret, shown the dear one, confirmed.
+    {"AnotherCardsBadgeHidesTheQuestion",
+     [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
+         t.AskToSell(frost);
+         t.Open(cannon);
+         t.ClickConfirm();
+     },
+     kCoins, {2}, {1}, {1}},
+    {"AfterAnotherCardItsOwnQuestionSellsIt",
+     [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
+         t.AskToSell(frost);
+         t.AskToSell(cannon);
+         t.ConfirmSale();
+     },
+     kCoins + kCannonLevel30Sale, {}, {1}, {1}},
+    {"ClosingThePanelHidesTheQuestion",
+     [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
+         t.AskToSell(frost);
+         t.CloseThePanel();
+         t.Open(cannon);
+         t.ClickConfirm();
+     },
+     kCoins, {2}, {1}, {1}},
+    // Z sells every cannon by itself and puts it back to level 1.
+    {"TheSaleKeyHidesTheQuestionOverTheTurretItSold",
+     [](SQ& t, GameObject&, GameObject& cannon, GameObject&) {
+         t.AskToSell(cannon);
+         t.PressKey(KeyCode::Z);
+         t.ClickConfirm();
+     },
+     kCoins + kCannonLevel30Sale, {2}, {1}, {1}},
+    {"TheMortarsUpgradeKeyHidesItsQuestion",
+     [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
+         t.AskToSell(mortar);
+         t.PressKey(KeyCode::X);
+         t.ClickConfirm();
+     },
+     kCoins - kMortarLevel2Price, {2}, {1}, {1}},
+    {"AskedAgainAfterAnUpgradeTheSalePaysTheNewLevel",
+     [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
+         t.AskToSell(mortar);
+         t.PressKey(KeyCode::X);
+         t.AskToSell(mortar);
+         t.ConfirmSale();
+     },
+     kCoins - kMortarLevel2Price + kMortarLevel3Sale, {2}, {}, {1}},
+    // Space upgrades the cannons only: the mortar's question still fits it.
+    {"AnotherTurretsUpgradeLeavesTheQuestion",
+     [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
+         t.AskToSell(mortar);
+         t.PressKey(KeyCode::Space);
+         t.ConfirmSale();
+     },
+     kCoins - kCannonLevel30Price + kMortarLevel2Sale, {2}, {}, {1}},
+    {"DraggingTheCardHidesTheQuestion",
+     [](SQ& t, GameObject& frost, GameObject&, GameObject&) {
+         t.AskToSell(frost);
+         t.DragToWarehouse(frost);
+         t.ClickConfirm();
+     },
+     kCoins, {2}, {1}, {1}},
+    {"KeepLeavesEverything",
+     [](SQ& t, GameObject& frost, GameObject&, GameObject&) {
+         t.AskToSell(frost);
+         t.Keep();
+         t.ClickConfirm();
+     },
+     kCoins, {2}, {1}, {1}},
+};
+
+TEST_P(SaleQuestionTest, EndsWithTheCoinsOfTheTurretsReallySold) {
+    const Path& path = GetParam();
+    path.play(*this, *frost, *cannon, *mortar);
+    EXPECT_FALSE(QuestionUp());
+    EXPECT_EQ(prefs::Coin.Get(), path.coins);
+    EXPECT_EQ(Ids(1), path.cannons);
+    EXPECT_EQ(Ids(2), path.mortars);
+    EXPECT_EQ(Ids(3), path.frosts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SaleQuestionTest, ::testing::ValuesIn(kPaths),
+                         [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace card_test
