@@ -44,8 +44,12 @@ private:
 #endif
     static constexpr std::size_t kLargest = 512;
     static constexpr std::size_t kChunkBytes = large_pages::kPageBytes;
-    static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kAlignment, "heap blocks must be as aligned as pooled ones");
+    // Heap blocks must be as aligned as pooled ones; where plain new aligns less (8 on
+    // wasm32), they are asked for with the alignment.
+    static constexpr bool kHeapAligned = __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= kAlignment;
 
+    static void* HeapAllocate(std::size_t size);
+    static void HeapFree(void* block) noexcept;
     static bool Pooled(std::size_t size) { return kPooled && size <= kLargest; }
     static std::size_t ClassOf(std::size_t size) { return (size - 1) / kAlignment; }
     void* Carve(std::size_t sizeClass);
@@ -56,8 +60,22 @@ private:
     std::size_t uncutBytes_ = 0;
 };
 
+inline void* BlockPool::HeapAllocate(std::size_t size) {
+    if constexpr (kHeapAligned)
+        return ::operator new(size);
+    else
+        return ::operator new(size, std::align_val_t{kAlignment});
+}
+
+inline void BlockPool::HeapFree(void* block) noexcept {
+    if constexpr (kHeapAligned)
+        ::operator delete(block);
+    else
+        ::operator delete(block, std::align_val_t{kAlignment});
+}
+
 inline void* BlockPool::Allocate(std::size_t size) {
-    if (!Pooled(size)) return ::operator new(size);
+    if (!Pooled(size)) return HeapAllocate(size);
     FreeBlock*& head = free_[ClassOf(size)];
     if (!head) return Carve(ClassOf(size));
     FreeBlock* block = head;
@@ -67,7 +85,7 @@ inline void* BlockPool::Allocate(std::size_t size) {
 
 inline void BlockPool::Free(void* block, std::size_t size) noexcept {
     if (!Pooled(size)) {
-        ::operator delete(block);
+        HeapFree(block);
         return;
     }
     FreeBlock*& head = free_[ClassOf(size)];

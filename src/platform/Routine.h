@@ -2,9 +2,10 @@
 // inside, `co_await NextFrame{}` waits one frame and `co_await WaitSeconds{s}` waits
 // s seconds of scaled game time. Routines stop when their object is deactivated or destroyed.
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 // What a suspended routine waits for.
 struct RoutineWait {
@@ -16,13 +17,13 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}
