@@ -57,13 +57,14 @@ std::string FindDataFolder(const CommandLine& cl, const char* argv0) {
     return {};
 }
 
-// Opens the settings database; false (after a message) when it cannot be used.
+// Opens the settings database for this run only (a second game on it is refused); false
+// (after a message) when it cannot be used.
 bool OpenStore(Engine& engine, const CommandLine& cl) {
     if (cl.memoryStore) return true;
     std::string path = cl.store.empty() ? DefaultStorePath() : cl.store;
     try {
         if (cl.store.empty()) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        engine.SetStore(std::make_unique<SettingsStore>(path));
+        engine.SetStore(std::make_unique<SettingsStore>(path, StoreAccess::TheRunOnly));
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gatehold: %s\n", e.what());
@@ -93,6 +94,20 @@ void AddRecordingReports(Engine& engine) {
 // A recording plays all its frames unless --seconds says otherwise.
 double HeadlessSeconds(const CommandLine& cl, const ScenarioScript& script) {
     return cl.seconds.value_or(script.steps().empty() ? 10.0 : std::numeric_limits<double>::infinity());
+}
+
+// How a message names where the report goes.
+std::string ReportPlace(const std::string& target) {
+    return target.empty() || target == "-" ? "standard output" : "'" + target + "'";
+}
+
+// The log is checked once flushed and closed: a full disk only shows then.
+bool CloseLevelLog(std::ofstream& levelLog, const std::string& path) {
+    if (!levelLog.is_open()) return true;
+    levelLog.close();
+    if (levelLog) return true;
+    std::fprintf(stderr, "gatehold: cannot write the autoplay log to '%s'\n", path.c_str());
+    return false;
 }
 
 int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script, uint64_t seed) {
@@ -128,16 +143,21 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
     HeadlessRunner runner(engine);
     std::string error;
     bool ok = runner.Run(options, error);
+    // The last save before the report, so that a failure is among its errors.
+    bool saved = engine.store().FinalSave();
     bool written = WriteRunReport(cl.report, runner.ReportJson());
     engine.Shutdown();
+    saved = engine.store().FinalSave() && saved;
+    bool logged = CloseLevelLog(levelLog, cl.autoplayLog);
     if (!written) {
-        std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", cl.report.c_str());
+        std::fprintf(stderr, "gatehold: cannot write the report to %s\n", ReportPlace(cl.report).c_str());
         return 1;
     }
     if (recorder && !recorder->Finish()) {
         std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", cl.record.c_str());
         return 1;
     }
+    if (!logged || !saved) return 1;
     return ok ? 0 : 2;
 }
 

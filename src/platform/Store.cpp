@@ -510,9 +510,11 @@ bool SettingsStore::Commit() {
     return true;
 }
 
+// Once a last save has failed, the other program has had its time: closing tries again
+// without waiting.
 bool SettingsStore::FinalSave() {
     if (!db_) return Commit();
-    sqlite3_busy_timeout(db_->get(), kOpenWaitMs);
+    if (lostReported_.empty()) sqlite3_busy_timeout(db_->get(), kOpenWaitMs);
     bool saved = false;
     try {
         saved = Commit();

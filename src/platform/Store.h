@@ -115,9 +115,9 @@ public:
     // log, anything else as a thrown StoreError); the same failure on the following calls
     // is quiet.
     bool Commit();
-    // The last save of a run: waits for another program's lock as long as opening does.
-    // False when the changes could not be written, after an error in the log naming the
-    // file and why (told once for one failure).
+    // The last save of a run: waits for another program's lock as long as opening does
+    // (once). False when the changes could not be written, after an error in the log
+    // naming the file and why (told once for one failure).
     bool FinalSave();
     // Why the last commit left changes unsaved; None once they are saved.
     SaveProblem saveProblem() const { return problem_; }

@@ -156,9 +156,12 @@ std::string DesktopLoop::ReportJson() const {
 }
 
 // The report is read before the engine shuts down: the game's fields read live objects.
+// The last save comes first, so that a failure to make it is among the report's errors.
 int DesktopLoop::Finish(Exit exit) {
+    bool saved = engine_.store().FinalSave();
     bool reported = report_.empty() || WriteRunReport(report_, ReportJson());
     engine_.Shutdown();
+    saved = engine_.store().FinalSave() && saved;
     if (!reported) {
         std::fprintf(stderr, "gatehold: cannot write the report to '%s'\n", report_.c_str());
         return 1;
@@ -167,6 +170,7 @@ int DesktopLoop::Finish(Exit exit) {
         std::fprintf(stderr, "gatehold: cannot write the recording to '%s'\n", recorder_->path().c_str());
         return 1;
     }
+    if (!saved) return 1;
     return exit == Exit::ScriptFailed ? 2 : 0;
 }
 
