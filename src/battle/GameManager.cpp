@@ -181,24 +181,53 @@ bool GameManager::RunFirstRunStates() {
     return true;
 }
 
+// An owned turret that finds no free slot of its area (cells or warehouse) stays out of
+// the battle: without a card it could not be seen, moved, upgraded or sold, and a
+// hand-edited list of thousands would stand every one on the same spot, where each
+// range meets every other range at each physics step. It stays owned (nothing is
+// written), and a slot freed by a sale lets the next one in at the next battle.
 void GameManager::PlaceOwnedTurrets() {
+    FullAreas full;
+    int leftOut = 0;
     for (int kind = 1; kind <= prefs::kTurretKinds; ++kind) {
         // A copy: placing a turret never changes the lists, but the loop must not care.
         std::vector<int32_t> ids = ArrayOf(kind);
-        for (size_t index = 0; index < ids.size(); ++index) PlaceStoredTurret(kind, static_cast<int>(index), ids[index]);
+        for (size_t index = 0; index < ids.size(); ++index)
+            if (!PlaceOwnedTurret(kind, static_cast<int>(index), ids[index], full)) ++leftOut;
     }
+    if (leftOut > 0)
+        Debug::LogWarning(std::to_string(leftOut) +
+                          " owned turrets find no free cell or warehouse slot: they stay out of this battle and "
+                          "stay owned");
 }
 
-void GameManager::PlaceStoredTurret(int kind, int index, int32_t id) {
+// Slots only fill up while the battle opens, so once an area had no room for one turret
+// the turrets after it are not even made.
+bool GameManager::PlaceOwnedTurret(int kind, int index, int32_t id, FullAreas& full) {
+    std::string name = prefs::TurretKeys::Of(kind, id).level;
+    bool stored = PlayerPrefs::GetInt(prefs::TurretKeys::PlaceKeyFor(name)) == prefs::kPlaceWarehouse;
+    bool& areaFull = stored ? full.warehouse : full.cells;
+    if (areaFull) return false;
+    GameObject* turret = PlaceStoredTurret(kind, index, id);
+    UPickup* pickup = UPickup::_Instance.get();
+    if (!turret || !pickup || !pickup->SlotOf(*turret).empty()) return true;
+    areaFull = true;
+    turret->SetActive(false);
+    Destroy(turret);
+    return false;
+}
+
+GameObject* GameManager::PlaceStoredTurret(int kind, int index, int32_t id) {
     if (kind == 1 && index < static_cast<int>(T1Array.size()))
         DebugLog("T1Array==" + std::to_string(index) + std::to_string(T1Array[static_cast<size_t>(index)]));
     GameObject* turret = CreateTurret(kind, id, RandomSpot());
     UPickup* pickup = UPickup::_Instance.get();
-    if (!turret || !pickup) return;
+    if (!turret || !pickup) return turret;
     if (PlayerPrefs::GetInt(prefs::TurretKeys::PlaceKeyFor(turret->name())) == prefs::kPlaceWarehouse)
         pickup->PickupWarehouse(*turret, CardKind(kind), CardKind(kind));
     else
         pickup->NOPickupWarehouse(*turret, CardKind(kind), CardKind(kind));
+    return turret;
 }
 
 GameObject* GameManager::CreateTurret(int kind, int32_t id, glm::vec3 position) {

@@ -1,7 +1,7 @@
 // The battle's bootstrap, the first component of a battle scene to act. On creation it
 // has the configuration tables loaded, reads the turret inventory, runs the first-run
 // states kept under "Init" and puts every owned turret under `Gun`, its card on a cell
-// or in the warehouse. Every frame it shows the coin and energy counters, cuts the
+// or in the warehouse (one that finds no free slot stays out of the battle). Every frame it shows the coin and energy counters, cuts the
 // stored energy to its cap and recomputes the damage factor that turrets apply. It buys
 // turrets for the purchase panel and takes sold ones out of the inventory. Its
 // DebugSwitch enables the debug log lines of the whole game.
@@ -110,8 +110,16 @@ private:
     bool RunFirstRunStates();
     void PlaceOwnedTurrets();
 
+    // Whether the cells, and the warehouse, were found without a free slot.
+    struct FullAreas {
+        bool cells = false;
+        bool warehouse = false;
+    };
+    // An owned turret, placed as PlaceStoredTurret when its area has a free slot; false
+    // when it stays out of the battle for want of one.
+    bool PlaceOwnedTurret(int kind, int index, int32_t id, FullAreas& full);
     // An owned or tutorial turret: created at a random spot, its card placed by its place key.
-    void PlaceStoredTurret(int kind, int index, int32_t id);
+    GameObject* PlaceStoredTurret(int kind, int index, int32_t id);
     // A turret object of the kind under Gun, named and sent "SetName"; null without a template.
     GameObject* CreateTurret(int kind, int32_t id, glm::vec3 position);
     // A turret with the kind's next id, recorded in the kind's list and counter.

@@ -46,27 +46,32 @@ TEST_F(BootstrapTest, OwnedTurretsComeBackOnCellsAndInTheWarehouse) {
     EXPECT_EQ(List("T5"), "2|3") << "placing writes no list";
 }
 
-TEST_F(BootstrapTest, AFifthWarehouseTurretHasNoCardAndStaysOnTheField) {
+// A turret that finds no free slot in its area has no card, so the player could neither
+// see nor move nor sell it: it stays out of the battle, and owned. Once an area is full
+// the turrets after it are not even made, so a list of thousands costs no more than the
+// slots: all of them on the one spot where the battle makes turrets would meet each
+// other's ranges in every physics step.
+TEST_F(BootstrapTest, TurretsWithoutAFreeSlotStayOutOfTheBattleAndStayOwned) {
     PlayerPrefs::SetInt("Init", 2);
-    PlayerPrefs::SetString("T2", "1|2|3|4|5");
-    for (int id = 1; id <= 5; ++id) PlayerPrefs::SetInt("WarehouseT2" + std::to_string(id), 2);
+    std::string ids;  // 1|2|...|5000, kind 1 on cells and kind 4 in the warehouse
+    for (int id = 1; id <= 5000; ++id) {
+        ids += (id > 1 ? "|" : "") + std::to_string(id);
+        PlayerPrefs::SetInt("WarehouseT4" + std::to_string(id), 2);
+    }
+    PlayerPrefs::SetString("T1", ids);
+    PlayerPrefs::SetString("T4", ids);
     Open();
-    EXPECT_EQ(CardsIn(depotSlots), 4);
-    EXPECT_EQ(CardsIn(cellSlots), 0);
-    GameObject* fifth = Turret("T25");
-    ASSERT_NE(fifth, nullptr);
-    EXPECT_EQ(SlotOf("T25"), "");
-    EXPECT_TRUE(fifth->activeSelf());
-    EXPECT_FALSE(Turret("T24")->activeSelf());
-}
-
-TEST_F(BootstrapTest, MoreCellTurretsThanUnlockedCellsLeaveTheRestWithoutCards) {
-    PlayerPrefs::SetInt("Init", 2);
-    PlayerPrefs::SetString("T3", "1|2|3|4|5");
-    Open();
+    EXPECT_EQ(Turrets().size(), 10u) << "4 cells, 4 warehouse slots, and one turret found each area full";
+    Step();
+    EXPECT_EQ(TurretNames(), (std::vector<std::string>{"T11", "T12", "T13", "T14", "T41", "T42", "T43", "T44"}));
     EXPECT_EQ(CardsIn(cellSlots), 4) << "four cells are unlocked by default";
-    EXPECT_EQ(SlotOf("T35"), "");
-    EXPECT_EQ(CardsIn(depotSlots), 0);
+    EXPECT_EQ(CardsIn(depotSlots), 4);
+    EXPECT_TRUE(Turret("T14")->activeSelf());
+    EXPECT_FALSE(Turret("T44")->activeSelf());
+    EXPECT_EQ(List("T1"), ids) << "nothing is written";
+    EXPECT_EQ(List("T4"), ids);
+    EXPECT_TRUE(Logged("9992 owned turrets find no free cell or warehouse slot: they stay out of this battle and "
+                       "stay owned"));
 }
 
 TEST_F(BootstrapTest, AKindOneTurretBoughtInTheTutorialIsNotCarriedIntoTheGame) {

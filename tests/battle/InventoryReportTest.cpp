@@ -24,6 +24,7 @@ TEST_F(InventoryReportTest, ListsEveryTurretWithItsSlot) {
     for (int id = 3; id <= 7; ++id) PlayerPrefs::SetInt("WarehouseT5" + std::to_string(id), 2);
     PlayerPrefs::SetInt("T52", 7);
     Open();
+    Step();  // T57 finds the warehouse full and leaves the battle
     EXPECT_EQ(Field("turrets"),
               "[{\"name\": \"T52\", \"kind\": 5, \"level\": 7, \"active\": true, \"slot\": \"cell 0\", \"kills\": 0, "
               "\"damage\": 0}, "
@@ -34,8 +35,6 @@ TEST_F(InventoryReportTest, ListsEveryTurretWithItsSlot) {
               "{\"name\": \"T55\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 2\", \"kills\": 0, "
               "\"damage\": 0}, "
               "{\"name\": \"T56\", \"kind\": 5, \"level\": 1, \"active\": false, \"slot\": \"depot 3\", \"kills\": 0, "
-              "\"damage\": 0}, "
-              "{\"name\": \"T57\", \"kind\": 5, \"level\": 1, \"active\": true, \"slot\": null, \"kills\": 0, "
               "\"damage\": 0}]");
     EXPECT_EQ(Field("panel"), "null");
     bootstrap->BuyInsT1(1);  // no coins
