@@ -150,9 +150,12 @@ void HoldTheTutorial(Novice& novice, GameObject& ui, GameObject& hintCanvas, Tut
 
 // The showcase has no win panel: a block's end must not stop time under the mask.
 // Its castle stands until the steps are done.
+// The scene's components are not registered yet while it is built: found by name.
 void ShowcaseBattle() {
-    if (EnemyManager* spawner = EnemyManager::_Instance.get()) spawner->WinUI = {};
-    if (My* castle = My::_Instance.get()) castle->canFall = false;
+    GameObject* spawner = GameObject::Find("EnemyManager");
+    if (EnemyManager* waves = spawner ? spawner->GetComponent<EnemyManager>() : nullptr) waves->WinUI = {};
+    GameObject* castle = GameObject::Find("My");
+    if (My* walls = castle ? castle->GetComponent<My>() : nullptr) walls->canFall = false;
 }
 
 }  // namespace

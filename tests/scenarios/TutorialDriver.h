@@ -1,0 +1,107 @@
+// A new player in the tutorial scene of a fresh store, playing through the game in this
+// process with only what the screen offers: clicks on widgets (a click that does not
+// reach the widget under the pointer fails the test), presses, moves and releases at
+// screen points, keys, and waiting. The battle's own time runs as the tutorial lets it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../platform/player_mouse.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/ui/EventSystem.h"
+#include "scenes/GameContent.h"
+
+class TutorialDriver {
+public:
+    static constexpr float kDt = 1.0f / 32.0f;
+
+    explicit TutorialDriver(int seed) : engine_(EngineSettings{.seed = static_cast<uint64_t>(seed), .dataDir = GATEHOLD_DATA_DIR}) {
+        engine_.log().SetEcho(false);
+        engine_.SetScreenSize(1280, 720);
+        RegisterGameContent(engine_);
+        EXPECT_TRUE(engine_.LoadSceneNow("GreenHand"));
+        Wait(1);
+    }
+
+    Engine& engine() { return engine_; }
+
+    void Wait(int frames) const { mouse_.Wait(frames); }
+    void Seconds(double seconds) const { Wait(static_cast<int>(seconds / kDt + 0.5)); }
+
+    static bool Shown(const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        return object && object->activeInHierarchy();
+    }
+    // Waits up to `seconds` for the widget to show; false when it did not.
+    bool WaitFor(const std::string& path, double seconds) const {
+        for (int frames = 0; !Shown(path); ++frames) {
+            if (frames * kDt > seconds) return false;
+            Wait(1);
+        }
+        return true;
+    }
+    static glm::vec2 CentreOf(const std::string& path) {
+        GameObject* widget = GameObject::Find(path);
+        auto centre = widget ? EventSystem::WidgetCenter(*widget) : std::nullopt;
+        EXPECT_TRUE(centre.has_value()) << "no widget shown at " << path;
+        return centre.value_or(glm::vec2(-1.0f));
+    }
+
+    // Presses where the widget shows and lets go there; the press must reach it.
+    void Click(const std::string& path) const {
+        glm::vec2 at = CentreOf(path);
+        mouse_.Press(at);
+        EXPECT_TRUE(PressReached(path)) << "the press at the centre of " << path << " reached "
+                                        << NameOf(EventSystem::current().pointer().pointerPress.get());
+        mouse_.Release(at);
+        Wait(1);
+    }
+    void Press(glm::vec2 at) const { mouse_.Press(at); }
+    void Move(glm::vec2 at) const { mouse_.Move(at); }
+    void Release(glm::vec2 at) const { mouse_.Release(at); }
+    void Key(KeyCode key) {
+        engine_.input().BeginFrame();
+        engine_.input().PressKey(key);
+        engine_.RunFrame(kDt);
+        engine_.input().BeginFrame();
+        engine_.input().ReleaseKey(key);
+        engine_.RunFrame(kDt);
+    }
+
+    // The press now held went to the widget at `path` (or to its parts).
+    static bool PressReached(const std::string& path) {
+        GameObject* widget = GameObject::Find(path);
+        GameObject* pressed = EventSystem::current().pointer().pointerPress.get();
+        for (Transform* t = pressed ? &pressed->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == widget) return true;
+        return false;
+    }
+
+private:
+    static std::string NameOf(const GameObject* object) { return object ? object->name() : "nothing"; }
+
+    Engine engine_;
+    PlayerMouse mouse_{engine_, kDt};
+};
+
+// The controls of the tutorial's steps, in their order.
+namespace tutorial_path {
+inline constexpr const char* kNext = "Canvas/Intro/Next";
+inline constexpr const char* kShowMe = "Canvas/Intro/Page3/ShowMe";
+inline constexpr const char* kBadge = "Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn";
+inline constexpr const char* kPanelHint = "Canvasui/Reinforce/Hint/Btn";
+inline constexpr const char* kPanelClose = "Canvasui/Reinforce/Info/Close";
+inline constexpr const char* kCloseHint = "Canvas/NewbieClose/Btn";
+inline constexpr const char* kBoostHint = "Canvas/Xinshoumf/Hint/Btn";
+inline constexpr const char* kBoost = "Canvasui/SpellBar/Magic1";
+inline constexpr const char* kAimedHint = "Canvas/FirstNewMoFa/Btn";
+inline constexpr const char* kFrost = "Canvasui/SpellBar/Magic4";
+inline constexpr const char* kStart = "Canvas/Start";
+inline constexpr const char* kCaption = "Canvas/Mask/Caption";
+inline constexpr const char* kSettingsClose = "Canvasui/Settings/Box/Close";
+// Where the crowd stands in front of the castle, on a 1280 x 720 screen.
+inline constexpr glm::vec2 kCrowd{600.0f, 380.0f};
+}  // namespace tutorial_path
