@@ -59,6 +59,27 @@ TEST_F(TurretBehaviour, EnemiesJoinTheRangeListInOrderOfEntryAndLeaveIt) {
     EXPECT_EQ(turret.enemys[0].get(), &b);
 }
 
+// Parked, a turret hears no one leave; brought back, it shoots at who is really there,
+// not at an enemy that walked off meanwhile.
+TEST_F(TurretBehaviour, AParkedTurretBroughtBackStartsFromTheEnemiesInItsRange) {
+    Turret& turret = PlaceTurret<Turret>({0, 0, 0}, ShotTemplate<Bullets>());
+    GameObject& gone = MakeEnemy("Gone", {2, 0, 0}).gameObject();
+    GameObject& still = MakeEnemy("Still", {30, 0, 0}).gameObject();
+    Step(2);
+    ASSERT_EQ(turret.enemys.size(), 1u);
+    turret.gameObject().SetActive(false);
+    EXPECT_TRUE(turret.enemys.empty());
+    gone.transform().SetPosition({50, 0, 0});
+    still.transform().SetPosition({-2, 0, 0});
+    Step(2);
+    turret.gameObject().SetActive(true);
+    Step(2);
+    ASSERT_EQ(turret.enemys.size(), 1u);
+    EXPECT_EQ(turret.enemys[0].get(), &still);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Targets<Bullets>().back(), "Still");
+}
+
 TEST_F(TurretBehaviour, EveryEnemyTagJoinsTheListAndOtherTagsDoNot) {
     const std::map<std::string, bool> tags = {
         {"Enemy", true},    {"Attack", true},   {"Attack1", true}, {"Attack3", true}, {"Attack6", true},

@@ -254,6 +254,28 @@ TEST_F(TurretTemplatesTest, EachKindShowsItsHitOnTheEnemyAndTheEffectGoes) {
     }
 }
 
+// A turret sold while its shot flies: the hit deals nothing, so nothing shows either.
+TEST_F(TurretTemplatesTest, AShotWhoseTurretIsGoneShowsNoHit) {
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        GameObject& turret = PlaceTurret(c.kind, {0.0f, 0.0f, 40.0f});
+        // The reaper's kill chance outlives it; without one its shard only hurts.
+        if (auto* reaper = turret.GetComponent<Turret4>()) Turret4::_Instance.Remember(*reaper);
+        GameObject& enemy = StandingEnemy({6.0f, 0.0f, 40.0f});
+        const float hp = enemy.GetComponent<Enemy>()->hp;
+        auto shotOut = [&] {
+            return std::ranges::any_of(engine.roots(), [&](GameObject* root) { return c.isProjectile(*root); });
+        };
+        ASSERT_TRUE(StepUntil(shotOut, 2.0f));
+        Destroy(&turret);
+        const bool shown = StepUntil([&] { return !Copies(c.hitEffect).empty() || !Copies("KillFlash").empty(); }, 2.5f);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(enemy.GetComponent<Enemy>()->hp, hp);
+        Destroy(&enemy);
+        Step();
+    }
+}
+
 // The reaper's shard shows the kill flash only when it killed outright: with the
 // instant-kill chance above every draw it always does, with none it never does.
 TEST_F(TurretTemplatesTest, TheReaperShowsTheKillFlashOnlyOnAnInstantKill) {
