@@ -18,6 +18,7 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
 #include "turrets/GunManager.h"
+#include "ui/SaveNotice.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -58,6 +59,7 @@ void BuildBattleScene() {
     // which must register before the bootstrap places the owned turrets' cards.
     BattleCanvas canvas = BuildBattleCanvas(mounts);
     BuildCastleTiers(castle, *canvas.canvas->GetComponent<UIManager>());
+    canvas.canvas->AddComponent<SaveNotice>();
     BuildDragLayer();
     EnemyManager& spawner = Spawner();
     GameObject::Create("GunManager").AddComponent<GunManager>();
