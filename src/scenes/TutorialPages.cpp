@@ -17,13 +17,16 @@ using ui_kit::Spot;
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kCardSize{660, 300};
+constexpr glm::vec2 kCardSize{720, 300};
 // Under the waves panel and the mask's caption, over the shop bar.
 constexpr float kCardRise = -10.0f;
 constexpr glm::vec2 kButtonSize{200, 56};
 constexpr float kButtonRise = 30.0f;
 constexpr float kInset = 34.0f;
 constexpr float kPictureBox = 190.0f;
+constexpr float kTextTop = 86.0f;
+// The text ends above the buttons' row ("Next", "Show me") at the card's bottom right.
+constexpr float kTextHeight = kCardSize.y - kTextTop - (kButtonRise + kButtonSize.y) - 4.0f;
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 
 // One drawing of a page's picture: a picture placed in the picture box.
@@ -78,8 +81,8 @@ Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
     GameObject& object = card.gameObject();
     ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title, 38);
     float textLeft = kInset + kPictureBox + 20;
-    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -86}, {kCardSize.x - textLeft - kInset, 170}}, page.text, 25,
-                  ui_kit::kInk, TextAnchor::UpperLeft);
+    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -kTextTop}, {kCardSize.x - textLeft - kInset, kTextHeight}},
+                  page.text, 25, ui_kit::kInk, TextAnchor::UpperLeft);
     PagePicture(object, page.picture);
     return card;
 }

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
 #include "scenes/GameContent.h"
@@ -74,6 +75,24 @@ TEST_F(TutorialSceneTest, TheStepsPointAtTheBattleControls) {
     Frame(30);
     Click(kBadge);
     EXPECT_TRUE(Shown("Canvasui/Reinforce")) << "the press in the hole opened the turret panel";
+}
+
+// Each page's text ends above the button at the card's bottom right, so no word of it
+// lies under the button.
+TEST_F(TutorialSceneTest, EveryPageTextEndsAboveItsButton) {
+    auto bottomOf = [](const std::string& path) {
+        return RectTransform::Of(*GameObject::Find(path)).GetWorldCorners()[0].y;
+    };
+    auto topOf = [](const std::string& path) {
+        return RectTransform::Of(*GameObject::Find(path)).GetWorldCorners()[1].y;
+    };
+    for (int page = 0; page <= 3; ++page) {
+        std::string card = "Canvas/Intro/Page" + std::to_string(page) + (page < 3 ? "/Card" : "");
+        std::string button = page < 3 ? "Canvas/Intro/Next" : card + "/ShowMe";
+        ASSERT_TRUE(Shown(card)) << card;
+        EXPECT_GT(bottomOf(card + "/Text"), topOf(button)) << card;
+        if (page < 3) Click("Canvas/Intro/Next");
+    }
 }
 
 TEST_F(TutorialSceneTest, TheFirstCloseOfTheTurretPanelBringsTheNextHint) {
