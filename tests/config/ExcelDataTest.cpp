@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "config/ConfigError.h"
@@ -43,6 +44,8 @@ struct ParseCase {
     std::string expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class ExplainStringTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ExplainStringTest, BuildsRawTable) { EXPECT_EQ(Dump(Parse(GetParam().text)), GetParam().expected); }
@@ -78,6 +81,8 @@ struct FaultCase {
     int line;
     std::string column;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
 
 class ExplainStringFaultTest : public testing::TestWithParam<FaultCase> {};
 
@@ -157,6 +162,8 @@ struct BadResourceCase {
     std::string content;  // written to Cfg/Bad.csv; none: Cfg/Bad.csv is a folder
     std::string reason;
 };
+
+void PrintTo(const BadResourceCase& c, std::ostream* out) { *out << c.name; }
 
 class BadResourceTest : public testing::TestWithParam<BadResourceCase> {
 protected:

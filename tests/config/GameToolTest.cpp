@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
+#include "CaseName.h"
 #include "config/ConfigError.h"
 #include "config/GameTool.h"
 #include "platform/Engine.h"
@@ -15,6 +17,8 @@ struct IntCase {
     std::string text;
     std::optional<int32_t> value;
 };
+
+void PrintTo(const IntCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
 
 class IntNumTest : public testing::TestWithParam<IntCase> {};
 
@@ -33,12 +37,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntNumTest,
                                          IntCase{"-2147483648", -2147483647 - 1}, IntCase{"2147483648", {}},
                                          IntCase{"", {}}, IntCase{"  ", {}}, IntCase{"1.5", {}}, IntCase{"1.0", {}},
                                          IntCase{"abc", {}}, IntCase{"12a", {}}, IntCase{"+", {}}, IntCase{"+-1", {}},
-                                         IntCase{"--1", {}}, IntCase{"1 2", {}}, IntCase{"0x10", {}}));
+                                         IntCase{"--1", {}}, IntCase{"1 2", {}}, IntCase{"0x10", {}}),
+                         [](const auto& info) { return case_name::Of(info.index, info.param.text); });
 
 struct FloatCase {
     std::string text;
     std::optional<float> value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
 
 class FloatNumTest : public testing::TestWithParam<FloatCase> {};
 
@@ -57,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatNumTest,
                                          FloatCase{"7", 7.0f}, FloatCase{"", {}}, FloatCase{".", {}},
                                          FloatCase{"1e", {}}, FloatCase{"1,5", {}}, FloatCase{"inf", {}},
                                          FloatCase{"nan", {}}, FloatCase{"0x1p3", {}}, FloatCase{"1e999", {}},
-                                         FloatCase{"+-1", {}}, FloatCase{"abc", {}}));
+                                         FloatCase{"+-1", {}}, FloatCase{"abc", {}}),
+                         [](const auto& info) { return case_name::Of(info.index, info.param.text); });
 
 TEST(GameToolTest, IntNumErrorQuotesTheText) {
     try {
