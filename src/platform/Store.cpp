@@ -209,7 +209,9 @@ class SettingsStore::RunLock {
 public:
     explicit RunLock(const std::string& path) {
         fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-        if (fd_ < 0) throw StoreError(std::string("cannot open: ") + std::strerror(errno));
+        if (fd_ < 0)
+            throw StoreError(std::string("cannot open (") + std::strerror(errno) +
+                             "); check the permissions of the file and its folder");
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         int error = errno;
         if (error == EWOULDBLOCK) {
@@ -392,7 +394,8 @@ void SettingsStore::Load(const Db& db, StoreTable& table) {
 // Only reached once the file is known to be a settings database (or did not exist).
 void SettingsStore::OpenForWriting(bool existed) {
     db_ = std::make_unique<Db>(path_, SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE));
-    if (sqlite3_db_readonly(db_->get(), "main") == 1) throw StoreError("the file cannot be written");
+    if (sqlite3_db_readonly(db_->get(), "main") == 1)
+        throw StoreError("the file cannot be written; check its permissions and its folder's");
     try {
         db_->Exec("PRAGMA journal_mode=WAL");
         db_->Exec("PRAGMA synchronous=NORMAL");
@@ -403,7 +406,8 @@ void SettingsStore::OpenForWriting(bool existed) {
         if (db_->QueryInt("PRAGMA user_version") < kSchemaVersion)
             db_->Exec("PRAGMA user_version=" + std::to_string(kSchemaVersion));
     } catch (const StoreError& e) {
-        throw StoreError(std::string("the game cannot write to it (") + e.what() + ")");
+        throw StoreError(std::string("the game cannot write to it (") + e.what() +
+                         "); free some disk space, or check the permissions of the file and its folder");
     }
     sqlite3_busy_timeout(db_->get(), kFrameWaitMs);
 }
