@@ -6,9 +6,9 @@
 GATEHOLD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsqlite3-dev sqlite3 libglm-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev \
 libpng-dev fonts-wqy-microhei libgl1-mesa-dri"
-# Only the test command needs these: screenshots under Xvfb, the fuzzers, and the
-# Debian package's dependency list (dpkg-shlibdeps).
-GATEHOLD_TEST_PACKAGES="xvfb xauth clang libclang-rt-14-dev dpkg-dev"
+# Only the test command needs these: screenshots under Xvfb, the X events of the replay
+# test (xdotool), the fuzzers, and the Debian package's dependency list (dpkg-shlibdeps).
+GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev"
 # Only the balancing report (tools/balance.py) needs these; neither script installs them:
 #   . scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES
 GATEHOLD_TOOL_PACKAGES="python3 python3-matplotlib python3-numpy"

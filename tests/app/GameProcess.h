@@ -1,19 +1,24 @@
 // Runs the game binary as a player would, for the tests of its command line, its front
 // ends, its installation and whole games: exit code back, standard output and error kept
-// in files, files of the test process's own in the temp folder, and the report read back.
+// in files, files of the test process's own in the temp folder, the report read back, and
+// a run beside the test that it can watch and stop.
 #pragma once
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
+#include <thread>
 
 // Runs a shell command with standard output to `output` and standard error to `errors`
 // (the same file when `errors` is empty); returns the exit code, -1 when it did not exit.
@@ -84,3 +89,50 @@ inline double ReportNumber(const std::string& report, const std::string& name) {
     const double value = std::strtod(text.c_str(), &end);
     return end != text.c_str() && *end == '\0' ? value : std::nan("");
 }
+
+// A command (through the shell, which it replaces) running beside the test, killed with
+// the object if it is still running then.
+class BackgroundProcess {
+public:
+    explicit BackgroundProcess(const std::string& command) : pid_(fork()) {
+        if (pid_ == 0) {
+            execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~BackgroundProcess() {
+        if (Ended()) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+    void Signal(int signal) const { kill(pid_, signal); }
+    bool Ended() {
+        int status = 0;
+        if (!exit_ && waitpid(pid_, &status, WNOHANG) == pid_) exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exit_.has_value();
+    }
+    // The exit code once it ended within `limit` (-1 for a signal); none when it did not.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!Ended() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return exit_;
+    }
+    // Waits for `text` in the file at `path` while the process runs; false when the
+    // process ended or `limit` passed first.
+    bool WaitForText(const std::string& path, const std::string& text, std::chrono::milliseconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Slurp(path).find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > deadline || Ended()) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+private:
+    pid_t pid_;
+    std::optional<int> exit_;
+};
