@@ -301,14 +301,15 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     SetText(PanelPart(panel, "Info/Content/AttackSpeed"), PlainNumber(row->AttackSpeed));
     SetText(PanelPart(panel, "Info/Content/Upgrade/Price"), std::to_string(row->Gold));
     LogSaleSum(kind, row->LV);
-    SellCoin = turret_levels::SaleValue(kind, row->LV);
+    SellCoin = SaleValueOf(ga);
     SetCardLevel(ui, row->LV);
     GameManager::DebugLog("塔" + std::to_string(kind));
 }
 
 int UPickup::SaleValueOf(const GameObject& turret) {
     const int kind = KindOf(turret.name());
-    return kind == 0 ? 0 : turret_levels::SaleValue(kind, turret_levels::StoredLevel(turret.name()));
+    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, turret_levels::StoredLevel(turret.name()));
+    return row ? turret_levels::SaleValue(kind, row->LV) : 0;
 }
 
 void UPickup::CloseInfo() {

@@ -78,8 +78,8 @@ public:
     // Fills the panel for turret `ga`, refreshes card `ui`'s level text and SellCoin.
     // A name of no turret kind leaves the panel's texts as they were.
     void SwitchTa(GameObject& ga, GameObject& ui);
-    // What selling `turret` pays now: 60 % of the upgrades of its stored level; 0 for a
-    // name of no turret kind.
+    // What selling `turret` pays now: 60 % of the Gold of the levels up to its level
+    // row's (the last row for a level past the table); 0 for a name of no turret kind.
     static int SaleValueOf(const GameObject& turret);
 
     // Moves the turret of `card` to the mount point of the cell slot the card lies on;

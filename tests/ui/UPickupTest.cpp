@@ -1,5 +1,8 @@
 // The turret cards: placement on cells and in the warehouse, cell slots bought with
 // coins, the information panel's texts, the upgrade of a stored turret and the sale.
+#include <climits>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "card_scene.h"
@@ -90,6 +93,27 @@ TEST_F(UPickupTest, CellSlotsUnlockForCoins) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(CellSlot(i).tag(), i < 5 ? "UCell" : "Lock") << i;
 }
 
+// A hand-edited negative count unlocks the first run's four cells and never makes a
+// purchase pay the player; a price no purchase can pay is refused as too dear.
+TEST_F(UPickupTest, ANegativeCellCountCountsAsFourAndNoPriceOutsideTheIntRangeIsPaid) {
+    prefs::TurretNums.Set(-5);
+    prefs::Coin.Set(5000);
+    pickup->TurretNum();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(CellSlot(i).tag(), i < 4 ? "UCell" : "Lock") << i;
+    for (std::int64_t price : {std::int64_t{-1250}, std::int64_t{INT_MAX} + 1}) {
+        pickup->TurretNum(price);
+        EXPECT_EQ(Message(), "Short Coins") << price;
+        EXPECT_EQ(prefs::Coin.Get(), 5000) << price;
+        EXPECT_EQ(prefs::TurretNums.Get(), -5) << price;
+    }
+    pickup->TurretNum(1000);
+    EXPECT_EQ(prefs::TurretNums.Get(), 5);
+    EXPECT_EQ(prefs::Coin.Get(), 4000);
+    EXPECT_EQ(ui->PTLV, 2);
+    EXPECT_EQ(CellSlot(4).tag(), "UCell");
+    EXPECT_EQ(WarningsNaming(engine, "TurretNums"), 1);
+}
+
 // ---------------------------------------------------------------------------------
 // Information panel
 
@@ -136,6 +160,33 @@ TEST_F(InfoPanelTest, ALevelPastTheTableShowsTheLastRow) {
     EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 100");
     EXPECT_EQ(TextOf(&Child(card, 1)), "lv100");
     EXPECT_EQ(TextOf(Reinforce("Info/Content/Describe")), last->Describe);
+}
+
+// Below 1 a stored level counts as 1 (told once, the store keeps it); past the table it
+// reads the last row, and sells as the last row's level.
+TEST_F(InfoPanelTest, HandEditedLevelsCountAsOneOrTheLastRow) {
+    struct Case {
+        const char* name;
+        int stored;
+        const char* panelLevel;
+        const char* cardLevel;
+        int sellCoin;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"T11", 0, "Lv 1", "lv1", 60, 1},
+        {"T12", -7, "Lv 1", "lv1", 60, 1},
+        {"T13", INT_MAX, "Lv 100", "lv100", 532475, 0},  // 60 % of the Gold of all 100 rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& card = OpenCardOf(Turret(c.name, c.stored), 1);
+        EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), c.panelLevel);
+        EXPECT_EQ(TextOf(&Child(card, 1)), c.cardLevel);
+        EXPECT_EQ(pickup->SellCoin, c.sellCoin);
+        EXPECT_EQ(WarningsNaming(engine, c.name), c.warnings);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.name), c.stored);
+    }
 }
 
 TEST_F(InfoPanelTest, ANameOfNoTurretKindKeepsThePanelsTexts) {
@@ -217,6 +268,13 @@ TEST_F(SaleTest, SellingPaysSixtyPercentAndRemovesTurretAndCard) {
     EXPECT_FALSE(shown);
     EXPECT_FALSE(ui->Reinforce->activeSelf());
     EXPECT_FALSE(Reinforce("SellConfirm")->activeSelf());
+}
+
+TEST_F(SaleTest, ASaleNearTheCoinLimitStopsAtIt) {
+    prefs::Coin.Set(INT_MAX - 10);
+    Sell();
+    EXPECT_EQ(prefs::Coin.Get(), INT_MAX);
+    EXPECT_FALSE(ObjectRef(sold));
 }
 
 TEST_F(SaleTest, CancelKeepsTheTurret) {

@@ -121,6 +121,14 @@ protected:
     }
 };
 
+// The warnings of the log that name the store key `key`.
+inline int WarningsNaming(Engine& engine, const std::string& key) {
+    int count = 0;
+    for (const LogLine& line : engine.log().lines())
+        count += line.level == LogLevel::Warning && line.text.find("'" + key + "'") != std::string::npos ? 1 : 0;
+    return count;
+}
+
 inline void ExpectPos(glm::vec2 actual, glm::vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
