@@ -1,1 +1,20 @@
-# Programs of the web build.
+# The page (build-web/page/): the browser program game.js with game.wasm and the data
+# package game.data, and the page's own files from web/. Serve that folder and open it.
+file(GLOB WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+list(FILTER WEB_FRONT_END_SOURCES EXCLUDE REGEX "/WebStore[^/]*\\.cpp$")
+add_library(gatehold_web STATIC ${WEB_FRONT_END_SOURCES})
+target_link_libraries(gatehold_web PUBLIC gatehold_platform)
+
+set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+add_executable(gatehold_page ${CMAKE_SOURCE_DIR}/web/BrowserMain.cpp)
+target_link_libraries(gatehold_page PRIVATE gatehold_game gatehold_web)
+set_target_properties(gatehold_page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
+target_link_options(gatehold_page PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
+set_property(TARGET gatehold_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data)
+
+set(WEB_PAGE_FILES index.html page.js)
+foreach(file ${WEB_PAGE_FILES})
+  add_custom_command(TARGET gatehold_page POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${WEB_PAGE_DIR}/${file})
+endforeach()

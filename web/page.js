@@ -1,0 +1,33 @@
+// The page around the game: a loading bar while the program and its data come, and a
+// message when the game cannot start.
+"use strict";
+
+var Module = (function () {
+  var bar = document.querySelector("#loading div");
+  var waiting = 0;
+  function showMessage(text) {
+    var message = document.getElementById("message");
+    message.textContent = text;
+    message.hidden = false;
+  }
+  return {
+    canvas: document.getElementById("canvas"),
+    // Emscripten counts what it still waits for (the program, the data package).
+    monitorRunDependencies: function (left) {
+      waiting = Math.max(waiting, left);
+      bar.style.width = (waiting ? (100 * (waiting - left)) / waiting : 100) + "%";
+    },
+    onRuntimeInitialized: function () {
+      document.getElementById("loading").hidden = true;
+    },
+    onAbort: function () {
+      showMessage("Gatehold stopped with an error. Reload the page to play again.");
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) {
+      // The engine's information lines are not errors.
+      if (text.startsWith("[info]")) console.log(text);
+      else console.error(text);
+    },
+  };
+})();
