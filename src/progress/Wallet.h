@@ -24,6 +24,16 @@ inline int SaturateToInt(double value) {
     return static_cast<int>(value);
 }
 
+// The 64-bit integer nearest to a real value (NaN counts as 0), truncated toward zero:
+// for amounts worked out in floating point that may pass the int range.
+inline std::int64_t SaturateToInt64(double value) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (!(value == value)) return 0;
+    if (value >= kTwoTo63) return INT64_MAX;
+    if (value <= -kTwoTo63) return INT64_MIN;
+    return static_cast<std::int64_t>(value);
+}
+
 // Whether a price or cost lies where a purchase may pay it.
 inline bool IsPayable(std::int64_t price) { return price >= 0 && price <= INT_MAX; }
 

@@ -1,5 +1,7 @@
 #include "spells/Magic2.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "battle/My.h"
@@ -37,13 +39,13 @@ void Magic2::SpellCast() {
 void Magic2::SpeedAlter() {
     float tier = static_cast<float>(prefs::BigCB.Get()) / 100.0f + 1.0f;
     float most = tier * static_cast<float>(prefs::MyHP.Get());
-    // A castle raised far by hand has more points than an int holds: the amounts stop
-    // at the int limit instead of wrapping.
-    int amount = prefs::SaturateToInt(static_cast<double>(static_cast<float>(HPMultiplying) * 0.01f * most));
+    // A castle raised far by hand has more points than an int holds: the amounts are
+    // truncated in the 64-bit range instead of wrapping round to a blow.
+    std::int64_t amount = prefs::SaturateToInt64(static_cast<float>(HPMultiplying) * 0.01f * most);
     Debug::Log(std::to_string(amount));
     My* castle = My::_Instance.get();
     if (castle) {
-        castle->totalHp = static_cast<float>(prefs::SaturateToInt(static_cast<double>(most)));
+        castle->totalHp = std::trunc(most);
         castle->TakeDamage(static_cast<float>(-amount));
         if (castle->hp >= most) castle->hp = most;
     }

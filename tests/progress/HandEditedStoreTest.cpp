@@ -12,7 +12,6 @@
 
 #include "../ui/upgrade_scene.h"
 #include "battle/EnemyManager.h"
-#include "battle/My.h"
 #include "enemies/CoinEff.h"
 #include "platform/Template.h"
 #include "spells/Magic4.h"
@@ -265,15 +264,6 @@ TEST_P(HandEditedStoreTableTest, EndsInExactCoinsEnergyAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(AtTheIntLimits, HandEditedStoreTableTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
-
-// A heal of a castle whose hit points pass the int range: the amounts stop at the int
-// maximum instead of wrapping to a negative maximum.
-TEST_F(HandEditedStoreTest, AHealOfACastlePastTheIntRangeCountsItsMaximumAsTheIntMaximum) {
-    Open({{"Energy", 100}, {"MyHP", kMax}, {"BigCB", 5}});
-    Click("Canvasui/SpellBar/Magic2");
-    ASSERT_EQ(prefs::Energy.Get(), 0) << "the heal was cast";
-    EXPECT_EQ(My::_Instance->totalHp, static_cast<float>(kMax));
-}
 
 // The negative cell count is told once, however often the slot row reads it.
 TEST_F(HandEditedStoreTest, ANegativeCellCountIsWarnedAboutOnceByName) {

@@ -28,6 +28,12 @@ TEST(WalletTest, SaturatingKeepsValuesInsideTheIntRangeAndStopsTheRestAtItsEnds)
     EXPECT_EQ(prefs::SaturateToInt(-3e9), INT_MIN);
     EXPECT_EQ(prefs::SaturateToInt(std::numeric_limits<double>::infinity()), INT_MAX);
     EXPECT_EQ(prefs::SaturateToInt(std::nan("")), 0);
+
+    EXPECT_EQ(prefs::SaturateToInt64(3e9), 3000000000);
+    EXPECT_EQ(prefs::SaturateToInt64(-2.5e9), -2500000000);
+    EXPECT_EQ(prefs::SaturateToInt64(1e19), INT64_MAX);
+    EXPECT_EQ(prefs::SaturateToInt64(-1e19), INT64_MIN);
+    EXPECT_EQ(prefs::SaturateToInt64(std::nan("")), 0);
 }
 
 TEST(WalletTest, OnlyPricesFromZeroToTheIntMaximumArePayable) {

@@ -1,6 +1,8 @@
 // The damage boost and the heal: the cast on click with its energy and cooldown, the
 // overlay and countdown, the refusals on the tip line, the boost that restarts rather
 // than stacks and reaches the turrets' damage factor, and the heal in single precision.
+#include <climits>
+
 #include "platform/Template.h"
 #include "spell_scene.h"
 #include "spells/Magic1.h"
@@ -174,6 +176,24 @@ TEST_F(InstantSpellsTest, TheHealGivesBackItsShareInSinglePrecisionAndNeverPastT
     castle->hp = 5000.0f;
     heal.SpeedAlter();
     EXPECT_EQ(castle->hp, 5050.0f) << "capped at the maximum";
+}
+
+// A castle raised by hand past the int range: its maximum and a heal larger than an int
+// holds are counted in full, instead of wrapping round to a negative maximum and to a
+// blow that fells the castle.
+TEST_F(InstantSpellsTest, AHealOfACastlePastTheIntRangeStopsAtItsMaximum) {
+    prefs::MyHP.Set(INT_MAX);
+    prefs::BigCB.Set(5);
+    prefs::MagicLV[1].Set(100);
+    Magic2& heal = MakeHeal();
+    Step();
+    const float most = 1.05f * static_cast<float>(INT_MAX);
+    castle->hp = 1000.0f;
+    SetEnergy(600);
+    heal.SpellCast();
+    EXPECT_EQ(Energy(), 5) << "level 100 costs 595";
+    EXPECT_EQ(castle->totalHp, most);
+    EXPECT_EQ(castle->hp, most) << "119 % of the maximum heals up to the maximum";
 }
 
 TEST_F(InstantSpellsTest, AFallenCastleIsNotHealed) {

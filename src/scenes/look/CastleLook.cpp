@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/My.h"
 #include "platform/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "progress/Wallet.h"
 
 namespace {
 
@@ -19,8 +21,9 @@ constexpr float kShakeUnits = 0.15f;
 }  // namespace
 
 std::string CastleLook::HitPointsText(float hp, float totalHp) {
-    const int left = std::max(0, static_cast<int>(std::ceil(hp)));
-    return std::to_string(left) + " / " + std::to_string(static_cast<int>(std::ceil(totalHp)));
+    // A castle raised by hand can hold more points than an int.
+    const std::int64_t left = std::max<std::int64_t>(0, prefs::SaturateToInt64(std::ceil(hp)));
+    return std::to_string(left) + " / " + std::to_string(prefs::SaturateToInt64(std::ceil(totalHp)));
 }
 
 void CastleLook::Start() {
