@@ -8,8 +8,8 @@
 // ready.
 //
 // A stored level can be pushed far by a long game or a hand edit, so prices and costs
-// are worked out as 64-bit values: one outside 0 .. INT_MAX can never be paid, and the
-// effects of a level (boost, heal, damage) saturate at the int limits.
+// are worked out as 64-bit values: one outside 0 .. INT_MAX can never be paid. The boost
+// and the heal of a level stop at the int limits, its damage at 0 and INT_MAX.
 #pragma once
 #include <cstdint>
 #include <string_view>

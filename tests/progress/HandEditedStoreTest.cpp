@@ -51,8 +51,14 @@ struct Case {
     int other = 0;
 };
 
-// The case name stands for the case in the test log.
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+// In the test log a case shows the store it seeds ("Magic3LV=2236963 Coin=0").
+void PrintTo(const Case& c, std::ostream* out) {
+    const char* gap = "";
+    for (const auto& [key, value] : c.store) {
+        *out << gap << key << "=" << value;
+        gap = " ";
+    }
+}
 
 constexpr int kMax = INT_MAX;
 constexpr const char* kShort = "Short Coins";
