@@ -11,10 +11,18 @@ target_link_libraries(gatehold_page PRIVATE gatehold_game gatehold_web)
 set_target_properties(gatehold_page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
 target_link_options(gatehold_page PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
-set_property(TARGET gatehold_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/data)
+# The data package is rebuilt with the program whenever a data file changes.
+file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET gatehold_page APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
 
+# The page's own files are copied whenever they change.
 set(WEB_PAGE_FILES index.html page.js)
+set(web_page_copies)
 foreach(file ${WEB_PAGE_FILES})
-  add_custom_command(TARGET gatehold_page POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${WEB_PAGE_DIR}/${file})
+  add_custom_command(OUTPUT ${WEB_PAGE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${WEB_PAGE_DIR}/${file}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${file})
+  list(APPEND web_page_copies ${WEB_PAGE_DIR}/${file})
 endforeach()
+add_custom_target(gatehold_page_files ALL DEPENDS ${web_page_copies})
+add_dependencies(gatehold_page gatehold_page_files)

@@ -1,0 +1,62 @@
+// The built page in headless Chromium, as a phone held landscape (touch, 19.5:9, pixel
+// ratio 3): it loads without console errors, its canvas fills the window in device
+// pixels, and the title scene's colour is on screen.
+//   GATEHOLD_PAGE=build-web/page CHROMIUM=/usr/bin/chromium node --test tests/web/
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+import { decodePng } from "./png.mjs";
+import { serveFolder } from "./serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const pageDir = process.env.GATEHOLD_PAGE ?? join(here, "../../build-web/page");
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The title scene's night sky.
+const kTitleColour = [20, 23, 41];
+
+let server, browser, page;
+const consoleErrors = [];
+
+before(async () => {
+  server = await serveFolder(pageDir);
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    // Software WebGL 2; as root Chromium runs only without its sandbox.
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+  });
+  const context = await browser.newContext(phone);
+  page = await context.newPage();
+  page.on("console", (message) => message.type() === "error" && consoleErrors.push(message.text()));
+  page.on("pageerror", (error) => consoleErrors.push(String(error)));
+  await page.goto(server.url);
+  await page.waitForFunction(() => document.getElementById("loading").hidden, null, { timeout: 30000 });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test("the page starts without console errors", () => {
+  assert.deepEqual(consoleErrors, []);
+});
+
+test("the canvas's drawing buffer is the window in device pixels", async () => {
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    return [canvas.width, canvas.height];
+  });
+  assert.deepEqual(size, [phone.viewport.width * 3, phone.viewport.height * 3]);
+});
+
+test("the title scene's colour fills the canvas", async () => {
+  const shot = decodePng(await page.locator("#canvas").screenshot());
+  for (const [x, y] of [[0.5, 0.5], [0.05, 0.05], [0.95, 0.9]]) {
+    const pixel = shot.pixel(Math.floor(x * (shot.width - 1)), Math.floor(y * (shot.height - 1)));
+    pixel.forEach((value, i) => assert.ok(Math.abs(value - kTitleColour[i]) <= 2, `pixel ${pixel} at ${x}, ${y}`));
+  }
+});
