@@ -55,6 +55,12 @@ TEST(ScenarioScript, BadLinesNameFileLineAndReason) {
         {"every 1e-300 from 0 to 1 key A", "s.txt:1: too many repetitions"},
         {"every 0.001 from 0 to 60 key A\nevery 0.001 from 0 to 60 key B", "s.txt:2: too many repetitions"},
         {"every 1 from 1e17 to 1.00000000000001e17 key A", "s.txt:1: period too small for times this large"},
+        // Recorded values the runner cannot apply.
+        {"at 0 screen 1e30 720", "s.txt:1: a screen size is two whole numbers of pixels, 1 to 16384"},
+        {"at 0 screen 1280 0", "s.txt:1: a screen size is two whole numbers of pixels"},
+        {"at 0 speed 1e30", "s.txt:1: a speed is above 0, at most 16"},
+        {"steps 0.016 2", "s.txt:1: a frame length is between 0 and 1 second"},
+        {"seed 18446744073709551616", "s.txt:1: '18446744073709551616' is not a whole number (seed)"},
     };
     for (const auto& c : cases) {
         try {

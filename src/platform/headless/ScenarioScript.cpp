@@ -12,6 +12,11 @@
 
 namespace {
 
+// A screen side beyond any display's (and what the layout counts in whole pixels).
+constexpr int kLargestScreen = 16384;
+// The player's fastest speed, as on the command line.
+constexpr float kMostSpeed = 16.0f;
+
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
@@ -107,12 +112,13 @@ public:
             c.kind = ScriptCommand::Kind::Screen;
             c.x = Float("width");
             c.y = Float("height");
-            if (c.x < 1 || c.y < 1 || c.x != std::floor(c.x) || c.y != std::floor(c.y))
-                Fail("a screen size is two whole numbers of pixels");
+            if (c.x < 1 || c.y < 1 || c.x > kLargestScreen || c.y > kLargestScreen || c.x != std::floor(c.x) ||
+                c.y != std::floor(c.y))
+                Fail("a screen size is two whole numbers of pixels, 1 to " + std::to_string(kLargestScreen));
         } else if (verb == "speed") {
             c.kind = ScriptCommand::Kind::Speed;
             c.x = Float("speed");
-            if (c.x <= 0.0f) Fail("a speed is above 0");
+            if (c.x <= 0.0f || c.x > kMostSpeed) Fail("a speed is above 0, at most 16");
         } else if (verb == "host") {
             c.kind = ScriptCommand::Kind::Host;
             c.path = Word("object name");
