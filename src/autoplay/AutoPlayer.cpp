@@ -1,6 +1,9 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <iterator>
+
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 namespace autoplay {
 
@@ -84,8 +87,9 @@ bool AutoPlayer::Done() const {
 std::optional<Move> AutoPlayer::Decide(const Sight& sight, double seconds) {
     if (sight.overShown) return WaitForRestart(sight, seconds);
     overClock_.reset();
-    // The tutorial's showcase battle is watched until its way into the game shows.
+    // The tutorial is played step by step until its way into the game shows.
     if (sight.scene == "GreenHand" && sight.tutorialStartShown) return Click(paths::kTutorialStart, "start the game");
+    if (sight.scene == "GreenHand") return PlayTutorial(sight);
     if (sight.scene != "Game") return std::nullopt;
     // Also after the castle fell: the win panel stops the game's time, and with it the
     // way to the game-over panel.
@@ -96,6 +100,63 @@ std::optional<Move> AutoPlayer::Decide(const Sight& sight, double seconds) {
     if (!sight.AnyPanelShown())
         if (std::optional<Move> cast = caster_.Next(sight)) return cast;
     return shopper_.Next(sight);
+}
+
+namespace {
+
+// How a tutorial step is on offer: its page shows (the mask may be up), its hint card's
+// button shows with the mask down, or the mask is up over the step's battle control.
+enum class Offer { Page, Hint, Highlight };
+
+struct TutorialStep {
+    const char* path;
+    Offer offer;
+};
+
+constexpr TutorialStep kTutorialSteps[] = {
+    {"Canvas/Intro/Next", Offer::Page},
+    {"Canvas/Intro/Next", Offer::Page},
+    {"Canvas/Intro/Next", Offer::Page},
+    {"Canvas/Intro/Page3/ShowMe", Offer::Page},
+    {"Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn", Offer::Highlight},
+    {"Canvasui/Reinforce/Hint/Btn", Offer::Hint},
+    {"Canvasui/Reinforce/Info/Close", Offer::Highlight},
+    {"Canvas/NewbieClose/Btn", Offer::Hint},
+    {"Canvas/Xinshoumf/Hint/Btn", Offer::Hint},
+    {"Canvasui/SpellBar/Magic1", Offer::Highlight},
+    {"Canvas/FirstNewMoFa/Btn", Offer::Hint},
+    {"Canvasui/SpellBar/Magic4", Offer::Highlight},
+};
+// The frost's last step is an aim; where no enemy shows, at the castle's gate.
+constexpr size_t kFrostStep = 11;
+constexpr glm::vec2 kBeforeTheCastle{600.0f, 380.0f};
+
+bool ShownNow(const char* path) {
+    GameObject* object = GameObject::Find(path);
+    return object && object->activeInHierarchy();
+}
+
+bool Offered(const TutorialStep& step) {
+    bool mask = ShownNow("Canvas/Mask");
+    if (step.offer == Offer::Highlight) return mask;
+    return ShownNow(step.path) && (step.offer == Offer::Page || !mask);
+}
+
+glm::vec2 FrostAim(const Sight& sight) {
+    for (const EnemySight& enemy : sight.enemies)
+        if (enemy.onScreen) return enemy.screen;
+    return kBeforeTheCastle;
+}
+
+}  // namespace
+
+std::optional<Move> AutoPlayer::PlayTutorial(const Sight& sight) {
+    if (tutorialSteps_ >= std::size(kTutorialSteps)) return std::nullopt;
+    const TutorialStep& step = kTutorialSteps[tutorialSteps_];
+    if (!Offered(step)) return std::nullopt;
+    ++tutorialSteps_;
+    if (tutorialSteps_ - 1 == kFrostStep) return Aim(step.path, FrostAim(sight), "tutorial: the frost");
+    return Click(step.path, std::string("tutorial: ") + step.path);
 }
 
 std::optional<Move> AutoPlayer::WaitForRestart(const Sight& sight, double seconds) {

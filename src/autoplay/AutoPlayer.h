@@ -11,7 +11,7 @@
 //
 // What it does: clicks, presses and releases on the battle screen's controls, played
 // through the scenario script's input path (ScriptPlayer), one move at a time, with a
-// pause to think between moves. It waits out the tutorial's showcase battle and presses
+// pause to think between moves. It plays the tutorial's steps as they are offered, presses
 // its "Start" once it shows, closes messages, claims the win panel's reward
 // without the video, waits out the game-over countdown, casts spells (SpellCaster.h) and
 // buys (Shopper.h). A countdown that stands still (the win panel of a level reached
@@ -55,6 +55,9 @@ private:
     struct Playing;
 
     std::optional<Move> Decide(const Sight& sight, double seconds);
+    // The tutorial's next step once it is on offer: its page, its hint's button, or the
+    // control under the mask (the steps come in a fixed order).
+    std::optional<Move> PlayTutorial(const Sight& sight);
     // Waits out the game-over countdown; a clock that stands still gets the restart button.
     std::optional<Move> WaitForRestart(const Sight& sight, double seconds);
     bool StandsStill(Engine& engine, const Sight& sight, double seconds);
@@ -67,6 +70,8 @@ private:
     LevelLog log_;
     std::unique_ptr<Playing> playing_;
     double nextThink_ = 0.0;
+    // The tutorial's steps taken.
+    size_t tutorialSteps_ = 0;
     // The game-over clock as last seen, and since when it has read that.
     std::optional<float> overClock_;
     double overClockSince_ = 0.0;
