@@ -1,6 +1,10 @@
 #include "platform/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -38,8 +42,13 @@ void Engine::ForEachSystem(F&& f) {
     for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
 }
 
-Engine& Engine::Current() { return *gCurrent; }
+Engine& Engine::Current(std::source_location caller) {
+    if (!gCurrent) [[unlikely]]
+        engine_check::Fail(std::string("no engine is running (asked for in ") + caller.function_name() + ")");
+    return *gCurrent;
+}
 bool Engine::HasCurrent() { return gCurrent != nullptr; }
+Engine* Engine::IfRunning() { return gCurrent; }
 
 void Engine::SetStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
 
@@ -102,6 +111,87 @@ const SlotTables* gSlotTables = nullptr;
 
 void Engine::PublishSlotTables() {
     slotTables_ = {objectSlots_.data(), objectSlots_.size(), componentSlots_.data(), componentSlots_.size()};
+}
+
+// ---- what a handle that reads empty held ----
+
+Engine::Grave& Engine::GraveFor(std::vector<Grave>& graves, uint32_t index) {
+    if (index >= graves.size()) graves.resize(index + 1);
+    return graves[index];
+}
+
+namespace {
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? readable.get() : type.name();
+}
+
+std::string Place(const std::source_location& where) {
+    return std::string(where.file_name()) + ":" + std::to_string(where.line()) + " in " + where.function_name();
+}
+
+template <typename Grave>
+const Grave* BuriedAt(const std::vector<Grave>& graves, SlotId id) {
+    if (!id || id.index >= graves.size() || graves[id.index].generation != id.generation) return nullptr;
+    return &graves[id.index];
+}
+}  // namespace
+
+std::string Engine::DescribeGrave(const Grave& grave) const {
+    return "destroyed by the call at " + Place(grave.where) + ", gone at the end of frame " +
+           std::to_string(grave.frame);
+}
+
+std::string Engine::DescribeGoneObject(SlotId id) const {
+    if (!id) return "an empty object handle (never set)";
+    const Grave* grave = BuriedAt(objectGraves_, id);
+    if (!grave) return "a handle to an object this engine no longer knows";
+    return "a handle to '" + grave->name + "', " + DescribeGrave(*grave);
+}
+
+std::string Engine::DescribeFreedObject(uint32_t slotIndex) const {
+    if (slotIndex >= objectGraves_.size()) return "an object destroyed earlier";
+    const Grave& grave = objectGraves_[slotIndex];
+    return "'" + grave.name + "', " + DescribeGrave(grave);
+}
+
+std::string Engine::DescribeGoneComponent(SlotId id) const {
+    if (!id) return "an empty component handle (never set)";
+    const Grave* grave = BuriedAt(componentGraves_, id);
+    if (!grave) return "a handle to a component this engine no longer knows";
+    std::string owner;
+    if (const GameObject* object = ResolveObject(grave->owner))
+        owner = "'" + object->name() + "'";
+    else if (const Grave* ownerGrave = BuriedAt(objectGraves_, grave->owner))
+        owner = "'" + ownerGrave->name + "'";
+    else
+        owner = "an object gone since";
+    return "a handle to the " + TypeName(*grave->type) + " of " + owner + ", " + DescribeGrave(*grave);
+}
+
+namespace ref_detail {
+void ReadEmptyObjectHandle(SlotId id) {
+    const Engine* engine = Engine::IfRunning();
+    engine_check::Fail(engine ? "read " + engine->DescribeGoneObject(id) : "an object handle was read with no engine running");
+}
+
+void ReadEmptyComponentHandle(SlotId id) {
+    const Engine* engine = Engine::IfRunning();
+    engine_check::Fail(engine ? "read " + engine->DescribeGoneComponent(id)
+                              : "a component handle was read with no engine running");
+}
+}  // namespace ref_detail
+
+// ---- messages nobody heard ----
+
+void Engine::MessageUnheard(const GameObject& target, MessageId method) {
+    if (!reportUnheardMessages) return;
+    if (std::find(unheardMessages_.begin(), unheardMessages_.end(), method.hash) != unheardMessages_.end()) return;
+    unheardMessages_.push_back(method.hash);
+    log_.Write(LogLevel::Warning, std::string("Message '") + method.name + "' sent to '" + target.name() +
+                                      "': no component has a handler for it");
 }
 
 std::vector<GameObject*> Engine::roots() const {
@@ -232,19 +322,19 @@ void Engine::AwaitStart(Component& component) {
 
 // ---- destruction ----
 
-void Engine::DestroyObject(GameObject& object, float delaySeconds) {
+void Engine::DestroyObject(GameObject& object, float delaySeconds, std::source_location where) {
     if (object.destroyPending_) return;
     if (delaySeconds > 0.0f) {
-        scheduler_.AddDelayedDestroy(object, clock_.time + delaySeconds);
+        scheduler_.AddDelayedDestroy(object, clock_.time + delaySeconds, where);
         return;
     }
     object.destroyPending_ = true;
-    pendingDestroy_.push_back(&object);
+    pendingDestroy_.push_back({&object, where});
 }
 
-void Engine::DestroyComponent(Component& component) {
+void Engine::DestroyComponent(Component& component, std::source_location where) {
     if (component.destroyed_) return;
-    pendingComponentDestroy_.push_back(&component);
+    pendingComponentDestroy_.push_back({&component, where});
 }
 
 void Engine::KeepAcrossScenes(GameObject& object) {
@@ -255,14 +345,14 @@ void Engine::KeepAcrossScenes(GameObject& object) {
 // The batches trade places with the pending lists, so both keep their capacity from frame
 // to frame; hooks that destroy more fill the pending lists for the next round.
 void Engine::ProcessDestruction() {
-    for (const ObjectRef& ref : scheduler_.TakeDueDestroys(clock_.time))
-        if (GameObject* o = ref.get()) DestroyObject(*o, 0.0f);
+    for (const auto& due : scheduler_.TakeDueDestroys(clock_.time))
+        if (GameObject* o = due.object.get()) DestroyObject(*o, 0.0f, due.where);
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         componentBatch_.swap(pendingComponentDestroy_);
-        for (Component* c : componentBatch_) DestroyAlone(*c);
+        for (const auto& [c, where] : componentBatch_) DestroyAlone(*c, where);
         componentBatch_.clear();
         objectBatch_.swap(pendingDestroy_);
-        for (GameObject* o : objectBatch_) DestroyTree(*o);
+        for (const auto& [o, where] : objectBatch_) DestroyTree(*o, where);
         objectBatch_.clear();
     }
     CloseRootHoles();
@@ -283,27 +373,27 @@ bool Engine::SweepIsDue() const {
 }
 
 // A component destroyed without its object.
-void Engine::DestroyAlone(Component& c) {
+void Engine::DestroyAlone(Component& c, std::source_location where) {
     if (c.destroyed_) return;
     GameObject& owner = *c.owner_;
     if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
-    RetireComponent(c);
+    RetireComponent(c, where);
     deadComponents_.push_back(&c);
     owner.components_.erase(&c);
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
-void Engine::DestroyTree(GameObject& object) {
+void Engine::DestroyTree(GameObject& object, std::source_location where) {
     if (object.slot_.generation == 0) return;  // already freed with its parent
     object.transform_.Detach();
-    FreeObject(object);
+    FreeObject(object, where);
 }
 
 // A child moved away by a hook still goes with the tree, after leaving its new place.
-void Engine::FreeObject(GameObject& object) {
+void Engine::FreeObject(GameObject& object, std::source_location where) {
     for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
         if (child->transform_.parent_ == &object) child->transform_.parent_ = nullptr;
-        FreeObject(*child);
+        FreeObject(*child, where);
     }
     object.transform_.children_.clear();
     if (object.activeInHierarchy_) {
@@ -311,10 +401,15 @@ void Engine::FreeObject(GameObject& object) {
         ActivationChanged(object, false);
     }
     for (auto& c : object.components_)
-        if (!c->destroyed_) RetireComponent(*c);
+        if (!c->destroyed_) RetireComponent(*c, where);
     object.transform_.Detach();
     listsNeedCompaction_ = true;
     uint32_t index = object.slot_.index;
+    Grave& grave = GraveFor(objectGraves_, index);
+    grave.generation = object.slot_.generation;
+    grave.frame = clock_.frameCount;
+    grave.where = where;
+    grave.name = object.name_;
     object.slot_.generation = 0;
     ++objectSlots_[index].generation;
     freeObjectSlots_.push_back(index);
@@ -326,9 +421,15 @@ void Engine::FreeObject(GameObject& object) {
 
 // OnDestroy, then the component leaves the scheduler and the systems and its handles read
 // empty; the memory goes in CompactLists, once the lists no longer point at it.
-void Engine::RetireComponent(Component& c) {
+void Engine::RetireComponent(Component& c, std::source_location where) {
     c.OnDestroy();
     c.destroyed_ = true;
+    Grave& grave = GraveFor(componentGraves_, c.slot_.index);
+    grave.generation = c.slot_.generation;
+    grave.frame = clock_.frameCount;
+    grave.where = where;
+    grave.owner = c.owner_->slot_;
+    grave.type = &typeid(c);
     if (c.scheduled_) {
         scheduler_.StopRoutines(c);
         scheduler_.CancelInvokes(c);

@@ -7,10 +7,13 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/Audio.h"
 #include "platform/BlockPool.h"
 #include "platform/Debug.h"
@@ -41,8 +44,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
+    // The current engine; asking with none running stops the program, naming the caller.
+    static Engine& Current(std::source_location caller = std::source_location::current());
     static bool HasCurrent();
+    // The current engine, or null.
+    static Engine* IfRunning();
 
     // Runs one frame of `unscaledDt` seconds (see the frame order in DESIGN.md).
     void RunFrame(float unscaledDt);
@@ -58,12 +64,20 @@ public:
     GameObject& InstantiateTemplate(const Template& tmpl, glm::vec3 position, glm::quat rotation, GameObject* parent);
     // A copy that keeps the template's local placement under `parent`.
     GameObject& InstantiateTemplate(const Template& tmpl, GameObject* parent);
-    void DestroyObject(GameObject& object, float delaySeconds);
-    void DestroyComponent(Component& component);
+    // `where` is kept for the message of a handle read after the object or component went.
+    void DestroyObject(GameObject& object, float delaySeconds,
+                       std::source_location where = std::source_location::current());
+    void DestroyComponent(Component& component, std::source_location where = std::source_location::current());
     void KeepAcrossScenes(GameObject& object);
 
     GameObject* ResolveObject(SlotId id) const;
     Component* ResolveComponent(SlotId id) const;
+    // What a handle that reads empty held: the object's name, the Destroy call and the
+    // frame it went at, when this engine still knows.
+    std::string DescribeGoneObject(SlotId id) const;
+    std::string DescribeGoneComponent(SlotId id) const;
+    // What the object last freed at this slot was, for a call on the freed object itself.
+    std::string DescribeFreedObject(uint32_t slotIndex) const;
     // Root objects in creation order (kept objects included).
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return liveObjects_; }
@@ -88,6 +102,10 @@ public:
     InputState& input() { return input_; }
     bool multiTouch = true;
     LogSink& log() { return log_; }
+    // A named message sent or broadcast that no component heard is logged once per name
+    // (a misspelt name is dropped without a word otherwise); on by default in Debug builds.
+    bool reportUnheardMessages = engine_check::kLoud;
+    void MessageUnheard(const GameObject& target, MessageId method);
     ResourceFolder& resources() { return resources_; }
     SceneRegistry& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -124,6 +142,25 @@ private:
     using ComponentSlot = ref_detail::Slot<Component>;
     // Tells the handles where the tables are now (they move as they grow).
     void PublishSlotTables();
+    // What a freed slot last held, for the message of a handle read after it went.
+    struct Grave {
+        uint32_t generation = 0;  // the generation its handles hold; 0: nothing buried
+        long frame = 0;           // the frame at whose end it went
+        std::source_location where;
+        std::string name;                      // objects
+        SlotId owner;                          // components: their object
+        const std::type_info* type = nullptr;  // components
+    };
+    static Grave& GraveFor(std::vector<Grave>& graves, uint32_t index);
+    std::string DescribeGrave(const Grave& grave) const;
+    struct PendingObject {
+        GameObject* object;
+        std::source_location where;
+    };
+    struct PendingComponent {
+        Component* component;
+        std::source_location where;
+    };
 
     SlotId AllocateObjectSlot(GameObject& object);
     SlotId AllocateComponentSlot(Component* component);
@@ -136,10 +173,10 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();
-    void DestroyAlone(Component& component);
-    void DestroyTree(GameObject& object);
-    void FreeObject(GameObject& object);
-    void RetireComponent(Component& component);
+    void DestroyAlone(Component& component, std::source_location where);
+    void DestroyTree(GameObject& object, std::source_location where);
+    void FreeObject(GameObject& object, std::source_location where);
+    void RetireComponent(Component& component, std::source_location where);
     static unsigned ListsHolding(const Component& component);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
@@ -182,11 +219,14 @@ private:
     std::vector<Component*> fixedUpdateList_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingWake_;
-    std::vector<GameObject*> pendingDestroy_;
-    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<PendingObject> pendingDestroy_;
+    std::vector<PendingComponent> pendingComponentDestroy_;
     std::vector<Component*> startBatch_;
-    std::vector<GameObject*> objectBatch_;
-    std::vector<Component*> componentBatch_;
+    std::vector<PendingObject> objectBatch_;
+    std::vector<PendingComponent> componentBatch_;
+    std::vector<Grave> objectGraves_;     // by object slot index
+    std::vector<Grave> componentGraves_;  // by component slot index
+    std::vector<uint64_t> unheardMessages_;  // hashes of the names already logged
     // Which component lists hold destroyed components (bits below), swept in CompactLists.
     enum TrackedList : unsigned {
         kUpdateList = 1u << 0,

@@ -106,18 +106,37 @@ Component& GameObject::Attach(Component& component, unsigned hooks) {
     return component;
 }
 
-void GameObject::SendMessage(MessageId method, const MessageArg& arg) {
+void GameObject::SendMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
+    if (!Deliver(method, arg) && receiver == Receiver::Required) engine_->MessageUnheard(*this, method);
+}
+
+void GameObject::BroadcastMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
+    if (!DeliverToTree(method, arg) && receiver == Receiver::Required) engine_->MessageUnheard(*this, method);
+}
+
+bool GameObject::Deliver(MessageId method, const MessageArg& arg) {
+    bool heard = false;
     // Index loop: a handler may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->destroyed_) continue;
-        if (const MessageHandler* h = c->messageTable().Find(method)) h->call(*c, arg, method.name);
+        if (const MessageHandler* h = c->messageTable().Find(method)) {
+            heard = true;
+            h->call(*c, arg, method.name);
+        }
     }
+    return heard;
 }
 
-void GameObject::BroadcastMessage(MessageId method, const MessageArg& arg) {
-    SendMessage(method, arg);
-    for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->BroadcastMessage(method, arg);
+bool GameObject::DeliverToTree(MessageId method, const MessageArg& arg) {
+    bool heard = Deliver(method, arg);
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        heard = transform_.children_[i]->DeliverToTree(method, arg) || heard;
+    return heard;
+}
+
+std::string GameObject::AskedAfterDestruction(const char* what) const {
+    return std::string(what) + " asked of " + engine_->DescribeFreedObject(slot_.index);
 }
 
 ObjectRef::ObjectRef(const GameObject* object) : id_(object ? object->slot() : SlotId{}) {}
@@ -184,12 +203,12 @@ GameObject& Instantiate(const TemplateRef& tmpl, GameObject* parent) {
     return Engine::Current().InstantiateTemplate(*tmpl.get(), parent);
 }
 
-void Destroy(GameObject* object, float delaySeconds) {
-    if (object) Engine::Current().DestroyObject(*object, delaySeconds);
+void Destroy(GameObject* object, float delaySeconds, std::source_location where) {
+    if (object) Engine::Current(where).DestroyObject(*object, delaySeconds, where);
 }
 
-void Destroy(Component* component) {
-    if (component) Engine::Current().DestroyComponent(*component);
+void Destroy(Component* component, std::source_location where) {
+    if (component) Engine::Current(where).DestroyComponent(*component, where);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Assert.h"
 #include "platform/BlockPool.h"
 #include "platform/Component.h"
 #include "platform/InlineList.h"
@@ -60,9 +61,11 @@ public:
     const ComponentList& components() const { return components_; }
 
     // Calls the handler named `method` on every component of this object.
-    void SendMessage(MessageId method, const MessageArg& arg = {});
+    void SendMessage(MessageId method, const MessageArg& arg = {}, Receiver receiver = Receiver::Required);
+    void SendMessage(MessageId method, Receiver receiver) { SendMessage(method, {}, receiver); }
     // The same for this object and all its descendants, depth first.
-    void BroadcastMessage(MessageId method, const MessageArg& arg = {});
+    void BroadcastMessage(MessageId method, const MessageArg& arg = {}, Receiver receiver = Receiver::Required);
+    void BroadcastMessage(MessageId method, Receiver receiver) { BroadcastMessage(method, {}, receiver); }
 
     SlotId slot() const { return slot_; }
     bool destroyPending() const { return destroyPending_; }
@@ -80,6 +83,13 @@ private:
     Component& Attach(Component& component, unsigned hooks);
     void RefreshActiveInHierarchy(bool parentActive);
     bool AnyComponentScheduled() const;
+    // Each gives whether a handler heard the message.
+    bool Deliver(MessageId method, const MessageArg& arg);
+    bool DeliverToTree(MessageId method, const MessageArg& arg);
+    // An object whose end-of-frame destruction has run (its memory not yet given back).
+    bool gone() const { return slot_.generation == 0; }
+    // The message of a component asked of a gone object.
+    std::string AskedAfterDestruction(const char* what) const;
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -131,6 +141,7 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponent"))) return nullptr;
     for (const auto& c : components_)
         if (!c->destroyed_)
             if (auto* typed = dynamic_cast<T*>(c)) return typed;
@@ -140,6 +151,7 @@ T* GameObject::GetComponent() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponents"))) return out;
     for (const auto& c : components_)
         if (!c->destroyed_)
             if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
@@ -165,6 +177,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentInChildren"))) return nullptr;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
@@ -172,12 +185,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentsInChildren"))) return out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentInParent"))) return nullptr;
     for (const GameObject* o = this; o; o = o->transform_.parent_)
         if (auto* c = o->GetComponent<T>()) return c;
     return nullptr;

@@ -34,6 +34,10 @@ struct MessageId {
     }
 };
 
+// Whether a message must find a handler. A required one that finds none is logged (see
+// Engine::reportUnheardMessages); a send to objects that may or may not listen says so.
+enum class Receiver { Required, Optional };
+
 // A clip of the audio interface: a name and a length in seconds.
 struct AudioClip {
     std::string name;

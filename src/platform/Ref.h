@@ -53,6 +53,10 @@ inline void PrefetchObjectSlot(SlotId id) {
 inline void PrefetchComponentSlot(SlotId id) {
     if (const SlotTables* tables = gSlotTables) PrefetchSlot(tables->components, tables->componentCount, id);
 }
+// An object or component reached through a handle that reads empty: the program stops
+// with a message naming what the handle held and where it was destroyed.
+[[noreturn]] void ReadEmptyObjectHandle(SlotId id);
+[[noreturn]] void ReadEmptyComponentHandle(SlotId id);
 }  // namespace ref_detail
 
 // A handle to a GameObject.
@@ -65,13 +69,19 @@ public:
     GameObject* get() const { return ref_detail::ResolveObject(id_); }
     // Asks for what get() will read; see Component::PrefetchUpdate.
     void Prefetch() const { ref_detail::PrefetchObjectSlot(id_); }
-    GameObject* operator->() const { return get(); }
-    GameObject& operator*() const { return *get(); }
+    // The object itself, which must be alive: test the handle first where it may not be.
+    GameObject* operator->() const { return Live(); }
+    GameObject& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const ObjectRef& other) const { return id_ == other.id_; }
     SlotId id() const { return id_; }
 
 private:
+    GameObject* Live() const {
+        GameObject* object = get();
+        if (!object) [[unlikely]] ref_detail::ReadEmptyObjectHandle(id_);
+        return object;
+    }
     SlotId id_;
 };
 
@@ -88,12 +98,18 @@ public:
     T* get() const { return static_cast<T*>(ref_detail::ResolveComponent(id_)); }
     // Asks for what get() will read; see Component::PrefetchUpdate.
     void Prefetch() const { ref_detail::PrefetchComponentSlot(id_); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // The component itself, which must be alive: test the handle first where it may not be.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return id_ == other.id_; }
     SlotId id() const { return id_; }
 
 private:
+    T* Live() const {
+        T* component = get();
+        if (!component) [[unlikely]] ref_detail::ReadEmptyComponentHandle(id_);
+        return component;
+    }
     SlotId id_;
 };

@@ -64,15 +64,17 @@ void Scheduler::RunInvokes(double now) {
 
 // ---- delayed destruction ----
 
-void Scheduler::AddDelayedDestroy(GameObject& object, double due) { destroys_.push_back({ObjectRef(&object), due}); }
+void Scheduler::AddDelayedDestroy(GameObject& object, double due, std::source_location where) {
+    destroys_.push_back({ObjectRef(&object), due, where});
+}
 
-std::vector<ObjectRef> Scheduler::TakeDueDestroys(double now) {
-    std::vector<ObjectRef> due;
+std::vector<Scheduler::DueDestroy> Scheduler::TakeDueDestroys(double now) {
+    std::vector<DueDestroy> due;
     // The time first: the handle of a removal not yet due is not looked up (one that went
     // earlier stays listed, harmlessly, until its time).
     std::erase_if(destroys_, [&](const DestroyEntry& e) {
         if (e.due > now) return false;
-        if (e.object) due.push_back(e.object);
+        if (e.object) due.push_back({e.object, e.where});
         return true;
     });
     return due;

@@ -1,6 +1,7 @@
 // Delayed calls by name, destruction after a delay, and timed routines, all in
 // scaled game time. The engine runs due entries once per frame after Update.
 #pragma once
+#include <source_location>
 #include <vector>
 
 #include "platform/Message.h"
@@ -17,9 +18,14 @@ public:
     void CancelInvokes(const Component& target);
     bool IsInvoking(const Component& target, MessageId method) const;
 
-    void AddDelayedDestroy(GameObject& object, double due);
+    // `where` is the Destroy call, told when a handle to the object is read after it went.
+    void AddDelayedDestroy(GameObject& object, double due, std::source_location where);
+    struct DueDestroy {
+        ObjectRef object;
+        std::source_location where;
+    };
     // Objects whose delayed destruction fell due by `now`.
-    std::vector<ObjectRef> TakeDueDestroys(double now);
+    std::vector<DueDestroy> TakeDueDestroys(double now);
 
     // Runs the routine up to its first wait; keeps it if it is not finished.
     void StartRoutine(Component& owner, Routine routine, double now, long frame);
@@ -50,6 +56,7 @@ private:
     struct DestroyEntry {
         ObjectRef object;
         double due;
+        std::source_location where;
     };
     bool Step(RoutineEntry& entry, double now, long frame);
     void Kill(RoutineEntry& entry);

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -38,7 +39,8 @@ GameObject& Instantiate(const TemplateRef& tmpl, glm::vec3 position, glm::quat r
                         GameObject* parent = nullptr);
 GameObject& Instantiate(const TemplateRef& tmpl, GameObject* parent = nullptr);
 // Destruction at the end of this frame, or of the frame in which `delaySeconds` (scaled) fall due.
-void Destroy(GameObject* object, float delaySeconds = 0.0f);
-void Destroy(Component* component);
+// The call's place is kept for the message of a handle read after the object went.
+void Destroy(GameObject* object, float delaySeconds = 0.0f, std::source_location where = std::source_location::current());
+void Destroy(Component* component, std::source_location where = std::source_location::current());
 // Keeps a root object (and its tree) when the scene changes.
 void DontDestroyOnLoad(GameObject* object);
