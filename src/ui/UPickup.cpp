@@ -32,7 +32,9 @@ constexpr const char* kCardInWarehouseTag = "TaStore";
 bool IsFree(const GameObject& slot) { return slot.transform().childCount() == 0; }
 
 // The unlocked cell count; a hand-edited negative count reads as the first run's 4.
-int UnlockedCells() { return prefs::TurretNums.GetAtLeast(0, prefs::TurretNums.defaultValue, "a cell count of 0 or more"); }
+int UnlockedCells() {
+    return prefs::TurretNums.GetAtLeast(0, prefs::TurretNums.defaultValue, "a cell count of 0 or more");
+}
 
 Text* TextOf(GameObject& object) { return object.GetComponent<Text>(); }
 
@@ -43,7 +45,8 @@ void SetText(GameObject* object, const std::string& text) {
 
 // The card's level text, its second child.
 void SetCardLevel(GameObject& card, int level) {
-    if (card.transform().childCount() > 1) SetText(&card.transform().GetChild(1).gameObject(), "lv" + std::to_string(level));
+    if (card.transform().childCount() > 1)
+        SetText(&card.transform().GetChild(1).gameObject(), "lv" + std::to_string(level));
 }
 
 }  // namespace
@@ -252,7 +255,8 @@ ObjectRef Reinforce() {
 void LogSaleSum(int kind, int level) {
     if (!GameManager::DebugOn()) return;
     for (int l = 1; l <= level; ++l) {
-        if (std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, l)) GameManager::DebugLogWarning(std::to_string(row->Gold));
+        if (std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, l))
+            GameManager::DebugLogWarning(std::to_string(row->Gold));
         if (turret_levels::AtLastLevel(kind, l)) return;
     }
 }
@@ -270,7 +274,8 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
     if (!panel) return;
     panel->SetActive(true);
     if (GameObject* picture = PanelPart(panel, "Info/Content/Picture"))
-        if (Image* shown = picture->GetComponent<Image>(); shown && image >= 0 && image < static_cast<int>(_Sprite.size()))
+        if (Image* shown = picture->GetComponent<Image>();
+            shown && image >= 0 && image < static_cast<int>(_Sprite.size()))
             shown->sprite = _Sprite[static_cast<size_t>(image)];
     HideSaleQuestion();
     Ref<UPickup> self(this);

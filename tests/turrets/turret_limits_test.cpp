@@ -90,8 +90,8 @@ TEST_F(TurretLimits, DamagePastTheIntRangeSaturates) {
         float multiplier;
         float sent;
     };
-    for (const Case& c : {Case{3.0e9f, 1.0f, 2147483647.0f}, Case{2.0e9f, 1.5f, 2147483647.0f},
-                          Case{2.0e9f, 1.0f, 2000000000.0f}}) {
+    for (const Case& c :
+         {Case{3.0e9f, 1.0f, 2147483647.0f}, Case{2.0e9f, 1.5f, 2147483647.0f}, Case{2.0e9f, 1.0f, 2000000000.0f}}) {
         SCOPED_TRACE(c.attack * c.multiplier);
         std::vector<TestRow> rows = DefaultRows(1);
         rows[0].attack = c.attack;

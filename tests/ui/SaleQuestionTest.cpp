@@ -2,12 +2,12 @@
 // whatever the player does while it is up (another card, the close button, a test key,
 // a drag), a Confirm pays exactly what the turret it removes is worth, never the value
 // of another turret or of a level it no longer has.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "card_scene.h"
 #include "platform/Input.h"
@@ -122,7 +122,10 @@ const std::vector<Path> kPaths = {
          t.AskToSell(frost);
          t.ConfirmSale();
      },
-     kCoins + kFrostLevel1Sale, {2}, {1}, {}},
+     kCoins + kFrostLevel1Sale,
+     {2},
+     {1},
+     {}},
     // The exploit: asked over a cheap turret, shown the dear one, confirmed.
     {"AnotherCardsBadgeHidesTheQuestion",
      [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
@@ -130,14 +133,20 @@ const std::vector<Path> kPaths = {
          t.Open(cannon);
          t.ClickConfirm();
      },
-     kCoins, {2}, {1}, {1}},
+     kCoins,
+     {2},
+     {1},
+     {1}},
     {"AfterAnotherCardItsOwnQuestionSellsIt",
      [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
          t.AskToSell(frost);
          t.AskToSell(cannon);
          t.ConfirmSale();
      },
-     kCoins + kCannonLevel30Sale, {}, {1}, {1}},
+     kCoins + kCannonLevel30Sale,
+     {},
+     {1},
+     {1}},
     {"ClosingThePanelHidesTheQuestion",
      [](SQ& t, GameObject& frost, GameObject& cannon, GameObject&) {
          t.AskToSell(frost);
@@ -145,7 +154,10 @@ const std::vector<Path> kPaths = {
          t.Open(cannon);
          t.ClickConfirm();
      },
-     kCoins, {2}, {1}, {1}},
+     kCoins,
+     {2},
+     {1},
+     {1}},
     // Z sells every cannon by itself and puts it back to level 1.
     {"TheSaleKeyHidesTheQuestionOverTheTurretItSold",
      [](SQ& t, GameObject&, GameObject& cannon, GameObject&) {
@@ -153,14 +165,20 @@ const std::vector<Path> kPaths = {
          t.PressKey(KeyCode::Z);
          t.ClickConfirm();
      },
-     kCoins + kCannonLevel30Sale, {2}, {1}, {1}},
+     kCoins + kCannonLevel30Sale,
+     {2},
+     {1},
+     {1}},
     {"TheMortarsUpgradeKeyHidesItsQuestion",
      [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
          t.AskToSell(mortar);
          t.PressKey(KeyCode::X);
          t.ClickConfirm();
      },
-     kCoins - kMortarLevel2Price, {2}, {1}, {1}},
+     kCoins - kMortarLevel2Price,
+     {2},
+     {1},
+     {1}},
     {"AskedAgainAfterAnUpgradeTheSalePaysTheNewLevel",
      [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
          t.AskToSell(mortar);
@@ -168,7 +186,10 @@ const std::vector<Path> kPaths = {
          t.AskToSell(mortar);
          t.ConfirmSale();
      },
-     kCoins - kMortarLevel2Price + kMortarLevel3Sale, {2}, {}, {1}},
+     kCoins - kMortarLevel2Price + kMortarLevel3Sale,
+     {2},
+     {},
+     {1}},
     // Space upgrades the cannons only: the mortar's question still fits it.
     {"AnotherTurretsUpgradeLeavesTheQuestion",
      [](SQ& t, GameObject&, GameObject&, GameObject& mortar) {
@@ -176,21 +197,30 @@ const std::vector<Path> kPaths = {
          t.PressKey(KeyCode::Space);
          t.ConfirmSale();
      },
-     kCoins - kCannonLevel30Price + kMortarLevel2Sale, {2}, {}, {1}},
+     kCoins - kCannonLevel30Price + kMortarLevel2Sale,
+     {2},
+     {},
+     {1}},
     {"DraggingTheCardHidesTheQuestion",
      [](SQ& t, GameObject& frost, GameObject&, GameObject&) {
          t.AskToSell(frost);
          t.DragToWarehouse(frost);
          t.ClickConfirm();
      },
-     kCoins, {2}, {1}, {1}},
+     kCoins,
+     {2},
+     {1},
+     {1}},
     {"KeepLeavesEverything",
      [](SQ& t, GameObject& frost, GameObject&, GameObject&) {
          t.AskToSell(frost);
          t.Keep();
          t.ClickConfirm();
      },
-     kCoins, {2}, {1}, {1}},
+     kCoins,
+     {2},
+     {1},
+     {1}},
 };
 
 TEST_P(SaleQuestionTest, EndsWithTheCoinsOfTheTurretsReallySold) {
