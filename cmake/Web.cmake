@@ -23,13 +23,15 @@ if(NOT WEB_NODE_MODULES)
 endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${WEB_NODE_MODULES})
 
-# The game throws and catches its own errors (tables, scripts, store); the physics grid is
-# written with SSE intrinsics, which Emscripten maps onto WebAssembly SIMD.
+# The game throws and catches its own errors (tables, scripts, store). (Emscripten's
+# exceptions go through JavaScript; built without them, the swarm runs no faster.) The
+# physics grid is written with SSE intrinsics, which Emscripten maps onto WebAssembly SIMD.
 add_compile_options(-fexceptions -msimd128)
+add_link_options(-fexceptions)
 # Clang 14 warns that its experimental coroutine support, the only one its libc++ has, is
 # going; and it flags the physics grid's deliberate branch-free '&' and '|' of booleans.
 add_compile_options(-Wno-deprecated-experimental-coroutine -Wno-bitwise-instead-of-logical)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
 # A program run with Node like a native command: its arguments, the host's files, its
 # exit code, and its output flushed when it ends.

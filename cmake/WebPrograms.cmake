@@ -26,3 +26,19 @@ foreach(file ${WEB_PAGE_FILES})
 endforeach()
 add_custom_target(gatehold_page_files ALL DEPENDS ${web_page_copies})
 add_dependencies(gatehold_page gatehold_page_files)
+
+# The engine's own tests as WebAssembly under Node, with GoogleTest built from Debian's
+# source package (googletest): they check the engine on wasm32 (4-byte pointers, 8-byte
+# new, the coroutine and number-text substitutes). The tests of the SQLite store, those
+# that run the native game, and the death tests (no fork under Node) stay native.
+set(WEB_GTEST_DIR /usr/src/googletest/googletest)
+if(EXISTS ${WEB_GTEST_DIR}/src/gtest-all.cc)
+  add_library(web_gtest STATIC ${WEB_GTEST_DIR}/src/gtest-all.cc ${WEB_GTEST_DIR}/src/gtest_main.cc)
+  target_include_directories(web_gtest SYSTEM PUBLIC ${WEB_GTEST_DIR}/include PRIVATE ${WEB_GTEST_DIR})
+  file(GLOB WEB_PLATFORM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/*.cpp)
+  list(FILTER WEB_PLATFORM_TESTS EXCLUDE REGEX "/(core_store[a-z_]*|core_frontend|core_assert)_test\\.cpp$")
+  add_executable(test_platform_web ${WEB_PLATFORM_TESTS})
+  target_link_libraries(test_platform_web PRIVATE gatehold_platform web_gtest)
+  target_compile_definitions(test_platform_web PRIVATE GATEHOLD_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  gatehold_node_program(test_platform_web)
+endif()
