@@ -27,6 +27,10 @@ endforeach()
 add_custom_target(gatehold_page_files ALL DEPENDS ${web_page_copies})
 add_dependencies(gatehold_page gatehold_page_files)
 
+# `cmake --install build-web --prefix DIR` writes the page as a folder of static files that
+# any web server can host.
+install(DIRECTORY ${WEB_PAGE_DIR}/ DESTINATION .)
+
 # The engine's own tests as WebAssembly under Node, with GoogleTest built from Debian's
 # source package (googletest): they check the engine on wasm32 (4-byte pointers, 8-byte
 # new, the coroutine and number-text substitutes). The tests of the SQLite store, those

@@ -17,7 +17,9 @@ var Module = (function () {
       waiting = Math.max(waiting, left);
       bar.style.width = (waiting ? (100 * (waiting - left)) / waiting : 100) + "%";
     },
-    onRuntimeInitialized: function () {
+    // Called by the game once its first frame is drawn.
+    onFirstFrame: function () {
+      Module.firstFrameMs = performance.now();
       document.getElementById("loading").hidden = true;
     },
     onAbort: function () {

@@ -33,7 +33,9 @@ before(async () => {
   page.on("console", (message) => message.type() === "error" && consoleErrors.push(message.text()));
   page.on("pageerror", (error) => consoleErrors.push(String(error)));
   await page.goto(server.url);
-  await page.waitForFunction(() => document.getElementById("loading").hidden, null, { timeout: 30000 });
+  await page.waitForFunction(() => window.Module?.firstFrameMs !== undefined, null, { timeout: 30000 });
+  const started = await page.evaluate(() => Module.firstFrameMs);
+  console.log(`first frame drawn ${started.toFixed(0)} ms after the page was opened`);
 });
 
 after(async () => {

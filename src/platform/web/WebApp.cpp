@@ -56,6 +56,15 @@ void WebApp::Frame() {
     FollowCanvasSize();
     engine_.RunFrame(static_cast<float>(frameMs / 1000.0));
     Draw();
+    if (!drewFrame_) TellPageOfFirstFrame();
+    drewFrame_ = true;
+}
+
+// The page takes its loading bar away then (and its tests time the start by it).
+void WebApp::TellPageOfFirstFrame() {
+    EM_ASM({
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    });
 }
 
 // The drawing buffer is the canvas's size on the page in device pixels.

@@ -25,9 +25,11 @@ private:
     void Frame();
     void FollowCanvasSize();
     void Draw();
+    static void TellPageOfFirstFrame();
 
     Engine& engine_;
     std::string canvas_;
     int context_ = 0;  // the WebGL context's handle
     double lastFrameMs_ = 0.0;
+    bool drewFrame_ = false;
 };
