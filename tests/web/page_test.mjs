@@ -9,7 +9,7 @@ import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 import { decodePng } from "./png.mjs";
-import { serveFolder } from "./serve.mjs";
+import { serveFolder } from "../../web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = process.env.GATEHOLD_PAGE ?? join(here, "../../build-web/page");
