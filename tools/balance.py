@@ -4,6 +4,8 @@ and the run is drawn.
 
     python3 tools/balance.py                 # levels 1..60, seeds 1 2 3, into build/balance/
     python3 tools/balance.py --levels 120 --seeds 1 2 3 4 5 --out /tmp/balance
+    python3 tools/balance.py --docs          # remakes docs/balance/ and the figures of docs/balance.md
+    python3 tools/balance.py --check         # fails when those differ from what the game makes now
 
 Each seed is one headless run of build/gatehold with --autoplay from a fresh store (the
 loading screen, the tutorial's showcase battle until its "Start" shows, then the game);
@@ -149,7 +151,8 @@ def minutes(rows, key):
 def save(fig, path):
     """Writes a finished figure as a PNG and frees it."""
     fig.tight_layout()
-    fig.savefig(path, dpi=110)
+    # No software version in the file: the same runs give the same bytes.
+    fig.savefig(path, dpi=110, metadata={"Software": None})
     plt.close(fig)
 
 def plot_levels(runs, path, title):
@@ -262,6 +265,116 @@ def read_runs(folder):
     return {int(name[4:-4]): read_log(os.path.join(folder, name)) for name in logs}
 
 
+# ---- the committed report: docs/balance/ and the figures of docs/balance.md --------------
+
+DOCS = os.path.join(ROOT, "docs", "balance")
+DOC_PAGE = os.path.join(ROOT, "docs", "balance.md")
+DOC_PLOTS = ("level.png", "purse.png", "castle.png", "damage.png", "gameovers.png")
+# The earlier level table is kept beside its runs, so that "before" is played by the game
+# as it is now and the comparison can always be made again.
+BEFORE_TABLE = os.path.join(DOCS, "before", "LevelData.csv")
+
+
+def figures(runs):
+    """The report's figures as a Markdown list: each seed, then the spread over the seeds."""
+    lines, spans, overs = [], [], []
+    for seed, rows in runs.items():
+        held = [level for level, *_ in held_levels(rows)]
+        lost = sum(1 for row in rows if row["event"] == "lost")
+        span = rows[-1]["game_seconds"] / 60
+        spans.append(span)
+        overs.append(lost)
+        lines.append(f"- seed {seed}: level {max(held, default=0)} held after {span:.1f} game minutes, "
+                     f"{lost} game overs")
+    lines.append(f"- in all: {min(spans):.1f} to {max(spans):.1f} game minutes, "
+                 f"{min(overs)} to {max(overs)} game overs per seed")
+    return "\n".join(lines) + "\n"
+
+
+def old_data_folder(scratch):
+    """A data folder like the game's, but with the earlier level table."""
+    source = os.path.join(ROOT, "data")
+    folder = os.path.join(scratch, "data")
+    os.makedirs(os.path.join(folder, "Cfg"))
+    for entry in os.listdir(source):
+        if entry != "Cfg":
+            os.symlink(os.path.join(source, entry), os.path.join(folder, entry))
+    for table in os.listdir(os.path.join(source, "Cfg")):
+        target = BEFORE_TABLE if table == "LevelData.csv" else os.path.join(source, "Cfg", table)
+        os.symlink(target, os.path.join(folder, "Cfg", table))
+    return folder
+
+
+def make_report(binary, out, seeds, levels, data, title):
+    """Plays the seeds and writes their logs and plots into `out`; the runs by seed."""
+    os.makedirs(out, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(len(seeds), os.cpu_count() or 1)) as pool:
+        for job in [pool.submit(play, binary, seed, levels, 2 * levels, out, data, 1) for seed in seeds]:
+            job.result()
+    runs = {seed: read_log(os.path.join(out, f"seed{seed}.csv")) for seed in seeds}
+    for seed in seeds:
+        os.remove(os.path.join(out, f"seed{seed}.json"))  # wall-clock fields: not part of the report
+    plot_levels(runs, os.path.join(out, "level.png"), title)
+    plot_purse(runs, os.path.join(out, "purse.png"), title)
+    plot_castle(runs, os.path.join(out, "castle.png"), title)
+    plot_damage(runs, level_hit_points(data), os.path.join(out, "damage.png"), title)
+    plot_game_overs(runs, os.path.join(out, "gameovers.png"), title)
+    return runs
+
+
+def make_doc_report(binary, root):
+    """The committed report made afresh under `root` (before/ and after/); the page's figures."""
+    with tempfile.TemporaryDirectory() as scratch:
+        before = make_report(binary, os.path.join(root, "before"), [1, 2, 3], 60, old_data_folder(scratch),
+                             "Before")
+    after = make_report(binary, os.path.join(root, "after"), [1, 2, 3], 60, None, "After")
+    plot_compare(before, after, os.path.join(root, "after", "compare.png"), "Gatehold")
+    return {"before": figures(before), "after": figures(after)}
+
+
+def with_figures(page, blocks):
+    """The page with each marked block of figures replaced."""
+    for name, text in blocks.items():
+        begin, end = f"<!-- figures {name}: tools/balance.py --docs -->\n", f"<!-- end of figures {name} -->"
+        head, found, rest = page.partition(begin)
+        if not found or end not in rest:
+            sys.exit(f"balance.py: docs/balance.md has no block '{begin.strip()}' ... '{end}'")
+        page = head + begin + text + end + rest.split(end, 1)[1]
+    return page
+
+
+def report_files(root):
+    return sorted(os.path.join(part, name) for part in ("before", "after")
+                  for name in os.listdir(os.path.join(root, part)) if name != "LevelData.csv")
+
+
+def docs(binary):
+    blocks = make_doc_report(binary, DOCS)
+    page = open(DOC_PAGE, encoding="utf-8").read()
+    open(DOC_PAGE, "w", encoding="utf-8").write(with_figures(page, blocks))
+    print(f"wrote {DOCS} ({', '.join(report_files(DOCS))}) and the figures of {DOC_PAGE}")
+    return 0
+
+
+def check(binary):
+    with tempfile.TemporaryDirectory() as fresh:
+        blocks = make_doc_report(binary, fresh)
+        problems = [f"docs/balance/{name} differs from what the game makes now"
+                    for name in report_files(fresh)
+                    if not os.path.exists(os.path.join(DOCS, name))
+                    or open(os.path.join(DOCS, name), "rb").read() != open(os.path.join(fresh, name), "rb").read()]
+        page = open(DOC_PAGE, encoding="utf-8").read()
+        if with_figures(page, blocks) != page:
+            problems.append("the figures of docs/balance.md differ from what the game makes now")
+        for problem in problems:
+            print(f"balance.py: {problem}", file=sys.stderr)
+        if problems:
+            print("balance.py: remake the report with: python3 tools/balance.py --docs", file=sys.stderr)
+            return 1
+    print("balance.py: docs/balance/ and docs/balance.md are what the game makes now")
+    return 0
+
+
 # ---- main -----------------------------------------------------------------------------
 
 def main():
@@ -276,9 +389,13 @@ def main():
     parser.add_argument("--speed", type=float, default=1, help="game speed of the runs (see docs/balance.md)")
     parser.add_argument("--title", default="Gatehold", help="the plots' title")
     parser.add_argument("--before", default=None, help="an earlier report's folder to compare with (compare.png)")
+    parser.add_argument("--docs", action="store_true", help="remake docs/balance/ and the figures of docs/balance.md")
+    parser.add_argument("--check", action="store_true", help="fail when the committed report is not current")
     args = parser.parse_args()
     if not os.access(args.binary, os.X_OK):
         sys.exit(f"balance.py: no game at {args.binary}; build it first (./run.sh --help)")
+    if args.docs or args.check:
+        return docs(args.binary) if args.docs else check(args.binary)
     os.makedirs(args.out, exist_ok=True)
     minutes_cap = args.minutes or 2 * args.levels
 

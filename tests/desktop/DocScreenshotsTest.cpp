@@ -1,15 +1,18 @@
-// The pictures of docs/screenshots/ (but turrets.png), each made twice under a virtual X
-// display with Mesa's software renderer and required to come out the same pixel for
-// pixel: the title screen, a level-1 battle with turrets firing, a crowd at level 301, a boss level, an
-// attack seen close up with its hit flashes, the game-over panel, and the settings panel
-// in Chinese. Set
-// GATEHOLD_SCREENSHOT_DIR to keep them there (see docs/desktop.md); otherwise they go.
+// Every picture of docs/screenshots/, made the way its doc says and compared pixel for
+// pixel with the committed file, so that the docs show what the game draws now. Each is
+// made under a virtual X display with Mesa's software renderer. On a difference the test
+// writes the picture made now and a picture of the difference (the changed pixels red on
+// the dimmed old picture) into the test's temp folder, and names the command that remakes
+// them all: tools/docs_pictures.sh, which runs this test with GATEHOLD_REMAKE_DOCS=1 so that
+// it writes the pictures into docs/screenshots/ instead.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "Screenshots.h"
+#include "TurretShowcase.h"
 #include "VirtualDisplay.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
@@ -21,80 +24,162 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Shot {
+constexpr const char* kRemakeCommand = "tools/docs_pictures.sh";
+
+// How one picture is made: the stored progress it starts from, the scene, how long it
+// runs, the input, and where the battle camera looks from.
+struct DocPicture {
     const char* name;
-    int level;  // 0: a first launch
-    double seconds;
-    int turrets = 0;  // of kinds 1, 2, 3, 6, level 1, on the first cells
+    std::function<void()> store;  // writes the progress the picture starts from
+    const char* scene = "Shot";   // "Shot": the battle with the camera below
+    double seconds = 1.0;
     const char* script = "";
-    // Where the camera looks from, once the battle is built: zoom, and the rig's place.
     float zoom = 1.0f;
     glm::vec3 rig{0.0f};
 };
 
-// A battle started from saved progress at `level`, past the tutorial, owning `turrets`.
-void SaveProgress(int level, int turrets) {
-    prefs::Init.Set(prefs::kInitNormal);
-    prefs::greenhand.Set(1);
-    prefs::Leve.Set(level);
-    const int kinds[] = {1, 2, 3, 6};
-    for (int n = 0; n < turrets && n < 4; ++n) {
-        const prefs::TurretKeys keys = prefs::TurretKeys::Of(kinds[n], 0);
-        PlayerPrefs::SetString(keys.list, "0");
-        PlayerPrefs::SetInt(keys.counter, 0);
-        PlayerPrefs::SetInt(keys.level, 1);
-        PlayerPrefs::SetInt(keys.place, 1);
-    }
+fs::path DocsFolder() { return fs::path(GATEHOLD_DATA_DIR).parent_path() / "docs" / "screenshots"; }
+
+bool Remaking() {
+    const char* remake = std::getenv("GATEHOLD_REMAKE_DOCS");
+    return remake && *remake && std::string(remake) != "0";
 }
 
-// The first run's picture is the one kept for the docs.
-bool Kept(int run) { return run == 0 && !KeptShotsDir().empty(); }
-
-std::string PngPath(const std::string& name, int run) {
-    if (Kept(run)) return (KeptShotsDir() / (name + ".png")).string();
-    return TempShotPath("doc_" + name + std::to_string(run));
+// A battle started from saved progress at `level`, past the tutorial, owning the first
+// `turrets` of kinds 1, 2, 3 and 6, at level 1 on the first cells.
+std::function<void()> Returning(int level, int turrets = 0) {
+    return [level, turrets] {
+        prefs::Init.Set(prefs::kInitNormal);
+        prefs::greenhand.Set(1);
+        prefs::Leve.Set(level);
+        const int kinds[] = {1, 2, 3, 6};
+        for (int n = 0; n < turrets && n < 4; ++n) {
+            const prefs::TurretKeys keys = prefs::TurretKeys::Of(kinds[n], 0);
+            PlayerPrefs::SetString(keys.list, "0");
+            PlayerPrefs::SetInt(keys.counter, 0);
+            PlayerPrefs::SetInt(keys.level, 1);
+            PlayerPrefs::SetInt(keys.place, 1);
+        }
+    };
 }
 
-RgbaImage Take(const Shot& shot, int run) {
-    const std::string path = PngPath(shot.name, run);
+// `base`, then the extra keys.
+std::function<void()> With(std::function<void()> base, std::vector<std::pair<prefs::IntKey, int>> keys) {
+    return [base, keys] {
+        base();
+        for (const auto& [key, value] : keys) key.Set(value);
+    };
+}
+
+void FirstLaunch() {}
+
+void RegisterScenes(Engine& engine, const DocPicture& picture) {
+    RegisterGameContent(engine);
+    RegisterTurretShowcaseScenes(engine, 24);
+    const auto battle = engine.scenes().Find("Game")->build;
+    const float zoom = picture.zoom;
+    const glm::vec3 rig = picture.rig;
+    engine.scenes().Register("Shot", [battle, zoom, rig] {
+        battle();
+        AndroidTouch& camera = *GameObject::Find("Main Camera")->GetComponent<AndroidTouch>();
+        camera.transform().SetPosition(rig);
+        camera.SetZoom(zoom);
+    });
+}
+
+RgbaImage Make(const DocPicture& picture, const std::string& png) {
     {
         Engine engine(EngineSettings{.dataDir = GATEHOLD_DATA_DIR});
-        RegisterGameContent(engine);
-        const auto battle = engine.scenes().Find("Game")->build;
-        engine.scenes().Register("Shot", [battle, shot] {
-            battle();
-            AndroidTouch& rig = *GameObject::Find("Main Camera")->GetComponent<AndroidTouch>();
-            rig.transform().SetPosition(shot.rig);
-            rig.SetZoom(shot.zoom);
-        });
-        if (shot.level > 0) SaveProgress(shot.level, shot.turrets);
-        const std::string scene = std::string(shot.name) == "title" ? FirstSceneName() : "Shot";
-        EXPECT_EQ(ShootInWindow(engine, scene, shot.seconds, path, ScenarioScript::Parse(shot.script, shot.name)), 0)
-            << shot.name;
+        RegisterScenes(engine, picture);
+        picture.store();
+        const std::string scene = std::string(picture.scene) == "first" ? FirstSceneName() : picture.scene;
+        EXPECT_EQ(ShootInWindow(engine, scene, picture.seconds, png, ScenarioScript::Parse(picture.script, picture.name)),
+                  0)
+            << picture.name;
     }
-    return ReadShot(path, Kept(run));
+    return ReadShot(png, true);
+}
+
+// The changed pixels red, the others the old picture at a third of its brightness.
+RgbaImage Difference(const RgbaImage& before, const RgbaImage& now, int& changed) {
+    RgbaImage diff = before;
+    changed = 0;
+    for (size_t p = 0; p + 3 < diff.pixels.size(); p += 4) {
+        const bool same = std::equal(&before.pixels[p], &before.pixels[p + 3], &now.pixels[p]);
+        changed += same ? 0 : 1;
+        for (int c = 0; c < 3; ++c) diff.pixels[p + c] = same ? before.pixels[p + c] / 3 : (c == 0 ? 255 : 0);
+        diff.pixels[p + 3] = 255;
+    }
+    return diff;
+}
+
+// Remakes the committed picture, or compares with it.
+void Check(const DocPicture& picture) {
+    const fs::path committed = DocsFolder() / (std::string(picture.name) + ".png");
+    if (Remaking()) {
+        EXPECT_FALSE(Make(picture, committed.string()).pixels.empty()) << picture.name;
+        return;
+    }
+    const std::string fresh = ProcessTempPath(std::string("now_") + picture.name + ".png").string();
+    const RgbaImage now = Make(picture, fresh);
+    ASSERT_FALSE(now.pixels.empty()) << picture.name;
+    RgbaImage before;
+    std::string error;
+    ASSERT_TRUE(ReadPng(committed.string(), before, error))
+        << committed << " cannot be read (" << error << "); remake the pictures with " << kRemakeCommand;
+    if (before.width == now.width && before.height == now.height && before.pixels == now.pixels) {
+        fs::remove(fresh);
+        return;
+    }
+    int changed = -1;
+    const std::string diffPath = ProcessTempPath(std::string("diff_") + picture.name + ".png").string();
+    if (before.width == now.width && before.height == now.height) {
+        EXPECT_TRUE(WritePng(diffPath, Difference(before, now, changed), error)) << error;
+    }
+    ADD_FAILURE() << committed << " is not what the game draws now (" << before.width << "x" << before.height
+                  << " committed, " << now.width << "x" << now.height << " now"
+                  << (changed >= 0 ? ", " + std::to_string(changed) + " pixels differ" : std::string()) << ").\n"
+                  << "  made now: " << fresh << "\n  difference: " << (changed >= 0 ? diffPath : "-") << "\n"
+                  << "  remake every picture of the docs with: " << kRemakeCommand;
 }
 
 class DocScreenshotsTest : public OnVirtualDisplay<> {};
 
-TEST_F(DocScreenshotsTest, EachPictureComesOutTheSameTwice) {
-    const Shot shots[] = {
-        {"title", 0, 1.0},
-        {"battle", 1, 6.5, 4},
-        {"crowd", 301, 5.5},
-        {"boss", 6, 9.0, 0, "", 0.6f, {0.0f, 0.0f, 3.5f}},
+TEST_F(DocScreenshotsTest, EachPictureIsWhatTheGameDrawsNow) {
+    const DocPicture pictures[] = {
+        {"title", FirstLaunch, "first", 1.0},
+        {"battle", Returning(1, 4), "Shot", 6.5},
+        {"crowd", Returning(301), "Shot", 5.5},
+        {"boss", Returning(6), "Shot", 9.0, "", 0.6f, {0.0f, 0.0f, 3.5f}},
         // Key A hurts every enemy a little: the blows on the castle and the hits together.
-        {"attack", 1, 7.0, 0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
-        {"panel", 301, 12.0},
+        {"attack", Returning(1), "Shot", 7.0, "at 6.95 key A\n", 0.45f, {0.0f, 0.0f, 3.5f}},
+        {"panel", Returning(301), "Shot", 12.0},
         // The settings panel opened with Escape and switched to Chinese there.
-        {"settings-zh", 1, 2.0, 4, "at 0.5 key Escape\nat 1 click Canvasui/Settings/Box/Language/Chinese\n"},
+        {"settings-zh", Returning(1, 4), "Shot", 2.0,
+         "at 0.5 key Escape\nat 1 click Canvasui/Settings/Box/Language/Chinese\n"},
+        // A castle of 50 hit points at level 7 falls within seconds: the game-over panel.
+        {"gameover", With(Returning(7), {{prefs::BigCB, 0}, {prefs::MyHP, 50}}), "Shot", 10.0},
+        // The upgrades menu, opened on its castle page, with coins to spend.
+        {"upgrades",
+         With(Returning(1, 1), {{prefs::Coin, 12480}, {prefs::MyHPLV, 14}, {prefs::TurretNums, 9}, {prefs::MFLV, 12}}),
+         "Shot", 2.0, "at 1 click Canvasui/MenuBtn\n"},
+        // The boost step of a first launch's tutorial: everything dark but the first spell.
+        {"tutorial", FirstLaunch, "GreenHand", 9.7,
+         "at 1 click Canvas/Intro/Next\nat 2 click Canvas/Intro/Next\nat 3 click Canvas/Intro/Next\n"
+         "at 4 click Canvas/Intro/Page3/ShowMe\nat 5 click Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn\n"
+         "at 6 click Canvasui/Reinforce/Hint/Btn\nat 7 click Canvasui/Reinforce/Info/Close\n"
+         "at 8 click Canvas/NewbieClose/Btn\nat 9 click Canvas/Xinshoumf/Hint/Btn\n"},
+        // The six turret kinds around the castle firing at enemies of every kind.
+        {"turrets", FirstLaunch, "TurretBattle", 2.2},
     };
-    for (const Shot& shot : shots) {
-        const RgbaImage first = Take(shot, 0);
-        const RgbaImage second = Take(shot, 1);
-        ASSERT_FALSE(first.pixels.empty()) << shot.name;
-        EXPECT_TRUE(first.pixels == second.pixels) << shot.name << " came out differently";
-    }
+    for (const DocPicture& picture : pictures) Check(picture);
+}
+
+// The same game on a smaller screen: the window fits it.
+class DocScreenshotsSmallScreenTest : public OnVirtualDisplay<::testing::Test, 1024, 768> {};
+
+TEST_F(DocScreenshotsSmallScreenTest, TheWindowOnA1024x768ScreenIsWhatTheGameDrawsNow) {
+    Check({"window-1024x768", Returning(1, 1), "Shot", 9.0});
 }
 
 }  // namespace
