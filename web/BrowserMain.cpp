@@ -1,9 +1,12 @@
 // The page's program: the game's content on the browser front end. The data folder is
-// packed beside the program and mounted at /data; progress is kept in memory for now.
+// packed beside the program and mounted at /data; progress is kept in memory and sounds
+// are not played yet.
 #include <cstdio>
 #include <memory>
 
 #include "bridge/DesktopHost.h"
+#include "platform/Audio.h"
+#include "platform/ClipCatalog.h"
 #include "platform/Engine.h"
 #include "platform/web/WebApp.h"
 #include "scenes/GameContent.h"
@@ -14,6 +17,8 @@ int main() {
     RegisterGameContent(*engine);
     // The desktop's simulated advert, with the same callbacks, until the page shows its own.
     engine->SetHost(std::make_unique<DesktopHost>());
+    // The clips are known by name and length, as in a headless run, until the page plays them.
+    LoadClipCatalog(static_cast<RecordingAudio&>(engine->audio()), "/data");
     if (!engine->LoadSceneNow(FirstSceneName())) {
         std::fprintf(stderr, "gatehold: the first scene '%s' is not registered\n", FirstSceneName());
         return 1;

@@ -26,9 +26,10 @@ var Module = (function () {
       showMessage("Gatehold stopped with an error. Reload the page to play again.");
     },
     print: function (text) { console.log(text); },
+    // The engine's log lines say their level.
     printErr: function (text) {
-      // The engine's information lines are not errors.
       if (text.startsWith("[info]")) console.log(text);
+      else if (text.startsWith("[warning]")) console.warn(text);
       else console.error(text);
     },
   };

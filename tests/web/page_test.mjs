@@ -1,6 +1,7 @@
 // The built page in headless Chromium, as a phone held landscape (touch, 19.5:9, pixel
 // ratio 3): it loads without console errors, its canvas fills the window in device
-// pixels, and the title scene's colour is on screen.
+// pixels, the title scene's colour is on screen, and after the title's seconds the next
+// scene's is.
 //   GATEHOLD_PAGE=build-web/page CHROMIUM=/usr/bin/chromium node --test tests/web/
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -14,8 +15,9 @@ import { serveFolder } from "../../web/serve.mjs";
 const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = process.env.GATEHOLD_PAGE ?? join(here, "../../build-web/page");
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// The title scene's night sky.
+// The title scene's night sky, and the default sky of a camera, which the battlefield has.
 const kTitleColour = [20, 23, 41];
+const kBattlefieldColour = [48, 77, 120];
 
 let server, browser, page;
 const consoleErrors = [];
@@ -55,10 +57,25 @@ test("the canvas's drawing buffer is the window in device pixels", async () => {
   assert.deepEqual(size, [phone.viewport.width * 3, phone.viewport.height * 3]);
 });
 
-test("the title scene's colour fills the canvas", async () => {
+async function canvasPixels() {
   const shot = decodePng(await page.locator("#canvas").screenshot());
-  for (const [x, y] of [[0.5, 0.5], [0.05, 0.05], [0.95, 0.9]]) {
-    const pixel = shot.pixel(Math.floor(x * (shot.width - 1)), Math.floor(y * (shot.height - 1)));
-    pixel.forEach((value, i) => assert.ok(Math.abs(value - kTitleColour[i]) <= 2, `pixel ${pixel} at ${x}, ${y}`));
+  return [[0.5, 0.5], [0.05, 0.05], [0.95, 0.9]].map(([x, y]) =>
+    shot.pixel(Math.floor(x * (shot.width - 1)), Math.floor(y * (shot.height - 1))));
+}
+
+const isColour = (pixel, colour) => pixel.every((value, i) => Math.abs(value - colour[i]) <= 2);
+
+test("the title scene's colour fills the canvas", async () => {
+  for (const pixel of await canvasPixels()) assert.ok(isColour(pixel, kTitleColour), `pixel ${pixel}`);
+});
+
+test("the title gives way to the next scene, without errors", async () => {
+  const deadline = Date.now() + 20000;
+  let pixels = await canvasPixels();
+  while (!pixels.every((pixel) => isColour(pixel, kBattlefieldColour)) && Date.now() < deadline) {
+    await page.waitForTimeout(250);
+    pixels = await canvasPixels();
   }
+  assert.ok(pixels.every((pixel) => isColour(pixel, kBattlefieldColour)), `pixels ${pixels.join(" / ")}`);
+  assert.deepEqual(consoleErrors, []);
 });
