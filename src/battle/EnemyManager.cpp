@@ -72,10 +72,17 @@ void EnemyManager::Init() {
         LeveNum = 1;
     }
     i = 0;
-    // A battle whose tables failed plays no level: it has no turrets on the field, and a
-    // block it finished would store a level over the one the store holds. Without any
-    // level to play the spawner stands still rather than racing through levels.
-    if (GameManager::ProgressHeld() || !EnterLevelRecord()) StandStill();
+    if (GameManager::ProgressHeld()) return HoldForTheTables();
+    // Without any level to play the spawner stands still rather than racing through levels.
+    if (!EnterLevelRecord()) StandStill();
+}
+
+// A battle whose tables failed plays no level: it has no turrets on the field, and a
+// block it finished would store a level over the one the store holds. Where the level
+// title would be, the player reads why, for as long as the battle lasts.
+void EnemyManager::HoldForTheTables() {
+    StandStill();
+    if (Text* label = EnemyText.get()) label->text = std::string(GameManager::TableError());
 }
 
 void EnemyManager::StandStill() {

@@ -8,7 +8,8 @@
 // and call EnemyManager::CountKill() once per enemy, when its hit points reach zero
 // (the moment it is tagged "Die"); the headless report counts kills that way.
 //
-// A battle whose tables failed to load (GameManager::ProgressHeld) plays no level.
+// A battle whose tables failed to load (GameManager::ProgressHeld) plays no level; its
+// label shows the table error instead of a title.
 // Levels the level table lacks (past its last row, or a stored level it skips) are
 // played with the waves of the nearest level below that the table has at the same place
 // in its block of six, so the boss levels stay every sixth and the game goes on; the
@@ -94,6 +95,8 @@ public:
 private:
     // No wave is released and no level begins.
     void StandStill();
+    // Stands still and shows the table error on the level label.
+    void HoldForTheTables();
     void ReleaseWaveWhenDue();
     bool LevelCleared() const;
     void AdvanceLevel();

@@ -65,14 +65,16 @@ void GameManager::DebugLogWarning(std::string_view text) {
     if (DebugOn()) Debug::LogWarning(text);
 }
 
-bool GameManager::ProgressHeld() {
+std::string_view GameManager::TableError() {
     GameManager* manager = _Instance.get();
-    return manager && !manager->tableError_.empty();
+    return manager ? std::string_view(manager->tableError_) : std::string_view();
 }
+
+bool GameManager::ProgressHeld() { return !TableError().empty(); }
 
 bool GameManager::RefuseWhileHeld() {
     if (!ProgressHeld()) return false;
-    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(_Instance->tableError_);
+    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(TableError());
     return true;
 }
 
@@ -321,7 +323,6 @@ bool GameManager::RemoveT(GameObject& ga) {
 // ---- every frame ----
 
 void GameManager::Update() {
-    KeepTableErrorShown();
     ShowCoins();
     ShowEnergy();
     RecomputeDamageMultipler();
@@ -336,12 +337,6 @@ void GameManager::ShowEnergy() {
     int cap = EnergyCap(prefs::BigCB.Get(), prefs::MFLVNum.Get());
     if (prefs::Energy.Get() >= cap && !ProgressHeld()) prefs::Energy.Set(cap);
     if (Text* label = EnergyText.get()) label->text = std::to_string(prefs::Energy.Get()) + "/" + std::to_string(cap);
-}
-
-// Shown afresh every frame, so the panel never closes on it: the reason the battle
-// cannot be played stays on screen until the tables are mended.
-void GameManager::KeepTableErrorShown() {
-    if (!tableError_.empty()) RefuseWhileHeld();
 }
 
 // The damage spell's boost joins the factor once the spell exists in the scene; until

@@ -63,6 +63,9 @@ public:
     // would be built on what it could not read. The store stays as it was until the
     // tables are mended.
     static bool ProgressHeld();
+    // Where the tables failed to load (file, line, column and why); empty when they
+    // loaded or no bootstrap is registered.
+    static std::string_view TableError();
     // When ProgressHeld(): shows the table error on the message panel and returns true,
     // so the caller refuses what it was asked to do.
     static bool RefuseWhileHeld();
@@ -130,12 +133,10 @@ private:
     void ShowCoins();
     // Cuts the stored energy to the cap (not while the progress is held) and shows "energy/cap".
     void ShowEnergy();
-    // Keeps the table error on the message panel while the progress is held.
-    void KeepTableErrorShown();
     void RecomputeDamageMultipler();
     void LogFirstT2OnW();
 
-    // Where a table load failed (file, line, column), shown to the player from the
-    // scene's start on; empty when the tables loaded.
+    // Where a table load failed (file, line, column), shown to the player as the
+    // scene starts and whenever something is refused for it; empty when the tables loaded.
     std::string tableError_;
 };

@@ -134,6 +134,7 @@ void UIManager::ShowTierBonus(int tier) {
 
 // The requirements are tested before the coins.
 void UIManager::RaiseTier(const TierStep& step) {
+    if (GameManager::RefuseWhileHeld()) return;
     if (PTLV < step.slotLevel || CBLV < step.rowLevel || MFLV < step.rowLevel) {
         GameManager::DebugLog("未达成升级条件");
         ShowMessage("Unfulfilled terms");
@@ -170,6 +171,7 @@ void UIManager::PTInit() {
 
 // UPickup checks and takes the coins, unlocks the slot and shows "Short Coins" itself.
 void UIManager::BuySlot() {
+    if (GameManager::RefuseWhileHeld()) return;
     int slots = UnlockedSlots();
     if (slots <= kLastSlotBought) {
         if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(slots * kSlotPrice);
@@ -200,6 +202,7 @@ void UIManager::ShowRow(const CastleRow& row) {
 
 // The level is read afresh on each press, so the price paid is the one on the button.
 void UIManager::BuyRow(const CastleRow& row) {
+    if (GameManager::RefuseWhileHeld()) return;
     int level = row.level.Get();
     std::int64_t price = row.PriceAt(level);
     GameManager::DebugLog(std::string(row.debugText) + std::to_string(price));
@@ -276,6 +279,7 @@ void UIManager::ShowCard(int index) {
 
 // The spell checks and takes the coins; no sound is played.
 void UIManager::BuyCard(int index) {
+    if (GameManager::RefuseWhileHeld()) return;
     SpellButton* spell = SpellAt(index);
     if (!spell) return;
     if (!spell->Upgrades()) {

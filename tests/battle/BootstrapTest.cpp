@@ -11,7 +11,6 @@
 #include "battle/EnemyManager.h"
 #include "platform/Resources.h"
 #include "progress/PrefKeys.h"
-#include "scenes/HideAfter.h"
 #include "turrets/Turret5.h"
 
 using battle_test::BootstrapTest;
@@ -171,7 +170,6 @@ TEST_P(HeldBattleTest, WritesNothingOverTheStoreAndTheMendedTablesBringItAllBack
     const std::string seeded = Progress();
     Break();
     Open();
-    message->AddComponent<HideAfter>();
     EnemyManager& spawner = Spawner();
     Step();
     EXPECT_TRUE(Turrets().empty());
@@ -190,7 +188,7 @@ TEST_P(HeldBattleTest, WritesNothingOverTheStoreAndTheMendedTablesBringItAllBack
     EXPECT_TRUE(Turrets().empty());
     EXPECT_EQ(spawner.transform().childCount(), 0);
     EXPECT_EQ(Progress(), seeded);
-    EXPECT_TRUE(message->activeSelf()) << "the reason stays on screen";
+    EXPECT_TRUE(message->activeSelf()) << "the refusals say why";
     const std::string where = GetParam() == std::string("bad cell") ? "Cfg/LevelData, line" : "Cfg/Bounce";
     EXPECT_EQ(MessageText().rfind(where, 0), 0u) << MessageText();
 
