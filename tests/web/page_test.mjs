@@ -49,12 +49,11 @@ test("the page starts without console errors", () => {
   assert.deepEqual(consoleErrors, []);
 });
 
+const canvasSize = () => page.evaluate(() => [document.getElementById("canvas").width,
+  document.getElementById("canvas").height]);
+
 test("the canvas's drawing buffer is the window in device pixels", async () => {
-  const size = await page.evaluate(() => {
-    const canvas = document.getElementById("canvas");
-    return [canvas.width, canvas.height];
-  });
-  assert.deepEqual(size, [phone.viewport.width * 3, phone.viewport.height * 3]);
+  assert.deepEqual(await canvasSize(), [phone.viewport.width * 3, phone.viewport.height * 3]);
 });
 
 async function canvasPixels() {
@@ -67,6 +66,18 @@ const isColour = (pixel, colour) => pixel.every((value, i) => Math.abs(value - c
 
 test("the title scene's colour fills the canvas", async () => {
   for (const pixel of await canvasPixels()) assert.ok(isColour(pixel, kTitleColour), `pixel ${pixel}`);
+});
+
+test("held upright the page asks for a turn, and the canvas follows the window", async () => {
+  const { width, height } = phone.viewport;
+  await page.setViewportSize({ width: height, height: width });
+  assert.equal(await page.locator("#turn").textContent(), "turn your phone");
+  assert.ok(await page.locator("#turn").isVisible());
+  await page.waitForFunction((w) => document.getElementById("canvas").width === w, height * 3);
+  assert.deepEqual(await canvasSize(), [height * 3, width * 3]);
+  await page.setViewportSize(phone.viewport);
+  assert.ok(!(await page.locator("#turn").isVisible()));
+  await page.waitForFunction((w) => document.getElementById("canvas").width === w, width * 3);
 });
 
 test("the title gives way to the next scene, without errors", async () => {
