@@ -46,3 +46,24 @@ if(EXISTS ${WEB_GTEST_DIR}/src/gtest-all.cc)
   target_compile_definitions(test_platform_web PRIVATE GATEHOLD_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   gatehold_node_program(test_platform_web)
 endif()
+
+# The test page (build-web/test-page/, never installed: on a hosted page any link could
+# play input against a visitor's progress): the headless game in the browser, taking its
+# script, seed and seconds from the page's address (web/test/run.js).
+set(WEB_TEST_PAGE_DIR ${CMAKE_BINARY_DIR}/test-page)
+add_executable(gatehold_test_page ${APP_SOURCES})
+target_link_libraries(gatehold_test_page PRIVATE gatehold_game)
+target_compile_definitions(gatehold_test_page PRIVATE GATEHOLD_INSTALLED_DATA="../share/gatehold")
+set_target_properties(gatehold_test_page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${WEB_TEST_PAGE_DIR})
+target_link_options(gatehold_test_page PRIVATE -sENVIRONMENT=web -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=FS
+  -sFORCE_FILESYSTEM=1 "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data")
+set_property(TARGET gatehold_test_page APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
+set(web_test_page_copies)
+foreach(file index.html run.js)
+  add_custom_command(OUTPUT ${WEB_TEST_PAGE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/test/${file} ${WEB_TEST_PAGE_DIR}/${file}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/test/${file})
+  list(APPEND web_test_page_copies ${WEB_TEST_PAGE_DIR}/${file})
+endforeach()
+add_custom_target(gatehold_test_page_files ALL DEPENDS ${web_test_page_copies})
+add_dependencies(gatehold_test_page gatehold_test_page_files)
