@@ -115,10 +115,12 @@ void Engine::PublishSlotTables() {
 
 // ---- what a handle that reads empty held ----
 
-Engine::Grave& Engine::GraveFor(std::vector<Grave>& graves, uint32_t index) {
+template <typename Grave>
+Grave& Engine::GraveFor(std::vector<Grave>& graves, uint32_t index) {
     if (index >= graves.size()) graves.resize(index + 1);
     return graves[index];
 }
+
 
 namespace {
 std::string TypeName(const std::type_info& type) {
@@ -139,36 +141,37 @@ const Grave* BuriedAt(const std::vector<Grave>& graves, SlotId id) {
 }
 }  // namespace
 
-std::string Engine::DescribeGrave(const Grave& grave) const {
-    return "destroyed by the call at " + Place(grave.where) + ", gone at the end of frame " +
-           std::to_string(grave.frame);
+std::string Engine::DescribeDeparture(const Departure& departure) const {
+    return "destroyed by the call at " + Place(departure.where) + ", gone at the end of frame " +
+           std::to_string(departure.frame);
 }
 
 std::string Engine::DescribeGoneObject(SlotId id) const {
     if (!id) return "an empty object handle (never set)";
-    const Grave* grave = BuriedAt(objectGraves_, id);
+    const ObjectGrave* grave = BuriedAt(objectGraves_, id);
     if (!grave) return "a handle to an object this engine no longer knows";
-    return "a handle to '" + grave->name + "', " + DescribeGrave(*grave);
+    return "a handle to '" + grave->name + "', " + DescribeDeparture(*grave);
 }
 
-std::string Engine::DescribeFreedObject(uint32_t slotIndex) const {
-    if (slotIndex >= objectGraves_.size()) return "an object destroyed earlier";
-    const Grave& grave = objectGraves_[slotIndex];
-    return "'" + grave.name + "', " + DescribeGrave(grave);
+std::string Engine::DescribeFreedObject(const GameObject& object) const {
+    const uint32_t index = object.slot_.index;
+    if (index < objectGraves_.size() && objectGraves_[index].name == object.name())
+        return "'" + object.name() + "', " + DescribeDeparture(objectGraves_[index]);
+    return "'" + object.name() + "', destroyed earlier";
 }
 
 std::string Engine::DescribeGoneComponent(SlotId id) const {
     if (!id) return "an empty component handle (never set)";
-    const Grave* grave = BuriedAt(componentGraves_, id);
+    const ComponentGrave* grave = BuriedAt(componentGraves_, id);
     if (!grave) return "a handle to a component this engine no longer knows";
     std::string owner;
     if (const GameObject* object = ResolveObject(grave->owner))
         owner = "'" + object->name() + "'";
-    else if (const Grave* ownerGrave = BuriedAt(objectGraves_, grave->owner))
+    else if (const ObjectGrave* ownerGrave = BuriedAt(objectGraves_, grave->owner))
         owner = "'" + ownerGrave->name + "'";
     else
         owner = "an object gone since";
-    return "a handle to the " + TypeName(*grave->type) + " of " + owner + ", " + DescribeGrave(*grave);
+    return "a handle to the " + TypeName(*grave->type) + " of " + owner + ", " + DescribeDeparture(*grave);
 }
 
 namespace ref_detail {
@@ -187,7 +190,6 @@ void ReadEmptyComponentHandle(SlotId id) {
 // ---- messages nobody heard ----
 
 void Engine::MessageUnheard(const GameObject& target, MessageId method) {
-    if (!reportUnheardMessages) return;
     if (std::find(unheardMessages_.begin(), unheardMessages_.end(), method.hash) != unheardMessages_.end()) return;
     unheardMessages_.push_back(method.hash);
     log_.Write(LogLevel::Warning, std::string("Message '") + method.name + "' sent to '" + target.name() +
@@ -405,7 +407,7 @@ void Engine::FreeObject(GameObject& object, std::source_location where) {
     object.transform_.Detach();
     listsNeedCompaction_ = true;
     uint32_t index = object.slot_.index;
-    Grave& grave = GraveFor(objectGraves_, index);
+    ObjectGrave& grave = GraveFor(objectGraves_, index);
     grave.generation = object.slot_.generation;
     grave.frame = clock_.frameCount;
     grave.where = where;
@@ -424,7 +426,7 @@ void Engine::FreeObject(GameObject& object, std::source_location where) {
 void Engine::RetireComponent(Component& c, std::source_location where) {
     c.OnDestroy();
     c.destroyed_ = true;
-    Grave& grave = GraveFor(componentGraves_, c.slot_.index);
+    ComponentGrave& grave = GraveFor(componentGraves_, c.slot_.index);
     grave.generation = c.slot_.generation;
     grave.frame = clock_.frameCount;
     grave.where = where;

@@ -76,8 +76,8 @@ public:
     // frame it went at, when this engine still knows.
     std::string DescribeGoneObject(SlotId id) const;
     std::string DescribeGoneComponent(SlotId id) const;
-    // What the object last freed at this slot was, for a call on the freed object itself.
-    std::string DescribeFreedObject(uint32_t slotIndex) const;
+    // The same for a call on an object freed at the end of this frame (its memory not yet gone).
+    std::string DescribeFreedObject(const GameObject& object) const;
     // Root objects in creation order (kept objects included).
     std::vector<GameObject*> roots() const;
     size_t objectCount() const { return liveObjects_; }
@@ -105,6 +105,7 @@ public:
     // A named message sent or broadcast that no component heard is logged once per name
     // (a misspelt name is dropped without a word otherwise); on by default in Debug builds.
     bool reportUnheardMessages = engine_check::kLoud;
+    // Logs the message unheard, if it is the first of its name; the senders ask the flag.
     void MessageUnheard(const GameObject& target, MessageId method);
     ResourceFolder& resources() { return resources_; }
     SceneRegistry& scenes() { return scenes_; }
@@ -142,17 +143,26 @@ private:
     using ComponentSlot = ref_detail::Slot<Component>;
     // Tells the handles where the tables are now (they move as they grow).
     void PublishSlotTables();
-    // What a freed slot last held, for the message of a handle read after it went.
-    struct Grave {
-        uint32_t generation = 0;  // the generation its handles hold; 0: nothing buried
-        long frame = 0;           // the frame at whose end it went
+    // What a freed slot last held, for the message of a handle read after it went: the
+    // generation its handles hold (0: nothing), the frame at whose end it went and the
+    // Destroy call. Kept small: every destruction writes one.
+    struct Departure {
+        uint32_t generation = 0;
+        long frame = 0;
         std::source_location where;
-        std::string name;                      // objects
-        SlotId owner;                          // components: their object
-        const std::type_info* type = nullptr;  // components
     };
+    // The name is copied into the grave's own string, which keeps its room from one
+    // occupant of the slot to the next.
+    struct ObjectGrave : Departure {
+        std::string name;
+    };
+    struct ComponentGrave : Departure {
+        SlotId owner;
+        const std::type_info* type = nullptr;
+    };
+    template <typename Grave>
     static Grave& GraveFor(std::vector<Grave>& graves, uint32_t index);
-    std::string DescribeGrave(const Grave& grave) const;
+    std::string DescribeDeparture(const Departure& departure) const;
     struct PendingObject {
         GameObject* object;
         std::source_location where;
@@ -224,8 +234,8 @@ private:
     std::vector<Component*> startBatch_;
     std::vector<PendingObject> objectBatch_;
     std::vector<PendingComponent> componentBatch_;
-    std::vector<Grave> objectGraves_;     // by object slot index
-    std::vector<Grave> componentGraves_;  // by component slot index
+    std::vector<ObjectGrave> objectGraves_;        // by object slot index
+    std::vector<ComponentGrave> componentGraves_;  // by component slot index
     std::vector<uint64_t> unheardMessages_;  // hashes of the names already logged
     // Which component lists hold destroyed components (bits below), swept in CompactLists.
     enum TrackedList : unsigned {

@@ -106,15 +106,8 @@ Component& GameObject::Attach(Component& component, unsigned hooks) {
     return component;
 }
 
-void GameObject::SendMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
-    if (!Deliver(method, arg) && receiver == Receiver::Required) engine_->MessageUnheard(*this, method);
-}
-
-void GameObject::BroadcastMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
-    if (!DeliverToTree(method, arg) && receiver == Receiver::Required) engine_->MessageUnheard(*this, method);
-}
-
-bool GameObject::Deliver(MessageId method, const MessageArg& arg) {
+// Inlined into both senders: a send is a handful of compares, and a call would add to it.
+[[gnu::always_inline]] inline bool GameObject::Deliver(MessageId method, const MessageArg& arg) {
     bool heard = false;
     // Index loop: a handler may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -135,8 +128,18 @@ bool GameObject::DeliverToTree(MessageId method, const MessageArg& arg) {
     return heard;
 }
 
+void GameObject::SendMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
+    if (!Deliver(method, arg) && receiver == Receiver::Required && engine_->reportUnheardMessages) [[unlikely]]
+        engine_->MessageUnheard(*this, method);
+}
+
+void GameObject::BroadcastMessage(MessageId method, const MessageArg& arg, Receiver receiver) {
+    if (!DeliverToTree(method, arg) && receiver == Receiver::Required && engine_->reportUnheardMessages) [[unlikely]]
+        engine_->MessageUnheard(*this, method);
+}
+
 std::string GameObject::AskedAfterDestruction(const char* what) const {
-    return std::string(what) + " asked of " + engine_->DescribeFreedObject(slot_.index);
+    return std::string(what) + " asked of " + engine_->DescribeFreedObject(*this);
 }
 
 ObjectRef::ObjectRef(const GameObject* object) : id_(object ? object->slot() : SlotId{}) {}
