@@ -1,7 +1,7 @@
 # The page (build-web/page/): the browser program game.js with game.wasm and the data
 # package game.data, and the page's own files from web/. Serve that folder and open it.
 file(GLOB WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-list(FILTER WEB_FRONT_END_SOURCES EXCLUDE REGEX "/WebStore[^/]*\\.cpp$")
+list(FILTER WEB_FRONT_END_SOURCES EXCLUDE REGEX "/WebStore\\.cpp$")
 add_library(gatehold_web STATIC ${WEB_FRONT_END_SOURCES})
 target_link_libraries(gatehold_web PUBLIC gatehold_platform)
 

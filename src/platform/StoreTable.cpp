@@ -1,6 +1,6 @@
-// The store's in-memory tables for the browser build. The desktop build has the same code
-// in Store.cpp, beside its SQLite database, which this build cannot compile; the two are
-// to become one shared file once the tables leave Store.cpp.
+// The store's tables in memory, the same on every build: typed reads with one warning per
+// key for a value that cannot be read, and the record of which keys changed since the
+// last commit. Store.cpp (SQLite) and the browser's store write them out.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,17 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/NumberText.h"
 #include "platform/Store.h"
+#include "platform/StoreLog.h"
 
 namespace {
-
-// The store writes into the log of the current engine; without one (a store used on its
-// own, or closing after its engine) the line still reaches standard error.
-void Report(LogLevel level, std::string text) {
-    if (Engine::HasCurrent())
-        Engine::Current().log().Write(level, std::move(text));
-    else
-        LogSink().Write(level, std::move(text));
-}
 
 // A whole number only when it fits: a stored 1e12 or NaN is not read as some other number.
 std::optional<int> AsInt(const StoreTable::Value& value) {
@@ -41,15 +33,22 @@ std::string Describe(const StoreTable::Value& value) {
 
 }  // namespace
 
+void store_log::Write(LogLevel level, std::string text) {
+    if (Engine::HasCurrent())
+        Engine::Current().log().Write(level, std::move(text));
+    else
+        LogSink().Write(level, std::move(text));
+}
+
 const StoreTable::Value* StoreTable::Lookup(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
-// A value the game cannot read is told once; the storage keeps it.
+// A value written by hand that the game cannot read is told once; the storage keeps it.
 void StoreTable::ReportUnreadable(std::string_view key, const Value& value, const char* wanted) const {
     if (!reportedUnreadable_.emplace(key).second) return;
-    Report(LogLevel::Warning, std::string(valueKind_) + " '" + std::string(key) + "' holds " + Describe(value) +
+    store_log::Write(LogLevel::Warning, std::string(valueKind_) + " '" + std::string(key) + "' holds " + Describe(value) +
                                   ", not " + wanted + "; the game uses its default");
 }
 
