@@ -22,8 +22,8 @@ public:
     static constexpr float kGroundAim = 0.0f;
     static constexpr float kRaisedAim = 1.5f;
 
-    // The enemy this projectile is for.
-    ObjectRef target;
+    // Its fields after `target`, which every class leads with (ProjectileDesign).
+
     // Units per second.
     float speed = 10.0f;
     // Distance to the target when it was set.

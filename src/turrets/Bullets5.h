@@ -21,8 +21,8 @@ public:
     static constexpr float kGroundAim = 0.0f;
     static constexpr float kRaisedAim = 0.0f;
 
-    // The enemy this projectile is for.
-    ObjectRef target;
+    // Its fields after `target`, which every class leads with (ProjectileDesign).
+
     // Enemies that entered its trigger volume.
     std::vector<ObjectRef> enemys;
     // Scene object of the turret that fired it.

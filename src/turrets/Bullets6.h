@@ -22,8 +22,8 @@ public:
     static constexpr float kGroundAim = 0.5f;
     static constexpr float kRaisedAim = 1.0f;
 
-    // The enemy this projectile is for.
-    ObjectRef target;
+    // Its fields after `target`, which every class leads with (ProjectileDesign).
+
     // Enemies currently inside its trigger volume.
     std::vector<ObjectRef> enemys;
     // Units per second.

@@ -8,8 +8,9 @@
 // to the int range); a turret that is not known (yet) or gone by the hit deals
 // nothing, and the hit does not count among the hits its look shows.
 //
-// A class derives as `class BulletsN : public ProjectileDesign<BulletsN>`, declares its
-// own fields (names and order are the class's) and what makes it differ:
+// A class derives as `class BulletsN : public ProjectileDesign<BulletsN>`. The one field
+// that leads every class's list, `target`, is declared here; the class declares the rest
+// of its fields after it (names and order are the class's) and what makes it differ:
 //   using Owner;                           the turret kind whose Harm it reads (void: none)
 //   static constexpr const char* kMarker;  tag given to the target
 //   static constexpr const char* kLaunchSound;   nullptr: silent
@@ -41,6 +42,9 @@
 template <typename Self>
 class ProjectileDesign : public Component {
 public:
+    // The enemy this projectile is for.
+    ObjectRef target;
+
     // Lifetime limit from the start.
     void Start() override;
     // Marks and keeps the target, starts the flight (its first step runs at once) and
@@ -126,7 +130,7 @@ void ProjectileDesign<Self>::SetTarget(ObjectRef _target) {
     self().PrepareFlight();
     if (!MarkTarget(_target)) return;
     if constexpr (Self::kFlies) {
-        GameObject& aimed = *self().target;
+        GameObject& aimed = *target;
         const bool raised = aimed.transform().position().y > projectile_detail::kGroundHeight;
         self().YHight = raised ? Self::kRaisedAim : Self::kGroundAim;
         if constexpr (Self::kArc)
@@ -149,7 +153,7 @@ void ProjectileDesign<Self>::CeilingTime2() {
 
 template <typename Self>
 void ProjectileDesign<Self>::DropIfTargetLost() {
-    if (!self().target) Destroy(&gameObject());
+    if (!target) Destroy(&gameObject());
 }
 
 template <typename Self>
@@ -169,7 +173,7 @@ bool ProjectileDesign<Self>::MarkTarget(ObjectRef _target) {
         return false;
     }
     _target->SetTag(Self::kMarker);
-    self().target = _target;
+    target = _target;
     return true;
 }
 
@@ -177,7 +181,7 @@ bool ProjectileDesign<Self>::MarkTarget(ObjectRef _target) {
 template <typename Self>
 Routine ProjectileDesign<Self>::Shoot() {
     while (self().move) {
-        const GameObject* aimed = self().target.get();
+        const GameObject* aimed = target.get();
         if (!aimed) {
             Destroy(&gameObject());
             co_return;
@@ -217,7 +221,7 @@ void ProjectileDesign<Self>::Hurt(GameObject& enemy, const MessageArg& damage) {
 
 template <typename Self>
 void ProjectileDesign<Self>::ReleaseTarget() {
-    if (GameObject* aimed = self().target.get()) aimed->SetTag(std::string(enemy_tags::kIdle));
+    if (GameObject* aimed = target.get()) aimed->SetTag(std::string(enemy_tags::kIdle));
 }
 
 template <typename Self>

@@ -10,7 +10,6 @@
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
-#include "turrets/TurretInstance.h"
 
 class CapsuleCollider;
 
@@ -19,17 +18,15 @@ struct Turret2Kept {
     float BlowRange = 0.0f;
 };
 
-class Turret2 : public TurretDesign<Turret2> {
+class Turret2 : public TurretDesign<Turret2, Turret2Kept> {
 public:
     using Row = TurretCsv;
     static constexpr int kKind = 2;
     static constexpr AttackOrder kOrder = AttackOrder::SingleEnemyFirst;
     static constexpr bool kLogsRange = false;
 
-    static inline TurretInstance<Turret2, Turret2Kept> _Instance;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
-    TemplateRef bulletPrefab;
+    // Its fields after those every kind leads with (TurretDesign: _Instance .. bulletPrefab).
+
     ObjectRef firePosition;
     // Never set by code: the template's value.
     float AttackEnemys = 0.0f;

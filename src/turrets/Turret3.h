@@ -11,7 +11,6 @@
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
-#include "turrets/TurretInstance.h"
 
 class CapsuleCollider;
 
@@ -20,17 +19,15 @@ struct Turret3Kept {
     float BlowRanger = 0.0f;
 };
 
-class Turret3 : public TurretDesign<Turret3> {
+class Turret3 : public TurretDesign<Turret3, Turret3Kept> {
 public:
     using Row = TurretSpeedCsv;
     static constexpr int kKind = 3;
     static constexpr AttackOrder kOrder = AttackOrder::VolleyFirst;
     static constexpr bool kLogsRange = false;
 
-    static inline TurretInstance<Turret3, Turret3Kept> _Instance;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
-    TemplateRef bulletPrefab;
+    // Its fields after those every kind leads with (TurretDesign: _Instance .. bulletPrefab).
+
     ObjectRef firePosition;
     // Never set by code: the template's value.
     float AttackEnemys = 0.0f;

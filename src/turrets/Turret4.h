@@ -10,7 +10,6 @@
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
-#include "turrets/TurretInstance.h"
 
 class CapsuleCollider;
 
@@ -19,17 +18,15 @@ struct Turret4Kept {
     float SecKill = 0.0f;
 };
 
-class Turret4 : public TurretDesign<Turret4> {
+class Turret4 : public TurretDesign<Turret4, Turret4Kept> {
 public:
     using Row = TurretDownCsv;
     static constexpr int kKind = 4;
     static constexpr AttackOrder kOrder = AttackOrder::VolleyFirst;
     static constexpr bool kLogsRange = false;
 
-    static inline TurretInstance<Turret4, Turret4Kept> _Instance;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
-    TemplateRef bulletPrefab;
+    // Its fields after those every kind leads with (TurretDesign: _Instance .. bulletPrefab).
+
     ObjectRef firePosition;
     // Never set by code: the template's value.
     float AttackEnemys = 0.0f;

@@ -10,7 +10,6 @@
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
-#include "turrets/TurretInstance.h"
 
 class CapsuleCollider;
 
@@ -21,10 +20,8 @@ public:
     static constexpr AttackOrder kOrder = AttackOrder::SingleEnemyFirst;
     static constexpr bool kLogsRange = true;
 
-    static inline TurretInstance<Turret5> _Instance;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
-    TemplateRef bulletPrefab;
+    // Its fields after those every kind leads with (TurretDesign: _Instance .. bulletPrefab).
+
     float AttackEnemys = 0.0f;
     float Harm = 0.0f;
     // Holds Extra2 of the level row; nothing reads it.

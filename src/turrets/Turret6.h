@@ -9,7 +9,6 @@
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
-#include "turrets/TurretInstance.h"
 
 class CapsuleCollider;
 
@@ -20,10 +19,8 @@ public:
     static constexpr AttackOrder kOrder = AttackOrder::VolleyFirst;
     static constexpr bool kLogsRange = false;
 
-    static inline TurretInstance<Turret6> _Instance;
-    float attackRateTime = 1.0f;
-    float timer = 0.0f;
-    TemplateRef bulletPrefab;
+    // Its fields after those every kind leads with (TurretDesign: _Instance .. bulletPrefab).
+
     ObjectRef firePosition;
     float AttackEnemys = 0.0f;
     float Harm = 0.0f;

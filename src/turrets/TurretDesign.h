@@ -5,8 +5,11 @@
 // its kind's table; its level lives in the store under its name ("T" + kind + id).
 // It upgrades itself against coins and, by a test key, sells itself.
 //
-// A kind derives as `class TurretN : public TurretDesign<TurretN>` and declares its own
-// fields (names and order are the kind's) and what makes it differ:
+// A kind derives as `class TurretN : public TurretDesign<TurretN>` (with its Kept values
+// as the second argument when its projectiles read some through `_Instance`). The
+// fields that lead every kind's list, in the same order, are declared here; the kind
+// declares the rest of its fields after them (names and order are the kind's) and what
+// makes it differ:
 //   using Row;                      its table's record type
 //   static constexpr int kKind;     1 .. 6: the level-key prefix "T" + kKind
 //   static constexpr AttackOrder kOrder;
@@ -40,6 +43,7 @@
 #include "progress/PrefKeys.h"
 #include "progress/Wallet.h"
 #include "turrets/EnemyTags.h"
+#include "turrets/TurretInstance.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UIManager.h"
 
@@ -57,9 +61,18 @@ struct ShotPlace {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-template <typename Self>
+template <typename Self, typename Kept = NoKeptValues>
 class TurretDesign : public Component {
 public:
+    // The turret of this kind created last.
+    static inline TurretInstance<Self, Kept> _Instance;
+    // Seconds between two attacks: 100 / AttackSpeed of the level row.
+    float attackRateTime = 1.0f;
+    // Seconds since the last attack.
+    float timer = 0.0f;
+    // The projectile template.
+    TemplateRef bulletPrefab;
+
     // Registers as the kind's last-created turret and finds the range volume.
     void Awake() override;
     // Active turrets are counted for the battle report.
@@ -139,32 +152,32 @@ inline bool Eligible(const ObjectRef& entry) { return entry && !entry->CompareTa
 
 }  // namespace turret_detail
 
-template <typename Self>
-void TurretDesign<Self>::Awake() {
-    Self::_Instance = &self();
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Awake() {
+    _Instance = &self();
     self().AttackRanger = GetComponent<CapsuleCollider>();
-    Self::_Instance.Remember(self());
+    _Instance.Remember(self());
 }
 
-template <typename Self>
-void TurretDesign<Self>::OnEnable() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::OnEnable() {
     ++BattleStats::Current().turretsActive;
 }
 
-template <typename Self>
-void TurretDesign<Self>::OnDisable() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::OnDisable() {
     --BattleStats::Current().turretsActive;
     self().Enemies().clear();
 }
 
-template <typename Self>
-void TurretDesign<Self>::Start() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Start() {
     self().timer = self().attackRateTime;
     ApplyLevelRow(Self::kLogsRange);
 }
 
-template <typename Self>
-void TurretDesign<Self>::Update() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Update() {
     // An AttackSpeed of 0 makes the wait endless: such a turret never attacks, even
     // though its timer starts full.
     if (!self().useLaser && std::isfinite(self().attackRateTime)) {
@@ -177,42 +190,42 @@ void TurretDesign<Self>::Update() {
     self().TestKeys();
 }
 
-template <typename Self>
-void TurretDesign<Self>::OnTriggerEnter(Collider& other) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::OnTriggerEnter(Collider& other) {
     enemy_tags::AppendOnEntry(self().Enemies(), other);
 }
 
-template <typename Self>
-void TurretDesign<Self>::OnTriggerExit(Collider& other) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::OnTriggerExit(Collider& other) {
     enemy_tags::RemoveOnExit(self().Enemies(), other);
 }
 
-template <typename Self>
-void TurretDesign<Self>::SetName(std::string str) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::SetName(std::string str) {
     self().TurretName = "T" + std::to_string(Self::kKind) + str;
     ApplyLevelRow(Self::kLogsRange);
 }
 
-template <typename Self>
-int TurretDesign<Self>::Level() const {
+template <typename Self, typename Kept>
+int TurretDesign<Self, Kept>::Level() const {
     return turret_levels::StoredLevel(self().TurretName);
 }
 
-template <typename Self>
-auto TurretDesign<Self>::LevelRow() const {
+template <typename Self, typename Kept>
+auto TurretDesign<Self, Kept>::LevelRow() const {
     return turret_levels::RowOrLast(Self::Table(), Level());
 }
 
-template <typename Self>
-ShotPlace TurretDesign<Self>::Placement(GameObject&) const {
+template <typename Self, typename Kept>
+ShotPlace TurretDesign<Self, Kept>::Placement(GameObject&) const {
     // A template without a fire point fires from the turret itself.
     const GameObject* point = self().firePosition.get();
     const Transform& from = point ? point->transform() : transform();
     return {from.position(), from.rotation()};
 }
 
-template <typename Self>
-void TurretDesign<Self>::ApplyLevelRow(bool printRange) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::ApplyLevelRow(bool printRange) {
     const auto row = LevelRow();
     // An empty table leaves the turret as it is; the bootstrap has reported the table.
     if (!row) return;
@@ -223,11 +236,11 @@ void TurretDesign<Self>::ApplyLevelRow(bool printRange) {
     if (printRange) GameManager::DebugLog(turret_detail::RangeText(row->AttackRange));
     // A range of 0 or less was reported when the table loaded; the template's range stays.
     if (self().AttackRanger && row->AttackRange > 0.0f) self().AttackRanger->SetRadius(row->AttackRange);
-    Self::_Instance.Remember(self());
+    _Instance.Remember(self());
 }
 
-template <typename Self>
-void TurretDesign<Self>::Upgrades() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Upgrades() {
     const int level = Level();
     const auto row = LevelRow();
     if (!row) return;
@@ -245,8 +258,8 @@ void TurretDesign<Self>::Upgrades() {
     ApplyLevelRow(false);
 }
 
-template <typename Self>
-void TurretDesign<Self>::Sell() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Sell() {
     const int64_t sum = turret_levels::PaidUpTo(Self::Table(), Level());
     self().SellNum = prefs::SaturateToInt(sum);
     prefs::Credit(prefs::Coin, turret_levels::SaleCredit(sum));
@@ -255,22 +268,22 @@ void TurretDesign<Self>::Sell() {
     if (GameManager::DebugOn()) Debug::LogError("SellNum==" + std::to_string(self().SellNum));
 }
 
-template <typename Self>
-void TurretDesign<Self>::Attack() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::Attack() {
     if constexpr (Self::kOrder == AttackOrder::SingleEnemyFirst)
         AttackSingleEnemyFirst();
     else
         AttackVolleyFirst();
 }
 
-template <typename Self>
-void TurretDesign<Self>::UpdateEnemys() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::UpdateEnemys() {
     auto& list = self().Enemies();
     std::erase_if(list, [](const ObjectRef& entry) { return !entry; });
 }
 
-template <typename Self>
-bool TurretDesign<Self>::DropEmptyEntries() {
+template <typename Self, typename Kept>
+bool TurretDesign<Self, Kept>::DropEmptyEntries() {
     auto& list = self().Enemies();
     if (!list.empty() && !list.front()) UpdateEnemys();
     if (!list.empty()) return true;
@@ -278,8 +291,8 @@ bool TurretDesign<Self>::DropEmptyEntries() {
     return false;
 }
 
-template <typename Self>
-void TurretDesign<Self>::AttackSingleEnemyFirst() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::AttackSingleEnemyFirst() {
     if (!DropEmptyEntries()) return;
     auto& list = self().Enemies();
     if (list.size() == 1 && turret_detail::Eligible(list.front())) {
@@ -292,8 +305,8 @@ void TurretDesign<Self>::AttackSingleEnemyFirst() {
         FirePasses(list.size());
 }
 
-template <typename Self>
-void TurretDesign<Self>::AttackVolleyFirst() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::AttackVolleyFirst() {
     if (!DropEmptyEntries()) return;
     auto& list = self().Enemies();
     const auto count = static_cast<float>(list.size());
@@ -305,16 +318,16 @@ void TurretDesign<Self>::AttackVolleyFirst() {
     if (list.size() == 1) FireAtFirstLiving();
 }
 
-template <typename Self>
-void TurretDesign<Self>::FireVolley() {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::FireVolley() {
     // A fractional count rounds up: the passes run while their counter is below it.
     if (self().AttackEnemys > 0.0f) FirePasses(static_cast<size_t>(std::ceil(self().AttackEnemys)));
 }
 
 // Each pass takes the next eligible entry in order of entry, so the volley goes to
 // the first eligible enemies, and an enemy listed twice can be shot twice.
-template <typename Self>
-void TurretDesign<Self>::FirePasses(size_t passes) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::FirePasses(size_t passes) {
     auto& list = self().Enemies();
     size_t next = 0;
     for (size_t pass = 0; pass < passes; ++pass) {
@@ -324,8 +337,8 @@ void TurretDesign<Self>::FirePasses(size_t passes) {
     }
 }
 
-template <typename Self>
-bool TurretDesign<Self>::FireAtFirstLiving() {
+template <typename Self, typename Kept>
+bool TurretDesign<Self, Kept>::FireAtFirstLiving() {
     for (const ObjectRef& entry : self().Enemies())
         if (turret_detail::Eligible(entry)) {
             FireAt(*entry);
@@ -334,8 +347,8 @@ bool TurretDesign<Self>::FireAtFirstLiving() {
     return false;
 }
 
-template <typename Self>
-void TurretDesign<Self>::FireAt(GameObject& enemy) {
+template <typename Self, typename Kept>
+void TurretDesign<Self, Kept>::FireAt(GameObject& enemy) {
     if (!self().bulletPrefab) return;
     const ShotPlace place = self().Placement(enemy);
     GameObject& shot = Instantiate(self().bulletPrefab, place.position, place.rotation);
