@@ -52,11 +52,9 @@ VirtualDisplay::VirtualDisplay(const char* size) {
     }
     setenv("DISPLAY", (":" + number).c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    // llvmpipe with a fixed vector width, so that a picture comes out the same on every
-    // x86-64 machine and not only on those with this one's vector units: the docs'
-    // pictures are compared pixel for pixel.
+    // Always llvmpipe (not softpipe), so that the docs' pictures, compared pixel for
+    // pixel, are drawn by one renderer.
     setenv("GALLIUM_DRIVER", "llvmpipe", 1);
-    setenv("LP_NATIVE_VECTOR_WIDTH", "128", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
