@@ -1,6 +1,8 @@
 #include "autoplay/AutoPlayer.h"
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -109,35 +111,43 @@ namespace {
 enum class Offer { Page, Hint, Highlight };
 
 struct TutorialStep {
-    const char* path;
+    std::string path;
     Offer offer;
 };
 
-constexpr TutorialStep kTutorialSteps[] = {
-    {"Canvas/Intro/Next", Offer::Page},
-    {"Canvas/Intro/Next", Offer::Page},
-    {"Canvas/Intro/Next", Offer::Page},
-    {"Canvas/Intro/Page3/ShowMe", Offer::Page},
-    {"Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn", Offer::Highlight},
-    {"Canvasui/Reinforce/Hint/Btn", Offer::Hint},
-    {"Canvasui/Reinforce/Info/Close", Offer::Highlight},
-    {"Canvas/NewbieClose/Btn", Offer::Hint},
-    {"Canvas/Xinshoumf/Hint/Btn", Offer::Hint},
-    {"Canvasui/SpellBar/Magic1", Offer::Highlight},
-    {"Canvas/FirstNewMoFa/Btn", Offer::Hint},
-    {"Canvasui/SpellBar/Magic4", Offer::Highlight},
-};
+// The intro's last page, and the kind of the tutorial's first card.
+constexpr int kLastIntroPage = 3;
+constexpr int kFirstCardKind = 1;
+
+const std::vector<TutorialStep>& TutorialSteps() {
+    namespace tutorial = widgets::tutorial;
+    static const std::vector<TutorialStep> steps = {
+        {std::string(tutorial::kNextPath), Offer::Page},
+        {std::string(tutorial::kNextPath), Offer::Page},
+        {std::string(tutorial::kNextPath), Offer::Page},
+        {tutorial::ShowMePath(kLastIntroPage), Offer::Page},
+        {paths::CardBadge(0, kFirstCardKind), Offer::Highlight},
+        {std::string(widgets::reinforce::kHintButtonPath), Offer::Hint},
+        {std::string(widgets::reinforce::kClosePath), Offer::Highlight},
+        {std::string(tutorial::kCloseHintButtonPath), Offer::Hint},
+        {std::string(tutorial::kSpellHintButtonPath), Offer::Hint},
+        {paths::Spell(0), Offer::Highlight},
+        {std::string(tutorial::kAimedSpellHintButtonPath), Offer::Hint},
+        {paths::Spell(3), Offer::Highlight},
+    };
+    return steps;
+}
 // The frost's last step is an aim; where no enemy shows, at the castle's gate.
 constexpr size_t kFrostStep = 11;
 constexpr glm::vec2 kBeforeTheCastle{600.0f, 380.0f};
 
-bool ShownNow(const char* path) {
+bool ShownNow(std::string_view path) {
     GameObject* object = GameObject::Find(path);
     return object && object->activeInHierarchy();
 }
 
 bool Offered(const TutorialStep& step) {
-    bool mask = ShownNow("Canvas/Mask");
+    bool mask = ShownNow(widgets::tutorial::kMaskPath);
     if (step.offer == Offer::Highlight) return mask;
     return ShownNow(step.path) && (step.offer == Offer::Page || !mask);
 }
@@ -151,12 +161,13 @@ glm::vec2 FrostAim(const Sight& sight) {
 }  // namespace
 
 std::optional<Move> AutoPlayer::PlayTutorial(const Sight& sight) {
-    if (tutorialSteps_ >= std::size(kTutorialSteps)) return std::nullopt;
-    const TutorialStep& step = kTutorialSteps[tutorialSteps_];
+    const std::vector<TutorialStep>& steps = TutorialSteps();
+    if (tutorialSteps_ >= steps.size()) return std::nullopt;
+    const TutorialStep& step = steps[tutorialSteps_];
     if (!Offered(step)) return std::nullopt;
     ++tutorialSteps_;
     if (tutorialSteps_ - 1 == kFrostStep) return Aim(step.path, FrostAim(sight), "tutorial: the frost");
-    return Click(step.path, std::string("tutorial: ") + step.path);
+    return Click(step.path, "tutorial: " + step.path);
 }
 
 std::optional<Move> AutoPlayer::WaitForRestart(const Sight& sight, double seconds) {

@@ -13,13 +13,15 @@ std::string Pixels(glm::vec2 screen) {
 
 }  // namespace
 
-Move Click(const std::string& path, std::string what) { return {std::move(what), "at 0 click " + path + "\n"}; }
+Move Click(std::string_view path, std::string what) {
+    return {std::move(what), "at 0 click " + std::string(path) + "\n"};
+}
 
 // The pointer takes a few frames to the crowd and rests there a moment before the
 // release, as a finger would.
-Move Aim(const std::string& button, glm::vec2 screen, std::string what) {
+Move Aim(std::string_view button, glm::vec2 screen, std::string what) {
     std::string at = Pixels(screen);
-    return {std::move(what), "at 0 press " + button + "\nat 0.05 move " + at + "\nat 0.15 release " + at + "\n"};
+    return {std::move(what), "at 0 press " + std::string(button) + "\nat 0.05 move " + at + "\nat 0.15 release " + at + "\n"};
 }
 
 }  // namespace autoplay

@@ -3,6 +3,7 @@
 // game by the same input path as a script's.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -14,8 +15,8 @@ struct Move {
 };
 
 // A click on the widget at `path`.
-Move Click(const std::string& path, std::string what);
+Move Click(std::string_view path, std::string what);
 // An aimed spell: pressed on its button, the pointer moved to `screen`, released there.
-Move Aim(const std::string& button, glm::vec2 screen, std::string what);
+Move Aim(std::string_view button, glm::vec2 screen, std::string what);
 
 }  // namespace autoplay

@@ -11,6 +11,10 @@ namespace autoplay {
 
 namespace {
 
+namespace castle = widgets::main_menu::castle;
+using widgets::main_menu::kCastlePage;
+using widgets::main_menu::kSpellsPage;
+
 constexpr std::array<double, kBudgets> kShares = {0.75, 0.15, 0.10};
 // A cell slot is bought once the cheapest turret upgrade costs a quarter of it: from
 // then on a new cell (and the turret for it) adds more than the upgrades would.
@@ -53,11 +57,11 @@ void Shopper::Learn(const Sight& sight) {
         const CellSight& cell = sight.cells[static_cast<size_t>(intent_->cell)];
         upgradePrices_[{cell.kind, cell.level}] = sight.upgradePrice.value_or(kNoUpgrade);
     }
-    if (sight.menu.page == "Castle") {
+    if (sight.menu.page == kCastlePage) {
         castlePage_ = sight.menu;
         castleSeen_ = true;
     }
-    if (sight.menu.page == "Magic") spellPrices_ = sight.menu.spellPrices;
+    if (sight.menu.page == kSpellsPage) spellPrices_ = sight.menu.spellPrices;
 }
 
 std::optional<Move> Shopper::OnPurchasePanel(const Sight& sight) {
@@ -82,12 +86,14 @@ std::optional<Move> Shopper::OnInfoPanel(const Sight& sight) {
 std::optional<Move> Shopper::OnMenu(const Sight& sight) {
     if (intent_ && InMenu(intent_->item) && !paid_) {
         bool spells = intent_->item == Item::SpellLevel;
-        if (sight.menu.page != (spells ? "Magic" : "Castle"))
+        if (sight.menu.page != (spells ? kSpellsPage : kCastlePage))
             return Click(spells ? paths::kSpellsTab : paths::kCastleTab, "turn to the page");
         std::optional<int> price = MenuPrice(*intent_, sight.menu);
         if (price && sight.coins >= *price) {
             std::string path = MenuBuyPath(*intent_);
-            return Pay(*intent_, *price, path, "buy " + path.substr(path.rfind("Box/") + 4));
+            // Named by its place in the page's box: "Slots/Buy", "Card2/Buy".
+            const std::string box = widgets::Under(widgets::main_menu::kBox, "");
+            return Pay(*intent_, *price, path, "buy " + path.substr(path.rfind(box) + box.size()));
         }
     }
     intent_.reset();
@@ -98,10 +104,10 @@ bool Shopper::InMenu(Item item) { return item != Item::NewTurret && item != Item
 
 std::string Shopper::MenuBuyPath(const Goal& goal) {
     switch (goal.item) {
-        case Item::Slot: return paths::CastleBuy("Slots");
-        case Item::Walls: return paths::CastleBuy("HitPoints");
-        case Item::EnergyStore: return paths::CastleBuy("Energy");
-        case Item::Tier: return paths::CastleBuy("Tier");
+        case Item::Slot: return paths::CastleBuy(castle::kSlotsRow);
+        case Item::Walls: return paths::CastleBuy(castle::kHitPointsRow);
+        case Item::EnergyStore: return paths::CastleBuy(castle::kEnergyRow);
+        case Item::Tier: return paths::CastleBuy(castle::kTier);
         default: return paths::SpellCardBuy(goal.spell);
     }
 }
@@ -126,7 +132,7 @@ Move Shopper::Open(const Goal& goal) {
     }
 }
 
-Move Shopper::Pay(const Goal& goal, int price, const std::string& path, std::string what) {
+Move Shopper::Pay(const Goal& goal, int price, std::string_view path, std::string what) {
     spending_.coins[static_cast<size_t>(goal.budget)] += price;
     ++spending_.purchases;
     paid_ = true;

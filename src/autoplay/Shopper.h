@@ -62,7 +62,7 @@ private:
     static bool InMenu(Item item);
     static std::string MenuBuyPath(const Goal& goal);
     Move Open(const Goal& goal);
-    Move Pay(const Goal& goal, int price, const std::string& path, std::string what);
+    Move Pay(const Goal& goal, int price, std::string_view path, std::string what);
 
     // The order in which the player prefers kinds that are otherwise alike, drawn from the seed.
     std::array<int, kTurretKinds> preference_{};

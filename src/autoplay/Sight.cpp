@@ -14,15 +14,18 @@ namespace autoplay {
 
 namespace paths {
 
-std::string Cell(int cell) { return "Canvasui/ShopBar/Cells/Cell" + std::to_string(cell) + "/Slot"; }
-std::string CardBadge(int cell, int kind) { return Cell(cell) + "/" + std::to_string(kind) + "/Btn"; }
-std::string Buy(int kind) { return "Canvasui/Purchase/Box/Buy" + std::to_string(kind); }
-std::string Spell(int spell) { return "Canvasui/SpellBar/Magic" + std::to_string(spell + 1); }
-std::string MenuClose(const std::string& page) { return "Canvasui/MainMenu/" + page + "/Close"; }
-std::string CastleBuy(const std::string& row) {
-    return "Canvasui/MainMenu/Castle/Box/" + row + (row == "Tier" ? "/Upgrade" : "/Buy");
+namespace menu = widgets::main_menu;
+
+std::string Cell(int cell) { return widgets::shop_bar::CellSlotPath(cell); }
+std::string CardBadge(int cell, int kind) { return widgets::card::BadgeInSlot(Cell(cell), kind); }
+std::string Buy(int kind) { return widgets::purchase::BuyPath(kind); }
+std::string Spell(int spell) { return widgets::spell_bar::ButtonPath(spell + 1); }
+std::string MenuClose(std::string_view page) { return menu::PageClosePath(page); }
+std::string CastleBuy(std::string_view row) {
+    if (row == menu::castle::kTier) return widgets::Under(menu::castle::kBoxPath, menu::castle::kTierUpgradeIn);
+    return widgets::Under(menu::castle::kBoxPath, menu::castle::RowBuyIn(row));
 }
-std::string SpellCardBuy(int spell) { return "Canvasui/MainMenu/Magic/Box/Card" + std::to_string(spell + 1) + "/Buy"; }
+std::string SpellCardBuy(int spell) { return menu::spells::CardBuyPath(spell + 1); }
 
 }  // namespace paths
 
@@ -31,12 +34,12 @@ namespace {
 // The enemies are the spawner's children; the dying ones no longer count.
 constexpr const char* kSpawner = "EnemyManager";
 constexpr const char* kDying = "Die";
-constexpr const char* kMenuPages[] = {"Castle", "Magic", "Turrets"};
+namespace menu = widgets::main_menu;
 
-bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
+bool Shown(std::string_view path) { return GameObject::Find(path) != nullptr; }
 
 // The text of the label at `path` while it is drawn.
-std::optional<std::string> Label(const std::string& path) {
+std::optional<std::string> Label(std::string_view path) {
     GameObject* object = GameObject::Find(path);
     Text* text = object ? object->GetComponent<Text>() : nullptr;
     if (!text || !text->enabled()) return std::nullopt;
@@ -61,7 +64,7 @@ std::vector<int> NumbersIn(const std::string& text) {
 
 // The first number of the label at `path`; none when it is hidden or holds none
 // (a price that reads "highest level").
-std::optional<int> NumberAt(const std::string& path) {
+std::optional<int> NumberAt(std::string_view path) {
     std::optional<std::string> text = Label(path);
     if (!text) return std::nullopt;
     std::vector<int> numbers = NumbersIn(*text);
@@ -76,20 +79,21 @@ void LookAtCells(Sight& sight) {
         CellSight& seen = sight.cells[static_cast<size_t>(cell)];
         seen.unlocked = slot->CompareTag("UCell");
         if (slot->transform().childCount() == 0) continue;
-        GameObject& card = slot->transform().GetChild(0).gameObject();
+        GameObject& card = slot->transform().GetChild(widgets::shop_bar::kCardChild).gameObject();
         seen.kind = std::atoi(card.name().c_str());
-        seen.level = NumberAt(paths::Cell(cell) + "/" + card.name() + "/Level").value_or(1);
+        seen.level = NumberAt(widgets::card::LevelInSlot(paths::Cell(cell), seen.kind)).value_or(1);
     }
 }
 
 void LookAtSpells(Sight& sight) {
     for (int spell = 0; spell < kSpells; ++spell) {
         GameObject* button = GameObject::Find(paths::Spell(spell));
-        if (!button || button->transform().childCount() == 0) continue;
-        Image* overlay = button->transform().GetChild(0).gameObject().GetComponent<Image>();
+        using widgets::spell_bar::kMaskChild;
+        if (!button || button->transform().childCount() <= kMaskChild) continue;
+        Image* overlay = button->transform().GetChild(kMaskChild).gameObject().GetComponent<Image>();
         SpellSight& seen = sight.spells[static_cast<size_t>(spell)];
         seen.ready = !(overlay && overlay->enabled());
-        seen.cost = NumberAt(paths::Spell(spell) + "/Cost/Expend").value_or(0);
+        seen.cost = NumberAt(widgets::Under(paths::Spell(spell), widgets::spell_bar::kExpendIn)).value_or(0);
     }
 }
 
@@ -112,43 +116,45 @@ void LookAtEnemies(Engine& engine, Sight& sight) {
     }
 }
 
-void LookAtCastlePage(MenuSight& menu) {
-    const std::string box = "Canvasui/MainMenu/Castle/Box/";
-    menu.tierPrice = NumberAt(box + "Tier/Upgrade/Price");
-    menu.tierNeeds = NumbersIn(Label(box + "Tier/Requirements").value_or(""));
-    menu.wallsPrice = NumberAt(box + "HitPoints/Buy/Price");
-    menu.slotsPrice = NumberAt(box + "Slots/Buy/Price");
-    menu.energyPrice = NumberAt(box + "Energy/Buy/Price");
-    menu.wallsLevel = NumberAt(box + "HitPoints/Level").value_or(0);
-    menu.slotsLevel = NumberAt(box + "Slots/Level").value_or(0);
-    menu.energyLevel = NumberAt(box + "Energy/Level").value_or(0);
+void LookAtCastlePage(MenuSight& seen) {
+    namespace castle = menu::castle;
+    auto at = [](std::string_view part) { return widgets::Under(castle::kBoxPath, part); };
+    seen.tierPrice = NumberAt(at(castle::kTierPriceIn));
+    seen.tierNeeds = NumbersIn(Label(at(castle::kTierRequirementsIn)).value_or(""));
+    seen.wallsPrice = NumberAt(at(castle::RowPriceIn(castle::kHitPointsRow)));
+    seen.slotsPrice = NumberAt(at(castle::RowPriceIn(castle::kSlotsRow)));
+    seen.energyPrice = NumberAt(at(castle::RowPriceIn(castle::kEnergyRow)));
+    seen.wallsLevel = NumberAt(at(castle::RowLevelIn(castle::kHitPointsRow))).value_or(0);
+    seen.slotsLevel = NumberAt(at(castle::RowLevelIn(castle::kSlotsRow))).value_or(0);
+    seen.energyLevel = NumberAt(at(castle::RowLevelIn(castle::kEnergyRow))).value_or(0);
 }
 
-void LookAtMenu(MenuSight& menu) {
-    for (const char* page : kMenuPages)
-        if (Shown(std::string("Canvasui/MainMenu/") + page)) menu.page = page;
-    if (menu.page == "Castle") LookAtCastlePage(menu);
-    if (menu.page == "Magic")
+void LookAtMenu(MenuSight& seen) {
+    for (std::string_view page : menu::kPages)
+        if (Shown(menu::PagePath(page))) seen.page = std::string(page);
+    if (seen.page == menu::kCastlePage) LookAtCastlePage(seen);
+    if (seen.page == menu::kSpellsPage)
         for (int spell = 0; spell < kSpells; ++spell)
-            menu.spellPrices[static_cast<size_t>(spell)] = NumberAt(paths::SpellCardBuy(spell) + "/Price");
+            seen.spellPrices[static_cast<size_t>(spell)] =
+                NumberAt(widgets::Under(paths::SpellCardBuy(spell), menu::kPrice));
 }
 
 void LookAtPanels(Sight& sight) {
     sight.tutorialStartShown = Shown(paths::kTutorialStart);
-    sight.winShown = Shown("Canvasui/Win");
+    sight.winShown = Shown(widgets::win::kPanelPath);
     if (GameObject* tick = GameObject::Find(paths::kWinTick))
         if (Toggle* toggle = tick->GetComponent<Toggle>()) sight.winVideoTicked = toggle->isOn();
-    sight.overShown = Shown("Canvasui/Over");
-    if (GameObject* clock = GameObject::Find("Canvasui/Over/Clock"))
+    sight.overShown = Shown(widgets::over::kPanelPath);
+    if (GameObject* clock = GameObject::Find(widgets::over::kClockPath))
         if (Image* face = clock->GetComponent<Image>()) sight.overClock = face->fillAmount();
     sight.messageShown = Shown(paths::kMessage);
-    sight.purchaseShown = Shown("Canvasui/Purchase");
+    sight.purchaseShown = Shown(widgets::purchase::kPanelPath);
     if (sight.purchaseShown)
         for (int kind = 1; kind <= kTurretKinds; ++kind)
-            sight.purchasePrices[static_cast<size_t>(kind - 1)] = NumberAt(paths::Buy(kind) + "/Price");
-    sight.infoShown = Shown("Canvasui/Reinforce/Info");
-    sight.sellConfirmShown = Shown("Canvasui/Reinforce/SellConfirm");
-    if (sight.infoShown) sight.upgradePrice = NumberAt(std::string(paths::kUpgrade) + "/Price");
+            sight.purchasePrices[static_cast<size_t>(kind - 1)] = NumberAt(widgets::Under(paths::Buy(kind), widgets::purchase::kPrice));
+    sight.infoShown = Shown(widgets::reinforce::kInfoPath);
+    sight.sellConfirmShown = Shown(widgets::reinforce::kSellConfirmPath);
+    if (sight.infoShown) sight.upgradePrice = NumberAt(widgets::reinforce::kUpgradePricePath);
     LookAtMenu(sight.menu);
 }
 
@@ -175,8 +181,8 @@ bool ReportFlag(Engine& engine, std::string_view name) {
 Sight Look(Engine& engine) {
     Sight sight;
     sight.scene = engine.activeScene();
-    sight.coins = NumberAt("Canvasui/CoinTextCounter/CoinText").value_or(0);
-    sight.energy = NumberAt("Canvasui/EnergyTextCounter/EnergyText").value_or(0);
+    sight.coins = NumberAt(widgets::canvas::kCoinsPath).value_or(0);
+    sight.energy = NumberAt(widgets::canvas::kEnergyPath).value_or(0);
     if (std::optional<double> level = ReportNumber(engine, "level")) sight.level = static_cast<int>(*level);
     sight.castleHp = ReportNumber(engine, "castle_hp").value_or(0.0);
     sight.castleTotalHp = ReportNumber(engine, "castle_total_hp").value_or(0.0);

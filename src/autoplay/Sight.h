@@ -13,6 +13,15 @@
 
 #include <glm/glm.hpp>
 
+#include "names/BattleCanvasWidgets.h"
+#include "names/EndPanelWidgets.h"
+#include "names/MainMenuWidgets.h"
+#include "names/PurchaseWidgets.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
+#include "names/SpellBarWidgets.h"
+#include "names/TutorialWidgets.h"
+
 class Engine;
 
 namespace autoplay {
@@ -40,7 +49,7 @@ struct EnemySight {
 
 // The prices and levels the main menu shows on its open page; none while it is closed.
 struct MenuSight {
-    std::string page;  // "Castle", "Magic", "Turrets" or "" while the menu is closed
+    std::string page;  // the open page's name (widgets::main_menu::kPages), "" while closed
     std::optional<int> tierPrice, wallsPrice, slotsPrice, energyPrice;
     std::vector<int> tierNeeds;  // the tier's requirements: slot level, walls level, energy level
     int slotsLevel = 0, wallsLevel = 0, energyLevel = 0;
@@ -86,26 +95,28 @@ std::optional<double> ReportNumber(Engine& engine, std::string_view name);
 // "true" fields of the report.
 bool ReportFlag(Engine& engine, std::string_view name);
 
-// The object paths of the controls the player uses (docs/interface.md).
+// The object paths of the controls the player uses (docs/interface.md), from the
+// widget names the game's scene is built with.
 namespace paths {
-inline constexpr const char* kMenuButton = "Canvasui/MenuBtn";
-inline constexpr const char* kMessage = "Canvasui/NoCoin";
-inline constexpr const char* kWinTick = "Canvasui/Win/Box/MyTogg";
-inline constexpr const char* kWinClaim = "Canvasui/Win/Box/Btn";
-inline constexpr const char* kRestart = "Canvasui/Over/Again";
-inline constexpr const char* kTutorialStart = "Canvas/Start";
-inline constexpr const char* kPurchaseClose = "Canvasui/Purchase/Box/Close";
-inline constexpr const char* kInfoClose = "Canvasui/Reinforce/Info/Close";
-inline constexpr const char* kUpgrade = "Canvasui/Reinforce/Info/Content/Upgrade";
-inline constexpr const char* kSellCancel = "Canvasui/Reinforce/SellConfirm/Cancel";
-inline constexpr const char* kCastleTab = "Canvasui/MainMenu/CB";
-inline constexpr const char* kSpellsTab = "Canvasui/MainMenu/MF";
+inline constexpr std::string_view kMenuButton = widgets::canvas::kMenuButtonPath;
+inline constexpr std::string_view kMessage = widgets::message::kPanelPath;
+inline constexpr std::string_view kWinTick = widgets::win::kVideoTickPath;
+inline constexpr std::string_view kWinClaim = widgets::win::kClaimPath;
+inline constexpr std::string_view kRestart = widgets::over::kRestartPath;
+inline constexpr std::string_view kTutorialStart = widgets::tutorial::kStartPath;
+inline constexpr std::string_view kPurchaseClose = widgets::purchase::kClosePath;
+inline constexpr std::string_view kInfoClose = widgets::reinforce::kClosePath;
+inline constexpr std::string_view kUpgrade = widgets::reinforce::kUpgradePath;
+inline constexpr std::string_view kSellCancel = widgets::reinforce::kCancelPath;
+inline constexpr std::string_view kCastleTab = widgets::main_menu::kCastleTabPath;
+inline constexpr std::string_view kSpellsTab = widgets::main_menu::kSpellsTabPath;
 std::string Cell(int cell);                  // the cell's slot
 std::string CardBadge(int cell, int kind);   // the info badge of the card on it
 std::string Buy(int kind);                   // the purchase panel's button of a kind
 std::string Spell(int spell);                // "Canvasui/SpellBar/Magic1".. (spell 0..3)
-std::string MenuClose(const std::string& page);
-std::string CastleBuy(const std::string& row);  // "Tier" (its Upgrade), "HitPoints", "Slots", "Energy"
+std::string MenuClose(std::string_view page);
+// The castle page's row (widgets::main_menu::castle): the tier's Upgrade, a row's Buy.
+std::string CastleBuy(std::string_view row);
 std::string SpellCardBuy(int spell);
 }  // namespace paths
 

@@ -1,6 +1,7 @@
 #include "scenes/BattleCanvas.h"
 
 #include "battle/BoosMain.h"
+#include "names/BattleCanvasWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
@@ -34,7 +35,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kBannerClipSeconds = 2.5f;
 
 Text& LevelLabel(GameObject& canvas) {
-    Text& label = ui_kit::Label("EnemyText", canvas, {kTop, {0, -12}, {360, 56}}, "", 40, ui_kit::kPaper);
+    Text& label = ui_kit::Label(widgets::canvas::kLevelLabel, canvas, {kTop, {0, -12}, {360, 56}}, "", 40, ui_kit::kPaper);
     // The label's first child, shown instead of the title on boss levels.
     ui_kit::Picture("BossImage", label.gameObject(), {kCentre, {0, 0}, {56, 56}}, pictures::kBossSkull)
         .gameObject()
@@ -42,15 +43,15 @@ Text& LevelLabel(GameObject& canvas) {
     return label;
 }
 
-Text& Counter(const char* name, GameObject& canvas, float y, const char* icon) {
-    GameObject& row = ui_kit::Rect(std::string(name) + "Counter", canvas, {kTopLeft, {16, y}, {250, 44}});
+Text& Counter(std::string_view rowName, std::string_view name, GameObject& canvas, float y, const char* icon) {
+    GameObject& row = ui_kit::Rect(rowName, canvas, {kTopLeft, {16, y}, {250, 44}});
     ui_kit::Picture("Icon", row, {{0, 0.5f}, {0, 0}, {44, 44}}, icon);
     return ui_kit::Label(name, row, {{0, 0.5f}, {54, 0}, {196, 44}}, "0", 30, ui_kit::kPaper, TextAnchor::MiddleLeft);
 }
 
 void EnergyVideoButton(GameObject& canvas, UIManager& manager) {
     Ref<UIManager> ui(&manager);
-    ui_kit::TextButton("AdMagicBtn", canvas, {kTopLeft, {270, -66}, {110, 40}}, "+ Video", [ui] {
+    ui_kit::TextButton(widgets::canvas::kVideoButton, canvas, {kTopLeft, {270, -66}, {110, 40}}, "+ Video", [ui] {
         if (ui) ui->AdMagicBtn();
     });
 }
@@ -60,14 +61,17 @@ constexpr float kMessageSeconds = 2.0f;
 
 // A press anywhere closes it; the message is the text of its first grandchild.
 GameObject& MessagePanel(GameObject& canvas) {
-    GameObject& panel = ui_kit::Fill("NoCoin", canvas);
+    using namespace widgets::message;
+    GameObject& panel = ui_kit::Fill(kPanel, canvas);
     panel.AddComponent<Image>().color = glm::vec4(0.0f);
     ObjectRef self(&panel);
     panel.AddComponent<Button>().onClick.AddListener([self] {
         if (self) self->SetActive(false);
     });
-    GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, {420, 110}}, pictures::kPanel).gameObject();
-    ui_kit::Label("Message", box, {kCentre, {0, 0}, {380, 80}}, "", 34);
+    GameObject& box = ui_kit::Picture(kBox, panel, {kCentre, {0, 0}, {420, 110}}, pictures::kPanel).gameObject();
+    ui_kit::Label(kLine, box, {kCentre, {0, 0}, {380, 80}}, "", 34);
+    ui_kit::RequireChildAt(panel, kBoxChild, kBox);
+    ui_kit::RequireChildAt(box, kLineChild, kLine);
     panel.AddComponent<HideAfter>().seconds = kMessageSeconds;
     panel.SetActive(false);
     return panel;
@@ -88,7 +92,7 @@ GameObject& BossBanner(GameObject& canvas) {
 }  // namespace
 
 BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
-    GameObject& canvas = GameObject::Create("Canvasui");
+    GameObject& canvas = GameObject::Create(std::string(widgets::kCanvas));
     canvas.AddComponent<Canvas>();
     UIManager& manager = canvas.AddComponent<UIManager>();
 
@@ -96,8 +100,8 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     built.canvas = &canvas;
     built.levelLabel = &LevelLabel(canvas);
     BuildWaveForecast(canvas);
-    built.coinCounter = &Counter("CoinText", canvas, -12, pictures::kCoin);
-    built.energyCounter = &Counter("EnergyText", canvas, -64, pictures::kEnergy);
+    built.coinCounter = &Counter(widgets::canvas::kCoinCounter, widgets::canvas::kCoinText, canvas, -12, pictures::kCoin);
+    built.energyCounter = &Counter(widgets::canvas::kEnergyCounter, widgets::canvas::kEnergyText, canvas, -64, pictures::kEnergy);
     EnergyVideoButton(canvas, manager);
     BuildMenuButton(canvas, manager);
     BuildSpeedBar(canvas);

@@ -1,6 +1,7 @@
 #include "scenes/EndPanels.h"
 
 #include "battle/GameWin.h"
+#include "names/EndPanelWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kWhite{1.0f};
 
 // A panel over the whole screen that dims the battle and keeps presses off it.
-GameObject& Curtain(const char* name, GameObject& canvas) {
+GameObject& Curtain(std::string_view name, GameObject& canvas) {
     GameObject& curtain = ui_kit::Fill(name, canvas);
     curtain.AddComponent<Image>().color = kDim;
     return curtain;
@@ -37,7 +38,7 @@ GameObject& Box(GameObject& panel, glm::vec2 size, const char* title, const char
 }
 
 Toggle& VideoToggle(GameObject& box) {
-    Image& frame = ui_kit::Picture("MyTogg", box, {kCentre, {-150, -30}, {40, 40}}, pictures::kTickBox);
+    Image& frame = ui_kit::Picture(widgets::win::kVideoTick, box, {kCentre, {-150, -30}, {40, 40}}, pictures::kTickBox);
     Image& mark = ui_kit::Picture("Checkmark", frame.gameObject(), {kCentre, {0, 2}, {36, 36}}, pictures::kTick);
     mark.raycastTarget = false;
     Toggle& toggle = frame.gameObject().AddComponent<Toggle>();
@@ -50,12 +51,12 @@ Toggle& VideoToggle(GameObject& box) {
 }  // namespace
 
 GameObject& BuildWinPanel(GameObject& canvas) {
-    GameObject& panel = Curtain("Win", canvas);
+    GameObject& panel = Curtain(widgets::win::kPanel, canvas);
     GameObject& box = Box(panel, {520, 330}, "Victory!", "Reward", "Six levels held: take 30 energy");
     GameWin& win = panel.AddComponent<GameWin>();
     win.MyTogg = &VideoToggle(box);
     Ref<GameWin> handle(&win);
-    ui_kit::TextButton("Btn", box, {kBottom, {0, 28}, {200, 60}}, "Claim", [handle] {
+    ui_kit::TextButton(widgets::win::kClaim, box, {kBottom, {0, 28}, {200, 60}}, "Claim", [handle] {
         if (handle) handle->Btn();
     });
     panel.SetActive(false);
@@ -63,15 +64,15 @@ GameObject& BuildWinPanel(GameObject& canvas) {
 }
 
 GameObject& BuildGameOverPanel(GameObject& canvas, UIManager& manager) {
-    GameObject& panel = Curtain("Over", canvas);
+    GameObject& panel = Curtain(widgets::over::kPanel, canvas);
     Box(panel, {560, 400}, "The castle has fallen", "Note", "The battle restarts by itself");
-    Image& clock = ui_kit::Picture("Clock", panel, {kCentre, {0, -10}, {130, 130}}, pictures::kClock);
+    Image& clock = ui_kit::Picture(widgets::over::kClock, panel, {kCentre, {0, -10}, {130, 130}}, pictures::kClock);
     clock.type = ImageType::Filled;
     clock.fillMethod = FillMethod::Radial360;
     clock.fillOrigin = static_cast<int>(FillOrigin::Top);
     ui_kit::Label("Number", clock.gameObject(), {kCentre, {0, 0}, {130, 130}}, "", 60, kWhite);
     Ref<UIManager> ui(&manager);
-    ui_kit::TextButton("Again", panel, {kCentre, {0, -150}, {220, 60}}, "Restart now", [ui] {
+    ui_kit::TextButton(widgets::over::kRestart, panel, {kCentre, {0, -150}, {220, 60}}, "Restart now", [ui] {
         if (ui) ui->OverBtn();
     });
     BuildBattleSummary(panel);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "names/MainMenuWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,6 +28,8 @@ using upgrade_parts::kMuted;
 
 namespace {
 
+namespace names = widgets::main_menu;
+
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kTabOff{0.66f, 0.50f, 0.32f, 1.0f};
@@ -39,7 +42,6 @@ constexpr float kTabGap = 12.0f;
 constexpr float kTabsTop = kFrameCentre.y + kFrame.y / 2.0f - 20.0f;
 const Spot kPage{kCentre, {0.0f, -37.0f}, {1032.0f, 520.0f}};
 constexpr std::array<const char*, 3> kTabCaptions = {"Turrets", "Spells", "Castle"};
-constexpr std::array<const char*, 3> kPageNames = {"Turrets", "Magic", "Castle"};
 // The castle tab: where the upgrades a player comes for are.
 constexpr size_t kFirstTab = 2;
 
@@ -74,8 +76,8 @@ size_t OwnedOfKind(int kind) {
 class TurretStock : public Component {
 public:
     void OnEnable() override {
-        if (transform().childCount() == 0) return;
-        Transform& box = transform().GetChild(0);
+        if (transform().childCount() <= names::kBoxChild) return;
+        Transform& box = transform().GetChild(names::kBoxChild);
         for (int kind = 1; kind <= box.childCount(); ++kind) Fill(box.GetChild(kind - 1).gameObject(), kind);
     }
 
@@ -94,7 +96,7 @@ private:
 void TurretTile(GameObject& box, size_t k) {
     float x = static_cast<float>(k % 3) * (kTile.x + kTileGap.x);
     float y = -static_cast<float>(k / 3) * (kTile.y + kTileGap.y);
-    GameObject& tile = upgrade_parts::Section("Kind" + std::to_string(k + 1), box, {{0, 1}, {x, y}, kTile});
+    GameObject& tile = upgrade_parts::Section(names::turrets::KindName(static_cast<int>(k) + 1), box, {{0, 1}, {x, y}, kTile});
     ui_kit::Picture("Picture", tile, {{0, 1}, {16, -14}, {72, 72}}, pictures::kTurrets[k]).raycastTarget = false;
     ui_kit::Label("Name", tile, {{0, 1}, {102, -14}, {220, 36}}, kTurretNames[k], 28, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Label("Owned", tile, {{0, 1}, {102, -52}, {220, 28}}, "", 19, kMuted, TextAnchor::MiddleLeft);
@@ -103,7 +105,7 @@ void TurretTile(GameObject& box, size_t k) {
     ui_kit::Label("FireRate", tile, {{0, 0}, {176, 42}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Label("Range", tile, {{0, 0}, {16, 10}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", tile, {{0, 0}, {176, 11}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label("Price", tile, {{0, 0}, {208, 10}, {110, 28}}, std::to_string(kPurchasePrices[k]), 20, ui_kit::kInk,
+    ui_kit::Label(names::kPrice, tile, {{0, 0}, {208, 10}, {110, 28}}, std::to_string(kPurchasePrices[k]), 20, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
 }
 
@@ -115,7 +117,7 @@ void FillTurretsPage(GameObject& box) {
 // Frame, coins and tabs
 
 void Frame(GameObject& menu) {
-    GameObject& frame = ui_kit::Rect("Frame", menu, {kCentre, kFrameCentre, kFrame});
+    GameObject& frame = ui_kit::Rect(names::kFrame, menu, {kCentre, kFrameCentre, kFrame});
     frame.AddComponent<Image>().color = upgrade_parts::kWood;
     ui_kit::Rect("Paper", frame, {kCentre, {0, 0}, kFrame - 2.0f * kBorder}).AddComponent<Image>().color =
         upgrade_parts::kParchment;
@@ -131,16 +133,16 @@ public:
 };
 
 void Coins(GameObject& menu) {
-    GameObject& coins = ui_kit::Rect("Coins", menu, {kCentre, {330, kTabsTop - kTab.y / 2}, {220, 50}});
+    GameObject& coins = ui_kit::Rect(names::kCoins, menu, {kCentre, {330, kTabsTop - kTab.y / 2}, {220, 50}});
     ui_kit::Picture("Icon", coins, {{0, 0.5f}, {0, 0}, {44, 44}}, pictures::kCoin).raycastTarget = false;
     coins.AddComponent<CoinReadout>().label =
-        &ui_kit::Label("Count", coins, {{0, 0.5f}, {54, 0}, {166, 44}}, "", 30, ui_kit::kInk, TextAnchor::MiddleLeft);
+        &ui_kit::Label(names::kCoinCount, coins, {{0, 0.5f}, {54, 0}, {166, 44}}, "", 30, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
 Toggle& Tab(GameObject& menu, size_t index) {
     float left = kFrameCentre.x - kFrame.x / 2.0f + 24.0f;
     glm::vec2 centre{left + kTab.x / 2 + static_cast<float>(index) * (kTab.x + kTabGap), kTabsTop - kTab.y / 2};
-    GameObject& tab = ui_kit::Rect(std::string(UIManager::kTabs[index]), menu, {kCentre, centre, kTab});
+    GameObject& tab = ui_kit::Rect(names::kTabs[index], menu, {kCentre, centre, kTab});
     tab.AddComponent<Image>().color = kTabOff;
     Image& chosen = ui_kit::Fill("On", tab).AddComponent<Image>();
     chosen.color = upgrade_parts::kSection;
@@ -174,8 +176,9 @@ void GroupTabs(const std::array<Toggle*, 3>& tabs, const std::array<GameObject*,
 
 // A page of the menu: its box filled by `fill`, its close badge closing the menu.
 GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill)(GameObject&)) {
-    GameObject& page = ui_kit::Rect(kPageNames[index], menu, kPage);
-    fill(ui_kit::Fill("Box", page));
+    GameObject& page = ui_kit::Rect(names::kPages[index], menu, kPage);
+    fill(ui_kit::Fill(names::kBox, page));
+    ui_kit::RequireChildAt(page, names::kBoxChild, names::kBox);
     Button& close = upgrade_parts::CloseBadge(page);
     Ref<UIManager> ui(&manager);
     close.onClick.AddListener([ui] {
@@ -191,20 +194,23 @@ GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill
 void BuildMenuButton(GameObject& canvas, UIManager& manager) {
     Ref<UIManager> ui(&manager);
     // No tab named: the menu opens where the player left it.
-    ui_kit::TextButton("MenuBtn", canvas, {{1, 1}, {-16, -12}, {190, 58}}, "Upgrades", [ui] {
+    ui_kit::TextButton(widgets::canvas::kMenuButton, canvas, {{1, 1}, {-16, -12}, {190, 58}}, "Upgrades", [ui] {
         if (ui) ui->ShowMP("");
         Audioman::PlayButtonSound();
     });
 }
 
 Image& BuildMainMenu(GameObject& canvas, UIManager& manager) {
-    GameObject& menu = ui_kit::Fill("MainMenu", canvas);
+    GameObject& menu = ui_kit::Fill(names::kMenu, canvas);
     Image& shade = menu.AddComponent<Image>();
     shade.color = kDim;
     Frame(menu);
     Coins(menu);
     std::array<Toggle*, 3> tabs{};
+    // UIManager finds the tabs by place: they follow the frame and the coins.
     for (size_t i = 0; i < tabs.size(); ++i) tabs[i] = &Tab(menu, i);
+    for (size_t i = 0; i < tabs.size(); ++i)
+        ui_kit::RequireChildAt(menu, names::kFirstTabChild + static_cast<int>(i), names::kTabs[i]);
     GameObject& turrets = Page(menu, 0, manager, FillTurretsPage);
     turrets.AddComponent<TurretStock>();
     GameObject& spells = Page(menu, 1, manager, FillSpellPanel);

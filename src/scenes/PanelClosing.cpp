@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "names/PurchaseWidgets.h"
+#include "names/ReinforceWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
@@ -53,11 +55,11 @@ Button* ButtonAt(const ObjectRef& panel, std::string_view path) {
 }  // namespace
 
 void SetUpPanelClosing(GameObject& canvas, UIManager& manager, GameObject& winPanel) {
-    if (GameObject* info = manager.Reinforce.get()) CloseWithEscape(*info, ButtonAt(manager.Reinforce, "Info/Close"));
-    if (Transform* sale = manager.Reinforce ? manager.Reinforce->transform().Find("SellConfirm") : nullptr)
-        CloseWithEscape(sale->gameObject(), ButtonAt(manager.Reinforce, "SellConfirm/Cancel"));
+    if (GameObject* info = manager.Reinforce.get()) CloseWithEscape(*info, ButtonAt(manager.Reinforce, widgets::reinforce::kCloseIn));
+    if (Transform* sale = manager.Reinforce ? manager.Reinforce->transform().Find(widgets::reinforce::kSellConfirm) : nullptr)
+        CloseWithEscape(sale->gameObject(), ButtonAt(manager.Reinforce, widgets::reinforce::kCancelIn));
     if (GameObject* purchase = manager.Purchase.get()) {
-        Button* close = ButtonAt(manager.Purchase, "Box/Close");
+        Button* close = ButtonAt(manager.Purchase, widgets::Path<widgets::purchase::kBox, widgets::purchase::kClose>);
         CloseWithEscape(*purchase, close);
         if (close) CloseOnClickOutside(*purchase, *close);
     }

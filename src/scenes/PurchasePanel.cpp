@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "names/PurchaseWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,8 @@
 #include "sound/Audioman.h"
 
 namespace {
+
+namespace names = widgets::purchase;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.5f};
@@ -34,27 +37,27 @@ void Buy(const ObjectRef& panel, size_t k) {
 void BuyTile(GameObject& box, const ObjectRef& panel, size_t k) {
     float step = kTile.x + kTileGap;
     float x = (static_cast<float>(k) - 2.5f) * step;
-    Image& face = ui_kit::Picture("Buy" + std::to_string(k + 1), box, {kCentre, {x, -20}, kTile}, pictures::kPanel, kTileFace);
+    Image& face = ui_kit::Picture(names::BuyName(static_cast<int>(k) + 1), box, {kCentre, {x, -20}, kTile}, pictures::kPanel, kTileFace);
     GameObject& tile = face.gameObject();
     tile.AddComponent<Button>().onClick.AddListener([panel, k] { Buy(panel, k); });
     ui_kit::Picture("Picture", tile, {{0.5f, 1}, {0, -14}, {88, 88}}, pictures::kTurrets[k]).raycastTarget = false;
     ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, kTurretNames[k], 20);
     ui_kit::Picture("Coin", tile, {{0.5f, 0}, {-26, 18}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label("Price", tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk,
+    ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
 }
 
 }  // namespace
 
 GameObject& BuildPurchasePanel(GameObject& canvas) {
-    GameObject& panel = ui_kit::Fill("Purchase", canvas);
+    GameObject& panel = ui_kit::Fill(names::kPanel, canvas);
     panel.AddComponent<Image>().color = kDim;
     ObjectRef self(&panel);
-    GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 30}, {6 * kTile.x + 7 * kTileGap, 290}}, pictures::kPanel)
+    GameObject& box = ui_kit::Picture(names::kBox, panel, {kCentre, {0, 30}, {6 * kTile.x + 7 * kTileGap, 290}}, pictures::kPanel)
                           .gameObject();
     ui_kit::Label("Title", box, {{0.5f, 1}, {0, -10}, {500, 44}}, "Buy a turret for this slot", 28);
     for (size_t k = 0; k < kBuy.size(); ++k) BuyTile(box, self, k);
-    Image& close = ui_kit::Picture("Close", box, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge);
+    Image& close = ui_kit::Picture(names::kClose, box, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge);
     close.gameObject().AddComponent<Button>().onClick.AddListener([self] {
         if (self) self->SetActive(false);
         Audioman::PlayButtonSound();

@@ -1,5 +1,6 @@
 #include "scenes/ReinforcePanel.h"
 
+#include "names/ReinforceWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "scenes/UiKit.h"
 
 using ui_kit::Spot;
+namespace names = widgets::reinforce;
 
 namespace {
 
@@ -21,24 +23,24 @@ constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kMuted{0.35f, 0.30f, 0.25f, 1.0f};
 
 // A button without a handler: UPickup binds it whenever the panel shows a turret.
-GameObject& PlainButton(const char* name, GameObject& parent, Spot spot) {
+GameObject& PlainButton(std::string_view name, GameObject& parent, Spot spot) {
     GameObject& button = ui_kit::Picture(name, parent, spot, pictures::kButton).gameObject();
     button.AddComponent<Button>();
     return button;
 }
 
-void CaptionButton(const char* name, GameObject& parent, Spot spot, const char* caption) {
+void CaptionButton(std::string_view name, GameObject& parent, Spot spot, const char* caption) {
     ui_kit::Label("Caption", PlainButton(name, parent, spot), {kCentre, {0, 0}, spot.size}, caption, 22);
 }
 
-void StatRow(GameObject& content, const char* label, const char* value, float y) {
+void StatRow(GameObject& content, const char* label, std::string_view value, float y) {
     ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, y}, {130, 30}}, label, 20, kMuted,
                   TextAnchor::MiddleLeft);
     ui_kit::Label(value, content, {kTopLeft, {kInset + 140, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
 // One column of the battle's numbers: a small caption over the value.
-Text& BattleColumn(GameObject& content, const char* caption, const char* value, int column, float y) {
+Text& BattleColumn(GameObject& content, const char* caption, std::string_view value, int column, float y) {
     constexpr float kColumnWidth = (kPanelSize.x - 2 * kInset) / 3.0f;
     const float x = kInset + static_cast<float>(column) * kColumnWidth;
     ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {x, y}, {kColumnWidth, 20}}, caption, 16, kMuted,
@@ -53,57 +55,57 @@ TurretInsight& BattleNumbers(GameObject& panel, GameObject& content) {
     ui_kit::Picture("Rule", content, {kTopLeft, {kInset, kTop + 6}, {kPanelSize.x - 2 * kInset, 2}}, "", kMuted * 0.6f)
         .raycastTarget = false;
     TurretInsight& insight = panel.AddComponent<TurretInsight>();
-    insight.kills = &BattleColumn(content, "Kills", "Kills", 0, kTop);
-    insight.dealt = &BattleColumn(content, "Damage dealt", "Dealt", 1, kTop);
-    insight.dps = &BattleColumn(content, "DPS, last 10 s", "Dps", 2, kTop);
+    insight.kills = &BattleColumn(content, "Kills", names::kKills, 0, kTop);
+    insight.dealt = &BattleColumn(content, "Damage dealt", names::kDealt, 1, kTop);
+    insight.dps = &BattleColumn(content, "DPS, last 10 s", names::kDps, 2, kTop);
     return insight;
 }
 
 GameObject& UpgradeButton(GameObject& content) {
-    GameObject& button = PlainButton("Upgrade", content, {{0, 0}, {kInset, kInset}, {222, 56}});
+    GameObject& button = PlainButton(names::kUpgrade, content, {{0, 0}, {kInset, kInset}, {222, 56}});
     ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, "Upgrade", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label("Price", button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
     return button;
 }
 
 void Content(GameObject& panel, GameObject& info) {
-    GameObject& content = ui_kit::Fill("Content", info);
-    Image& picture = ui_kit::Picture("Picture", content, {kTopLeft, {kInset, -kInset}, {104, 104}}, pictures::kTurrets[0]);
+    GameObject& content = ui_kit::Fill(names::kContent, info);
+    Image& picture = ui_kit::Picture(names::kPicture, content, {kTopLeft, {kInset, -kInset}, {104, 104}}, pictures::kTurrets[0]);
     picture.raycastTarget = false;
     // On the picture's dark strip, as on a card.
-    ui_kit::Label("Level", picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
-    ui_kit::Label("Describe", content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
-    StatRow(content, "Damage", "Attack", -kInset - 122);
-    StatRow(content, "Fire rate", "AttackSpeed", -kInset - 160);
+    ui_kit::Label(names::kLevel, picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
+    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
+    StatRow(content, "Damage", names::kAttack, -kInset - 122);
+    StatRow(content, "Fire rate", names::kAttackSpeed, -kInset - 160);
     BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
-    CaptionButton("Sell", content, {{1, 0}, {-kInset, kInset}, {106, 56}}, "Sell");
+    CaptionButton(names::kSell, content, {{1, 0}, {-kInset, kInset}, {106, 56}}, "Sell");
 }
 
 GameObject& Info(GameObject& panel) {
-    GameObject& info = ui_kit::Fill("Info", panel);
+    GameObject& info = ui_kit::Fill(names::kInfo, panel);
     info.AddComponent<Image>().sprite = pictures::kPanel;
-    ui_kit::Picture("Close", info, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge).gameObject().AddComponent<Button>();
+    ui_kit::Picture(names::kClose, info, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge).gameObject().AddComponent<Button>();
     Content(panel, info);
     return info;
 }
 
 // Over the info, so its buttons cannot be pressed while the sale waits for an answer.
 void SellConfirm(GameObject& panel) {
-    GameObject& shade = ui_kit::Fill("SellConfirm", panel);
+    GameObject& shade = ui_kit::Fill(names::kSellConfirm, panel);
     shade.AddComponent<Image>().color = kShade;
     GameObject& box = ui_kit::Picture("Box", shade, {kCentre, {0, 0}, {330, 170}}, pictures::kPanel).gameObject();
     box.GetComponent<Image>()->raycastTarget = false;
-    ui_kit::Label("Text", shade, {kCentre, {0, 35}, {300, 50}}, "", 26);
-    CaptionButton("Confirm", shade, {kCentre, {-75, -35}, {130, 52}}, "Sell");
-    CaptionButton("Cancel", shade, {kCentre, {75, -35}, {130, 52}}, "Keep");
+    ui_kit::Label(names::kText, shade, {kCentre, {0, 35}, {300, 50}}, "", 26);
+    CaptionButton(names::kConfirm, shade, {kCentre, {-75, -35}, {130, 52}}, "Sell");
+    CaptionButton(names::kCancel, shade, {kCentre, {75, -35}, {130, 52}}, "Keep");
     shade.SetActive(false);
 }
 
 }  // namespace
 
 GameObject& BuildReinforcePanel(GameObject& canvas) {
-    GameObject& panel = ui_kit::Rect("Reinforce", canvas, {{1, 0.5f}, {-12, 70}, kPanelSize});
+    GameObject& panel = ui_kit::Rect(names::kPanel, canvas, {{1, 0.5f}, {-12, 70}, kPanelSize});
     Info(panel);
     SellConfirm(panel);
     panel.SetActive(false);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/My.h"
+#include "names/MainMenuWidgets.h"
+#include "names/SettingsWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerSettings.h"
@@ -148,7 +150,7 @@ void MenuGear(UIManager& manager, GameObject& panel) {
     if (!menu) return;
     Ref<UIManager> ui(&manager);
     ObjectRef target(&panel);
-    GameObject& gear = ui_kit::Picture("Settings", menu->gameObject(), {kCentre, {179, 260}, {56, 56}}, pictures::kGear)
+    GameObject& gear = ui_kit::Picture(widgets::main_menu::kSettings, menu->gameObject(), {kCentre, {179, 260}, {56, 56}}, pictures::kGear)
                            .gameObject();
     gear.AddComponent<Button>().onClick.AddListener([ui, target] {
         if (ui) ui->ShowMP("");
@@ -208,13 +210,13 @@ void SettingsPanel::Set(const char* key, int value) {
 }
 
 void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
-    GameObject& panel = ui_kit::Fill("Settings", canvas);
+    GameObject& panel = ui_kit::Fill(widgets::settings::kPanel, canvas);
     panel.AddComponent<Image>().color = kDim;
-    GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, kBoxSize}, pictures::kPanel).gameObject();
+    GameObject& box = ui_kit::Picture(widgets::settings::kBox, panel, {kCentre, {0, 0}, kBoxSize}, pictures::kPanel).gameObject();
     SettingsPanel& settings = panel.AddComponent<SettingsPanel>();
     FillBox(box, settings);
     Ref<SettingsPanel> self(&settings);
-    Button& close = ui_kit::TextButton("Close", box, {{0.5f, 0}, {0, 52}, {180, 52}}, "Close", [self] {
+    Button& close = ui_kit::TextButton(widgets::settings::kClose, box, {{0.5f, 0}, {0, 52}, {180, 52}}, "Close", [self] {
         if (self) self->Close();
         Audioman::PlayButtonSound();
     });

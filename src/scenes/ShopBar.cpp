@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "names/BattleCanvasWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +16,8 @@
 #include "ui/UPickup.h"
 
 namespace {
+
+namespace names = widgets::shop_bar;
 
 constexpr float kSlot = 60.0f;
 constexpr float kGap = 6.0f;
@@ -36,7 +40,8 @@ GameObject& Place(const std::string& name, GameObject& block, int row, int colum
 }
 
 void Slot(GameObject& place, const char* tag, const char* picture, UIManager& manager) {
-    GameObject& slot = ui_kit::Fill("Slot", place);
+    GameObject& slot = ui_kit::Fill(names::kSlot, place);
+    ui_kit::RequireChildAt(place, names::kSlotChild, names::kSlot);
     slot.SetTag(tag);
     slot.AddComponent<Image>().sprite = picture;
     Ref<UIManager> ui(&manager);
@@ -46,7 +51,7 @@ void Slot(GameObject& place, const char* tag, const char* picture, UIManager& ma
     });
 }
 
-GameObject& Block(const char* name, GameObject& bar, glm::vec2 offset, glm::vec2 size, glm::vec4 shade,
+GameObject& Block(std::string_view name, GameObject& bar, glm::vec2 offset, glm::vec2 size, glm::vec4 shade,
                   const char* title) {
     GameObject& block = ui_kit::Rect(name, bar, {{0, 0}, offset, size});
     block.AddComponent<Image>().color = shade;
@@ -57,11 +62,11 @@ GameObject& Block(const char* name, GameObject& bar, glm::vec2 offset, glm::vec2
 
 std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
     int rows = kCellPlaces / kCellColumns;
-    GameObject& block = Block("Cells", bar, {0, 0}, {BlockWidth(kCellColumns), BlockHeight(rows)}, kBarShade,
+    GameObject& block = Block(names::kCells, bar, {0, 0}, {BlockWidth(kCellColumns), BlockHeight(rows)}, kBarShade,
                               "Turret cells");
     std::vector<ObjectRef> places;
     for (int i = 0; i < kCellPlaces; ++i) {
-        GameObject& place = Place("Cell" + std::to_string(i), block, i / kCellColumns, i % kCellColumns);
+        GameObject& place = Place(widgets::Numbered(names::kCellPrefix, i), block, i / kCellColumns, i % kCellColumns);
         Slot(place, "Lock", pictures::kCellLocked, manager);
         places.emplace_back(&place);
     }
@@ -70,11 +75,11 @@ std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
 
 std::vector<ObjectRef> Warehouse(GameObject& bar, UIManager& manager) {
     int rows = UPickup::kWarehouseSlots / kDepotColumns;
-    GameObject& block = Block("Warehouse", bar, {BlockWidth(kCellColumns) + kGap, 0},
+    GameObject& block = Block(names::kWarehouse, bar, {BlockWidth(kCellColumns) + kGap, 0},
                               {BlockWidth(kDepotColumns), BlockHeight(rows)}, kDepotShade, "Warehouse");
     std::vector<ObjectRef> places;
     for (int i = 0; i < UPickup::kWarehouseSlots; ++i) {
-        GameObject& place = Place("Depot" + std::to_string(i), block, i / kDepotColumns, i % kDepotColumns);
+        GameObject& place = Place(widgets::Numbered(names::kDepotPrefix, i), block, i / kDepotColumns, i % kDepotColumns);
         Slot(place, "Depot", pictures::kDepotSlot, manager);
         places.emplace_back(&place);
     }
@@ -86,10 +91,12 @@ std::vector<ObjectRef> Warehouse(GameObject& bar, UIManager& manager) {
 UPickup& BuildShopBar(GameObject& canvas, UIManager& manager, const std::vector<ObjectRef>& mounts) {
     int rows = kCellPlaces / kCellColumns;
     glm::vec2 size{BlockWidth(kCellColumns) + kGap + BlockWidth(kDepotColumns), BlockHeight(rows)};
-    GameObject& bar = ui_kit::Rect("ShopBar", canvas, {{0, 0}, {10, 10}, size});
+    GameObject& bar = ui_kit::Rect(names::kBar, canvas, {{0, 0}, {10, 10}, size});
     UPickup& pickup = bar.AddComponent<UPickup>();
-    // New cards appear at the middle of the bar, before they move to their slot.
-    ui_kit::Rect("NewCard", bar, {{0.5f, 0.5f}, {0, 0}, {kSlot, kSlot}});
+    // New cards appear at the middle of the bar, before they move to their slot; UPickup
+    // finds the place by its place among the bar's children.
+    ui_kit::Rect(names::kNewCard, bar, {{0.5f, 0.5f}, {0, 0}, {kSlot, kSlot}});
+    ui_kit::RequireChildAt(bar, names::kNewCardChild, names::kNewCard);
     pickup.cells = Cells(bar, manager);
     pickup.warehouse = Warehouse(bar, manager);
     pickup.mounts = mounts;
@@ -100,7 +107,7 @@ UPickup& BuildShopBar(GameObject& canvas, UIManager& manager, const std::vector<
 }
 
 void BuildDragLayer() {
-    GameObject& main = GameObject::Create("Main");
+    GameObject& main = GameObject::Create(std::string(widgets::drag_layer::kRoot));
     main.AddComponent<Canvas>().sortingOrder = kDragLayerOrder;
-    ui_kit::Fill("InitCanvas", main);
+    ui_kit::Fill(widgets::drag_layer::kLayer, main);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/SpellBarWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,6 +23,8 @@
 using ui_kit::Spot;
 
 namespace {
+
+namespace names = widgets::spell_bar;
 
 constexpr float kButton = 96.0f;
 constexpr float kGap = 18.0f;
@@ -46,27 +49,30 @@ public:
     }
 };
 
-// The button's children in the order the spells read them: 0 the overlay, 1 the
+// The button's children in the order the spells read them: the overlay, the
 // countdown, then the cost label under the button.
 void ButtonParts(GameObject& button) {
     Image& shade =
-        ui_kit::Picture("Mask", button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, pictures::kSpellShade, kShade);
+        ui_kit::Picture(names::kMask, button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, pictures::kSpellShade, kShade);
     shade.type = ImageType::Filled;
     shade.fillMethod = FillMethod::Radial360;
     shade.fillOrigin = static_cast<int>(FillOrigin::Top);
     shade.raycastTarget = false;
-    GameObject& countdown = ui_kit::Rect("Countdown", button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}});
-    ui_kit::Label("Text", countdown, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, "", 34, kCountdown);
-    GameObject& cost = ui_kit::Rect("Cost", button, {{0.5f, 0.0f}, {0, -kCostRow}, {kButton, kCostRow - 2}});
+    GameObject& countdown = ui_kit::Rect(names::kCountdown, button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}});
+    ui_kit::Label(names::kCountdownText, countdown, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, "", 34, kCountdown);
+    GameObject& cost = ui_kit::Rect(names::kCost, button, {{0.5f, 0.0f}, {0, -kCostRow}, {kButton, kCostRow - 2}});
     ui_kit::Picture("Icon", cost, {{0.0f, 0.5f}, {14, 0}, {26, 26}}, pictures::kEnergy).raycastTarget = false;
-    ui_kit::Label("Expend", cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
+    ui_kit::Label(names::kExpend, cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
     cost.AddComponent<SpellCostLabel>();
+    ui_kit::RequireChildAt(button, names::kMaskChild, names::kMask);
+    ui_kit::RequireChildAt(button, names::kCountdownChild, names::kCountdown);
+    ui_kit::RequireChildAt(countdown, names::kCountdownTextChild, names::kCountdownText);
 }
 
 template <typename Spell>
 Spell& SpellButtonAt(GameObject& bar, int index) {
     glm::vec2 offset{kPadding + static_cast<float>(index) * (kButton + kGap), kPadding + kCostRow};
-    GameObject& button = ui_kit::Picture("Magic" + std::to_string(index + 1), bar, {{0, 0}, offset, {kButton, kButton}},
+    GameObject& button = ui_kit::Picture(names::ButtonName(index + 1), bar, {{0, 0}, offset, {kButton, kButton}},
                                          pictures::kSpells[static_cast<size_t>(index)])
                              .gameObject();
     button.AddComponent<Button>();
@@ -79,7 +85,7 @@ constexpr float kBarHeight = kButton + kCostRow + 2 * kPadding;
 
 void TipLine(GameObject& canvas) {
     Spot spot{{1.0f, 0.0f}, {-kMargin, kMargin + kBarHeight + 8}, {kBarWidth, 40}};
-    Text& line = ui_kit::Label("MagicTips", canvas, spot, "", 30, ui_kit::kPaper);
+    Text& line = ui_kit::Label(widgets::canvas::kSpellTips, canvas, spot, "", 30, ui_kit::kPaper);
     line.gameObject().AddComponent<MagicTips>();
 }
 
@@ -99,7 +105,7 @@ void BuildSpellBar(GameObject& canvas) {
     PictureSet& set = Engine::Current().System<PictureSet>();
     if (!set.Find(pictures::kSpellShade)) pictures::RegisterSpellPictures(set);
 
-    GameObject& bar = ui_kit::Rect("SpellBar", canvas, {{1.0f, 0.0f}, {-kMargin, kMargin}, {kBarWidth, kBarHeight}});
+    GameObject& bar = ui_kit::Rect(names::kBar, canvas, {{1.0f, 0.0f}, {-kMargin, kMargin}, {kBarWidth, kBarHeight}});
     bar.AddComponent<Image>().color = kBarShade;
     SpellButtonAt<Magic1>(bar, 0).GWEff = spell_effects::BoostGlow();
     SpellButtonAt<Magic2>(bar, 1).HPEff = spell_effects::HealLight();

@@ -1,5 +1,6 @@
 #include "scenes/TurretCards.h"
 
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,7 +17,7 @@ constexpr float kCardSize = 60.0f;
 constexpr float kBadgeSize = 24.0f;
 
 void InfoBadge(GameObject& card) {
-    Image& badge = ui_kit::Picture("Btn", card, {{1, 1}, {-2, -2}, {kBadgeSize, kBadgeSize}}, pictures::kInfoBadge);
+    Image& badge = ui_kit::Picture(widgets::card::kBadge, card, {{1, 1}, {-2, -2}, {kBadgeSize, kBadgeSize}}, pictures::kInfoBadge);
     badge.gameObject().AddComponent<Button>();
     badge.gameObject().AddComponent<BtnDownPU>().TA = &card;
 }
@@ -28,7 +29,10 @@ void BuildCard(GameObject& card) {
     card.AddComponent<CanvasGroup>();
     card.AddComponent<UDragMove>();
     InfoBadge(card);
-    ui_kit::Label("Level", card, {{0.5f, 0}, {0, 1}, {kCardSize, 16}}, "lv1", 14, ui_kit::kPaper);
+    ui_kit::Label(widgets::card::kLevel, card, {{0.5f, 0}, {0, 1}, {kCardSize, 16}}, "lv1", 14, ui_kit::kPaper);
+    // UPickup and the drag find the badge and the level text by place.
+    ui_kit::RequireChildAt(card, widgets::card::kBadgeChild, widgets::card::kBadge);
+    ui_kit::RequireChildAt(card, widgets::card::kLevelChild, widgets::card::kLevel);
 }
 
 }  // namespace

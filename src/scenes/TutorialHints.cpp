@@ -1,5 +1,7 @@
 #include "scenes/TutorialHints.h"
 
+#include "names/ReinforceWidgets.h"
+#include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,13 +22,13 @@ constexpr float kButtonRise = 24.0f;
 constexpr Spot kOverSpells{{1, 0}, {-16, 210}, {460, 210}};
 
 GameObject* ButtonOf(GameObject& hint) {
-    Transform* button = hint.transform().Find("Btn");
+    Transform* button = hint.transform().Find(widgets::tutorial::kCardButton);
     return button ? &button->gameObject() : nullptr;
 }
 
 // Beside the information panel, on its left; it comes and goes with the panel.
 GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
-    GameObject& hint = HintCard("Hint", infoPanel, {{0, 1}, {-350, 0}, {340, 250}},
+    GameObject& hint = HintCard(widgets::reinforce::kHint, infoPanel, {{0, 1}, {-350, 0}, {340, 250}},
                                 "Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
                                 "Got it", [steps] {
                                     if (steps) steps->FirstTaBtn2();
@@ -38,7 +40,7 @@ GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
 // Its button takes it away before the spell hint follows.
 GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
     return HintCard(
-        "NewbieClose", canvas, kOverSpells,
+        widgets::tutorial::kCloseHint, canvas, kOverSpells,
         "Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.", "Next",
         [steps] {
             if (steps) steps->FirstClose();
@@ -48,7 +50,7 @@ GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
 
 // Xinshoumf holds the hint; FirstCloseBtn hides the hint, not the holder.
 GameObject& BoostHint(GameObject& holder, Ref<Novice> steps) {
-    GameObject& hint = HintCard("Hint", holder, kOverSpells,
+    GameObject& hint = HintCard(widgets::tutorial::kSpellHint, holder, kOverSpells,
                                 "The first spell raises the damage of every turret for 10 seconds. Its cost in energy "
                                 "is under its button.",
                                 "Show me", [steps] {
@@ -59,7 +61,7 @@ GameObject& BoostHint(GameObject& holder, Ref<Novice> steps) {
 }
 
 GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell) {
-    GameObject& hint = HintCard("FirstNewMoFa", canvas, kOverSpells,
+    GameObject& hint = HintCard(widgets::tutorial::kAimedSpellHint, canvas, kOverSpells,
                                 "Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
                                 "stand.",
                                 "Show me", [steps] {
@@ -78,7 +80,7 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
 
 // Fills the wait between the boost and the aimed spells' hint.
 GameObject& BoostRunning(GameObject& canvas, GameObject& aimedHint) {
-    GameObject& card = HintCard("BoostRunning", canvas, kOverSpells,
+    GameObject& card = HintCard(widgets::tutorial::kBoostRunning, canvas, kOverSpells,
                                 "The boost is running: every turret hits harder for 10 seconds. Next come the aimed "
                                 "spells.");
     card.AddComponent<HideWhenShown>().other = &aimedHint;
@@ -91,7 +93,7 @@ void HideWhenShown::Update() {
     if (other && other->activeInHierarchy()) gameObject().SetActive(false);
 }
 
-GameObject& HintCard(const std::string& name, GameObject& parent, Spot spot, const std::string& text,
+GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, const std::string& text,
                      const std::string& caption, std::function<void()> onClick, HintButton button) {
     GameObject& card = ui_kit::Picture(name, parent, spot, pictures::kPanel).gameObject();
     if (button == HintButton::HidesCard) {
@@ -106,7 +108,7 @@ GameObject& HintCard(const std::string& name, GameObject& parent, Spot spot, con
                   {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}}, text,
                   24, ui_kit::kInk, TextAnchor::UpperLeft);
     if (!caption.empty())
-        ui_kit::TextButton("Btn", card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
+        ui_kit::TextButton(widgets::tutorial::kCardButton, card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
     card.SetActive(false);
     return card;
 }
@@ -117,7 +119,7 @@ TutorialHints BuildTutorialHints(GameObject& hintCanvas, GameObject& infoPanel, 
     TutorialHints hints;
     hints.panelHint = &PanelHint(infoPanel, steps);
     hints.newbieClose = &CloseHint(hintCanvas, steps);
-    GameObject& holder = ui_kit::Fill("Xinshoumf", hintCanvas);
+    GameObject& holder = ui_kit::Fill(widgets::tutorial::kSpellHintHolder, hintCanvas);
     hints.boostHint = &BoostHint(holder, steps);
     holder.SetActive(false);
     hints.xinshoumf = &holder;

@@ -11,6 +11,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -45,7 +46,7 @@ enum class HintButton { Stays, HidesCard };
 // A hint card, hidden: the text and, when `caption` is not empty, the button "Btn"
 // below it, which runs `onClick` (after hiding the card, for HidesCard).
 GameObject& HintCard(
-    const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& text,
+    std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& text,
     const std::string& caption = "", std::function<void()> onClick = [] {}, HintButton button = HintButton::Stays);
 
 // Builds the hints, all hidden; `aimedSpell` is the spell the aimed-spell hint offers.

@@ -1,5 +1,6 @@
 #include "scenes/TutorialMask.h"
 
+#include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -26,7 +27,7 @@ void TutorialCaption::Update() {
 }
 
 GameObject& BuildGuidanceMask(GameObject& canvas) {
-    GameObject& mask = ui_kit::Fill("Mask", canvas);
+    GameObject& mask = ui_kit::Fill(widgets::tutorial::kMask, canvas);
     Image& image = mask.AddComponent<Image>();
     image.color = kMaskShade;
     image.material = UIMaterial::Make("UI/HoleRect");

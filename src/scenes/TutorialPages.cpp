@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -89,7 +90,7 @@ Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
 
 // Pages 0 to 2: the battle dimmed and its presses kept off while the page is read.
 GameObject& DimmedPage(GameObject& intro, int index) {
-    GameObject& page = ui_kit::Fill("Page" + std::to_string(index), intro);
+    GameObject& page = ui_kit::Fill(widgets::tutorial::PageName(index), intro);
     page.AddComponent<Image>().color = kDim;
     Card(page, kPages[index], {0, kCardRise});
     page.SetActive(index == 0);
@@ -98,9 +99,9 @@ GameObject& DimmedPage(GameObject& intro, int index) {
 
 Image& LastPage(GameObject& intro, Novice& novice) {
     Image& card = Card(intro, kPages[Novice::kLastIntroPage], {0, kCardRise});
-    card.gameObject().SetName("Page" + std::to_string(Novice::kLastIntroPage));
+    card.gameObject().SetName(widgets::tutorial::PageName(Novice::kLastIntroPage));
     Ref<Novice> steps(&novice);
-    ui_kit::TextButton("ShowMe", card.gameObject(), {{1, 0}, {-kInset, kButtonRise}, kButtonSize}, "Show me", [steps] {
+    ui_kit::TextButton(widgets::tutorial::kShowMe, card.gameObject(), {{1, 0}, {-kInset, kButtonRise}, kButtonSize}, "Show me", [steps] {
         if (steps) steps->FirstTaBtn();
     });
     card.gameObject().SetActive(false);
@@ -110,7 +111,7 @@ Image& LastPage(GameObject& intro, Novice& novice) {
 }  // namespace
 
 TutorialPages BuildTutorialPages(GameObject& canvas, Novice& novice) {
-    GameObject& intro = ui_kit::Fill("Intro", canvas);
+    GameObject& intro = ui_kit::Fill(widgets::tutorial::kIntro, canvas);
     TutorialPages built;
     for (int i = 0; i < Novice::kLastIntroPage; ++i) built.pages.emplace_back(&DimmedPage(intro, i));
     Image& last = LastPage(intro, novice);
@@ -120,7 +121,7 @@ TutorialPages BuildTutorialPages(GameObject& canvas, Novice& novice) {
     // Where the last page has its own button: the bottom right of the card.
     glm::vec2 corner = glm::vec2(kCardSize.x, -kCardSize.y) * 0.5f + glm::vec2(-kInset, kButtonRise + kCardRise);
     glm::vec2 at = corner + glm::vec2(-kButtonSize.x, kButtonSize.y) * 0.5f;
-    built.next = &ui_kit::TextButton("Next", intro, {kCentre, at, kButtonSize}, "Next", [steps] {
+    built.next = &ui_kit::TextButton(widgets::tutorial::kNext, intro, {kCentre, at, kButtonSize}, "Next", [steps] {
                       if (steps) steps->NoviceBth();
                   }).gameObject();
     return built;

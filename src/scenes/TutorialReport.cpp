@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "names/ReinforceWidgets.h"
+#include "names/TutorialWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
@@ -36,7 +38,8 @@ std::string Highlight(const Novice& tutorial) {
 // button, the last page's, the hint cards' and "Start".
 std::vector<std::string> HintButtons() {
     std::vector<std::string> paths;
-    std::vector<GameObject*> owners = {GameObject::Find("Canvasui/Reinforce/Hint"), GameObject::Find("Canvas")};
+    std::vector<GameObject*> owners = {GameObject::Find(widgets::Path<widgets::kCanvas, widgets::reinforce::kPanel, widgets::reinforce::kHint>),
+                                       GameObject::Find(widgets::tutorial::kCanvas)};
     for (GameObject* owner : owners)
         if (owner)
             for (Button* button : owner->GetComponentsInChildren<Button>())
@@ -59,7 +62,7 @@ std::string Tutorial() {
         {"mask", Shown(tutorial->Mask) ? "true" : "false"},
         {"highlight", Highlight(*tutorial)},
         {"hints", JsonStringArray(HintButtons())},
-        {"start", Shown(GameObject::Find("Canvas/Start")) ? "true" : "false"},
+        {"start", Shown(GameObject::Find(widgets::tutorial::kStartPath)) ? "true" : "false"},
         {"keys", Keys()},
     });
 }

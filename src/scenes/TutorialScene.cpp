@@ -5,6 +5,11 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
+#include "names/ReinforceWidgets.h"
+#include "names/SettingsWidgets.h"
+#include "names/ShopBarWidgets.h"
+#include "names/SpellBarWidgets.h"
+#include "names/TutorialWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -31,25 +36,29 @@
 namespace {
 
 // The battle controls the steps point at, under "Canvasui".
-constexpr const char* kFirstCell = "ShopBar/Cells/Cell0";
-constexpr const char* kPanel = "Reinforce";
-constexpr const char* kPanelClose = "Reinforce/Info/Close";
-constexpr const char* kBoost = "SpellBar/Magic1";
-constexpr const char* kAimedSpell = "SpellBar/Magic4";
-constexpr const char* kFrost = "SpellBar/Magic3";
-constexpr const char* kSettings = "Settings";
+std::string FirstCell() {
+    using namespace widgets::shop_bar;
+    return widgets::Under(widgets::Path<kBar, kCells>, widgets::Numbered(kCellPrefix, 0));
+}
+std::string SpellAt(int spell) { return widgets::Under(widgets::spell_bar::kBar, widgets::spell_bar::ButtonName(spell)); }
+const std::string kBoost = SpellAt(1);
+const std::string kFrost = SpellAt(3);
+const std::string kAimedSpell = SpellAt(4);
+constexpr std::string_view kPanel = widgets::reinforce::kPanel;
+constexpr std::string_view kPanelClose = widgets::Path<widgets::reinforce::kPanel, widgets::reinforce::kCloseIn>;
+constexpr std::string_view kSettings = widgets::settings::kPanel;
 // Over the battle canvas, under the drag layer.
 constexpr int kHintCanvasOrder = 5;
 // Seconds the aimed spell is left to land before the closing card comes.
 constexpr float kFinishDelay = 1.5f;
 
-GameObject& Part(GameObject& canvas, const char* path) {
+GameObject& Part(GameObject& canvas, std::string_view path) {
     Transform* part = canvas.transform().Find(path);
-    if (!part) throw std::logic_error(std::string("the battle screen has no Canvasui/") + path);
+    if (!part) throw std::logic_error("the battle screen has no " + widgets::Under(widgets::kCanvas, path));
     return part->gameObject();
 }
 
-Image* PictureOf(GameObject& canvas, const char* path) {
+Image* PictureOf(GameObject& canvas, std::string_view path) {
     Transform* part = canvas.transform().Find(path);
     return part ? part->gameObject().GetComponent<Image>() : nullptr;
 }
@@ -74,7 +83,7 @@ TutorialEnd& End(GameObject& hintCanvas) {
                          "Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold "
                          "your own castle: press Start, at the left.");
     Ref<TutorialEnd> self(&end);
-    GameObject& start = ui_kit::TextButton("Start", hintCanvas, {{0, 1}, {16, -124}, {220, 60}}, "Start", [self] {
+    GameObject& start = ui_kit::TextButton(widgets::tutorial::kStart, hintCanvas, {{0, 1}, {16, -124}, {220, 60}}, "Start", [self] {
                             if (self) self->StartGame();
                         }).gameObject();
     start.SetActive(false);
@@ -84,7 +93,7 @@ TutorialEnd& End(GameObject& hintCanvas) {
 }
 
 GameObject& HintCanvas() {
-    GameObject& canvas = GameObject::Create("Canvas");
+    GameObject& canvas = GameObject::Create(std::string(widgets::tutorial::kCanvas));
     canvas.AddComponent<Canvas>().sortingOrder = kHintCanvasOrder;
     return canvas;
 }
@@ -95,7 +104,7 @@ void WireSteps(Novice& novice, GameObject& ui, const TutorialPages& pages, GameO
     novice.Mask = &mask;
     novice.Btn = pages.next;
     novice.Ta = pages.lastCard;
-    novice.TaImage1 = &Part(ui, kFirstCell);
+    novice.TaImage1 = &Part(ui, FirstCell());
     // The last page is the hint for Ta: the first turret step hides it.
     novice.FirstTaBtnBtn = pages.pages.back();
     novice.NewbieClose = hints.newbieClose;
@@ -127,11 +136,11 @@ void SpellFollowUps(GameObject& ui, Novice& novice, TutorialEnd& end, const Tuto
 
 // The aimed spells are held and dragged: under the mask the press takes their step.
 void MarkHeldControls(GameObject& ui) {
-    for (const char* spell : {kFrost, kAimedSpell}) Part(ui, spell).AddComponent<HeldControl>();
+    for (const std::string& spell : {kFrost, kAimedSpell}) Part(ui, spell).AddComponent<HeldControl>();
 }
 
 ObjectRef ButtonIn(const ObjectRef& card) {
-    Transform* button = card ? card->transform().Find("Btn") : nullptr;
+    Transform* button = card ? card->transform().Find(widgets::card::kBadge) : nullptr;
     return button ? ObjectRef(&button->gameObject()) : ObjectRef();
 }
 
@@ -166,7 +175,7 @@ void BuildTutorialScene() {
     PictureSet& set = Engine::Current().System<PictureSet>();
     if (!set.Find(pictures::kTutorialCastle)) pictures::RegisterTutorialPictures(set);
 
-    GameObject& ui = *GameObject::Find("Canvasui");
+    GameObject& ui = *GameObject::Find(widgets::kCanvas);
     Novice& novice = GameObject::Create("Novice").AddComponent<Novice>();
     GameObject& hintCanvas = HintCanvas();
     // The mask first: the pages and hints lie over it.

@@ -1,5 +1,8 @@
 #include "scenes/UiKit.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,8 +12,8 @@
 
 namespace ui_kit {
 
-GameObject& Rect(const std::string& name, GameObject& parent, Spot spot) {
-    GameObject& object = GameObject::Create(name, &parent);
+GameObject& Rect(std::string_view name, GameObject& parent, Spot spot) {
+    GameObject& object = GameObject::Create(std::string(name), &parent);
     RectTransform& rect = RectTransform::Of(object);
     rect.SetAnchors(spot.anchor, spot.anchor);
     rect.SetPivot(spot.anchor);
@@ -19,13 +22,13 @@ GameObject& Rect(const std::string& name, GameObject& parent, Spot spot) {
     return object;
 }
 
-GameObject& Fill(const std::string& name, GameObject& parent) {
-    GameObject& object = GameObject::Create(name, &parent);
+GameObject& Fill(std::string_view name, GameObject& parent) {
+    GameObject& object = GameObject::Create(std::string(name), &parent);
     RectTransform::Of(object).StretchToFillParent();
     return object;
 }
 
-Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
+Text& Label(std::string_view name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
             glm::vec4 color, TextAnchor alignment) {
     Text& label = Rect(name, parent, spot).AddComponent<Text>();
     label.text = text;
@@ -38,14 +41,14 @@ Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::s
     return label;
 }
 
-Image& Picture(const std::string& name, GameObject& parent, Spot spot, const std::string& sprite, glm::vec4 color) {
+Image& Picture(std::string_view name, GameObject& parent, Spot spot, const std::string& sprite, glm::vec4 color) {
     Image& image = Rect(name, parent, spot).AddComponent<Image>();
     image.sprite = sprite;
     image.color = color;
     return image;
 }
 
-Button& TextButton(const std::string& name, GameObject& parent, Spot spot, const std::string& caption,
+Button& TextButton(std::string_view name, GameObject& parent, Spot spot, const std::string& caption,
                    std::function<void()> onClick) {
     Image& face = Picture(name, parent, spot, pictures::kButton);
     Button& button = face.gameObject().AddComponent<Button>();
@@ -53,6 +56,13 @@ Button& TextButton(const std::string& name, GameObject& parent, Spot spot, const
     Label("Text", face.gameObject(), {{0.5f, 0.5f}, {0, 0}, spot.size}, caption, static_cast<int>(spot.size.y * 0.45f),
           kInk);
     return button;
+}
+
+void RequireChildAt(const GameObject& parent, int index, std::string_view name) {
+    const Transform& children = parent.transform();
+    if (index < children.childCount() && children.GetChild(index).gameObject().name() == name) return;
+    throw std::logic_error(parent.name() + "'s child " + std::to_string(index) + " is not " + std::string(name) +
+                           ", where the game looks for it");
 }
 
 }  // namespace ui_kit

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -28,16 +29,20 @@ inline constexpr glm::vec4 kPaper{0.97f, 0.94f, 0.86f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 // An empty rectangle.
-GameObject& Rect(const std::string& name, GameObject& parent, Spot spot);
+GameObject& Rect(std::string_view name, GameObject& parent, Spot spot);
 // A rectangle that covers its parent.
-GameObject& Fill(const std::string& name, GameObject& parent);
+GameObject& Fill(std::string_view name, GameObject& parent);
 // A label that shows its text in the player's language (see Language/TextTable.h).
-Text& Label(const std::string& name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
+Text& Label(std::string_view name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
             glm::vec4 color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter);
-Image& Picture(const std::string& name, GameObject& parent, Spot spot, const std::string& sprite,
+Image& Picture(std::string_view name, GameObject& parent, Spot spot, const std::string& sprite,
                glm::vec4 color = glm::vec4(1.0f));
 // A picture with a centred caption that runs `onClick` when clicked.
-Button& TextButton(const std::string& name, GameObject& parent, Spot spot, const std::string& caption,
+Button& TextButton(std::string_view name, GameObject& parent, Spot spot, const std::string& caption,
                    std::function<void()> onClick);
+
+// Stops the scene's construction when the child at `index` of `parent` is not the one
+// named `name`: for the widgets the game finds by place rather than by name.
+void RequireChildAt(const GameObject& parent, int index, std::string_view name);
 
 }  // namespace ui_kit

@@ -1,5 +1,6 @@
 #include "scenes/UpgradeParts.h"
 
+#include "names/MainMenuWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -8,7 +9,7 @@
 
 namespace upgrade_parts {
 
-GameObject& Section(const std::string& name, GameObject& parent, ui_kit::Spot spot) {
+GameObject& Section(std::string_view name, GameObject& parent, ui_kit::Spot spot) {
     GameObject& section = ui_kit::Rect(name, parent, spot);
     // Only a background: presses on it go to nothing.
     Image& shade = section.AddComponent<Image>();
@@ -18,11 +19,11 @@ GameObject& Section(const std::string& name, GameObject& parent, ui_kit::Spot sp
 
 Button& CloseBadge(GameObject& page) {
     // The page's top right corner lies this far inside the frame's.
-    Image& badge = ui_kit::Picture("Close", page, {{1, 1}, {10, 72}, {52, 52}}, pictures::kCloseBadge);
+    Image& badge = ui_kit::Picture(widgets::main_menu::kClose, page, {{1, 1}, {10, 72}, {52, 52}}, pictures::kCloseBadge);
     return badge.gameObject().AddComponent<Button>();
 }
 
-Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
                     float captionWidth) {
     constexpr float kMargin = 12.0f;
     constexpr float kCoin = 26.0f;
@@ -33,7 +34,7 @@ Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot sp
     float coin = kMargin + captionWidth;
     ui_kit::Picture("Coin", face, {{0, 0.5f}, {coin, 0}, {kCoin, kCoin}}, pictures::kCoin).raycastTarget = false;
     float price = coin + kCoin + 4.0f;
-    ui_kit::Label("Price", face, {{0, 0.5f}, {price, 0}, {spot.size.x - price - 4.0f, spot.size.y}}, "", 22,
+    ui_kit::Label(widgets::main_menu::kPrice, face, {{0, 0.5f}, {price, 0}, {spot.size.x - price - 4.0f, spot.size.y}}, "", 22,
                   ui_kit::kInk, TextAnchor::MiddleLeft);
     return button;
 }

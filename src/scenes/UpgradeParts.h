@@ -2,6 +2,7 @@
 // badge and the buy button that shows its price in coins.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -18,12 +19,12 @@ inline constexpr glm::vec4 kSection{0.88f, 0.81f, 0.66f, 1.0f};
 inline constexpr glm::vec4 kMuted{0.38f, 0.32f, 0.26f, 1.0f};
 
 // A plain shaded rectangle that holds a group of parts.
-GameObject& Section(const std::string& name, GameObject& parent, ui_kit::Spot spot);
+GameObject& Section(std::string_view name, GameObject& parent, ui_kit::Spot spot);
 // The close badge "Close" at the top right of the menu's frame, seen from a page.
 Button& CloseBadge(GameObject& page);
 // A button `name` with its `caption` (`captionWidth` units wide), a coin and the price
 // text "Price" (set by UIManager) in the rest of the button.
-Button& PriceButton(const std::string& name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
                     float captionWidth);
 
 }  // namespace upgrade_parts

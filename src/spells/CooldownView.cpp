@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "names/SpellBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,12 +20,12 @@ GameObject* ChildOf(const GameObject& button, int index) {
 }  // namespace
 
 Ref<Image> OverlayOf(const GameObject& button) {
-    GameObject* first = ChildOf(button, 0);
+    GameObject* first = ChildOf(button, widgets::spell_bar::kMaskChild);
     return first ? Ref<Image>(first->GetComponent<Image>()) : Ref<Image>();
 }
 
 Ref<Text> CountdownOf(const GameObject& button) {
-    GameObject* second = ChildOf(button, 1);
+    GameObject* second = ChildOf(button, widgets::spell_bar::kCountdownChild);
     return second ? Ref<Text>(second->GetComponentInChildren<Text>(true)) : Ref<Text>();
 }
 

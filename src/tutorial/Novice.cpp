@@ -1,5 +1,6 @@
 #include "tutorial/Novice.h"
 
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "progress/PrefKeys.h"
@@ -11,11 +12,16 @@ void Show(const ObjectRef& object, bool shown) {
     if (GameObject* o = object.get()) o->SetActive(shown);
 }
 
-// The first child's first child's first child of `place`, or null.
-GameObject* ThreeDown(GameObject* place) {
-    for (int depth = 0; place && depth < 3; ++depth)
-        place = place->transform().childCount() > 0 ? &place->transform().GetChild(0).gameObject() : nullptr;
-    return place;
+// The card badge in the cell `place`: its slot, the card in it, the card's badge; null
+// where one is missing.
+GameObject* ChildAt(GameObject* parent, int index) {
+    if (!parent || parent->transform().childCount() <= index) return nullptr;
+    return &parent->transform().GetChild(index).gameObject();
+}
+GameObject* BadgeInCell(GameObject* place) {
+    GameObject* slot = ChildAt(place, widgets::shop_bar::kSlotChild);
+    GameObject* card = ChildAt(slot, widgets::shop_bar::kCardChild);
+    return ChildAt(card, widgets::card::kBadgeChild);
 }
 
 // Runs a once-only step: false (and nothing stored) when its key says it ran already.
@@ -48,7 +54,7 @@ void Novice::NoviceBth() {
 }
 
 void Novice::FirstTaBtn() {
-    GameObject* button = ThreeDown(TaImage1.get());
+    GameObject* button = BadgeInCell(TaImage1.get());
     Highlight(button ? button->GetComponent<Image>() : nullptr);
     Show(FirstTaBtnBtn, false);
 }

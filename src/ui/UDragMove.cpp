@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "names/BattleCanvasWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/ui/CanvasGroup.h"
@@ -25,8 +27,8 @@ bool IsPrimary(const PointerEventData& data) { return data.button == PointerButt
 }  // namespace
 
 void UDragMove::Start() {
-    if (GameObject* main = GameObject::Find("Main"))
-        if (Transform* layer = main->transform().Find("InitCanvas")) InitCanvas = &layer->gameObject();
+    if (GameObject* main = GameObject::Find(widgets::drag_layer::kRoot))
+        if (Transform* layer = main->transform().Find(widgets::drag_layer::kLayer)) InitCanvas = &layer->gameObject();
 }
 
 void UDragMove::Update() {
@@ -139,7 +141,7 @@ void UDragMove::MoveInto(GameObject& slot) { RectTransform::Of(gameObject()).Set
 // The button and the level text, the card's first two children.
 void UDragMove::ShowParts(bool shown) {
     Transform& card = transform();
-    for (int i = 0; i < 2 && i < card.childCount(); ++i) card.GetChild(i).gameObject().SetActive(shown);
+    for (int i = 0; i < widgets::card::kShownWhileResting && i < card.childCount(); ++i) card.GetChild(i).gameObject().SetActive(shown);
 }
 
 void UDragMove::SetCatchesPointer(bool catches) {

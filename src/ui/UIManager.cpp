@@ -6,6 +6,8 @@
 
 #include "battle/GameManager.h"
 #include "bridge/IosData.h"
+#include "names/BattleCanvasWidgets.h"
+#include "names/MainMenuWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -61,9 +63,14 @@ void Rebind(GameObject* part, std::function<void()> handler) {
     if (handler) button->onClick.AddListener(std::move(handler));
 }
 
-GameObject* PartOf(const ObjectRef& panel, std::string_view path) {
-    if (!panel || panel->transform().childCount() == 0) return nullptr;
-    Transform* part = panel->transform().GetChild(0).Find(path);
+namespace menu_names = widgets::main_menu;
+namespace castle_names = widgets::main_menu::castle;
+namespace card_names = widgets::main_menu::spells;
+
+// A part of a menu page, below the page's box.
+GameObject* PartOf(const ObjectRef& page, std::string_view path) {
+    if (!page || page->transform().childCount() <= menu_names::kBoxChild) return nullptr;
+    Transform* part = page->transform().GetChild(menu_names::kBoxChild).Find(path);
     return part ? &part->gameObject() : nullptr;
 }
 
@@ -76,9 +83,9 @@ std::string Percent(int value) { return std::to_string(value) + "%"; }
 }  // namespace
 
 // +1000 castle hit points and +50 energy limit a level; neither row has a cap.
-const UIManager::CastleRow UIManager::kHitPointRow{"HitPoints", prefs::MyHPLV, prefs::MyHP, 1000, 500, 1000, "ksjgkjgk",
+const UIManager::CastleRow UIManager::kHitPointRow{castle_names::kHitPointsRow, prefs::MyHPLV, prefs::MyHP, 1000, 500, 1000, "ksjgkjgk",
                                                    &UIManager::CBLV};
-const UIManager::CastleRow UIManager::kEnergyRow{"Energy", prefs::MFLV, prefs::MFLVNum, 50, 800, 1260, "oiuylhb",
+const UIManager::CastleRow UIManager::kEnergyRow{castle_names::kEnergyRow, prefs::MFLV, prefs::MFLVNum, 50, 800, 1260, "oiuylhb",
                                                  &UIManager::MFLV};
 
 void UIManager::Awake() {
@@ -105,31 +112,31 @@ void UIManager::BigCBInit() {
     if (tier < 1 || tier > kTopTier) return;
     auto entry = static_cast<size_t>(tier - 1);
     if (entry < MainCBMoedl.size() && MainCBMoedl[entry]) MainCBMoedl[entry]->SetActive(true);
-    if (GameObject* picture = CastlePart("Tier/Picture"); picture && entry < MainCBMoedlImage.size())
+    if (GameObject* picture = CastlePart(castle_names::kTierPictureIn); picture && entry < MainCBMoedlImage.size())
         if (Image* image = picture->GetComponent<Image>()) image->sprite = MainCBMoedlImage[entry];
     ShowTierBonus(tier);
     if (tier == kTopTier) {
-        SetText(CastlePart("Tier/Requirements"), "highest level ");
-        SetText(CastlePart("Tier/Upgrade/Price"), std::string(kHighestLevel));
-        Rebind(CastlePart("Tier/Upgrade"), nullptr);
+        SetText(CastlePart(castle_names::kTierRequirementsIn), "highest level ");
+        SetText(CastlePart(castle_names::kTierPriceIn), std::string(kHighestLevel));
+        Rebind(CastlePart(castle_names::kTierUpgradeIn), nullptr);
         return;
     }
     const TierStep& step = kTierSteps[entry];
     std::string slots = std::to_string(step.slotLevel);
     std::string rows = std::to_string(step.rowLevel);
-    SetText(CastlePart("Tier/Requirements"), "turret:" + slots + "lvrampart:" + rows + "lvMP:" + rows + "lv");
-    SetText(CastlePart("Tier/Upgrade/Price"), std::to_string(step.price));
+    SetText(CastlePart(castle_names::kTierRequirementsIn), "turret:" + slots + "lvrampart:" + rows + "lvMP:" + rows + "lv");
+    SetText(CastlePart(castle_names::kTierPriceIn), std::to_string(step.price));
     Ref<UIManager> self(this);
-    Rebind(CastlePart("Tier/Upgrade"), [self, step] {
+    Rebind(CastlePart(castle_names::kTierUpgradeIn), [self, step] {
         if (self) self->RaiseTier(step);
     });
 }
 
 void UIManager::ShowTierBonus(int tier) {
     std::string bonus = Percent(tier);
-    SetText(CastlePart("Tier/Life"), "Upper limit of life+" + bonus);
-    SetText(CastlePart("Tier/Energy"), "Upper limit of energy+" + bonus);
-    SetText(CastlePart("Tier/Damage"), "Damage+" + bonus);
+    SetText(CastlePart(castle_names::kTierLifeIn), "Upper limit of life+" + bonus);
+    SetText(CastlePart(castle_names::kTierEnergyIn), "Upper limit of energy+" + bonus);
+    SetText(CastlePart(castle_names::kTierDamageIn), "Damage+" + bonus);
 }
 
 // The requirements are tested before the coins.
@@ -160,11 +167,11 @@ int UIManager::UnlockedSlots() {
 void UIManager::PTInit() {
     int slots = UnlockedSlots();
     PTLV = slots - 3;
-    SetText(CastlePart("Slots/Level"), "lv" + std::to_string(PTLV));
-    SetText(CastlePart("Slots/Buy/Price"),
+    SetText(CastlePart(castle_names::RowLevelIn(castle_names::kSlotsRow)), "lv" + std::to_string(PTLV));
+    SetText(CastlePart(castle_names::RowPriceIn(castle_names::kSlotsRow)),
             slots <= kLastSlotBought ? std::to_string(slots * kSlotPrice) : std::string(kHighestLevel));
     Ref<UIManager> self(this);
-    Rebind(CastlePart("Slots/Buy"), [self] {
+    Rebind(CastlePart(castle_names::RowBuyIn(castle_names::kSlotsRow)), [self] {
         if (self) self->BuySlot();
     });
 }
@@ -190,12 +197,11 @@ void UIManager::MFInit() { ShowRow(kEnergyRow); }
 void UIManager::ShowRow(const CastleRow& row) {
     int level = row.level.Get();
     this->*row.mirror = level;
-    std::string path(row.path);
-    SetText(CastlePart(path + "/Level"), "lv" + std::to_string(level));
-    SetText(CastlePart(path + "/Buy/Price"), std::to_string(row.PriceAt(level)));
+    SetText(CastlePart(castle_names::RowLevelIn(row.path)), "lv" + std::to_string(level));
+    SetText(CastlePart(castle_names::RowPriceIn(row.path)), std::to_string(row.PriceAt(level)));
     Ref<UIManager> self(this);
     const CastleRow* bought = &row;
-    Rebind(CastlePart(path + "/Buy"), [self, bought] {
+    Rebind(CastlePart(castle_names::RowBuyIn(row.path)), [self, bought] {
         if (self) self->BuyRow(*bought);
     });
 }
@@ -264,15 +270,15 @@ CardTexts TextsOf(int index) {
 void UIManager::ShowCard(int index) {
     SpellButton* spell = SpellAt(index);
     if (!spell) return;
-    std::string card = "Card" + std::to_string(index + 1) + "/";
+    const int card = index + 1;
     CardTexts texts = TextsOf(index);
-    SetText(MagicPart(card + "Level"), "Lv" + std::to_string(spell->Level()));
-    SetText(MagicPart(card + "Describe"), texts.describe);
-    SetText(MagicPart(card + "Effect"), texts.effect);
-    SetText(MagicPart(card + "Cost"), "Expend MP " + std::to_string(spell->Expend));
-    SetText(MagicPart(card + "Buy/Price"), std::to_string(spell->UpgradePrice()));
+    SetText(MagicPart(card_names::CardPartIn(card, menu_names::kLevel)), "Lv" + std::to_string(spell->Level()));
+    SetText(MagicPart(card_names::CardPartIn(card, card_names::kDescribe)), texts.describe);
+    SetText(MagicPart(card_names::CardPartIn(card, card_names::kEffect)), texts.effect);
+    SetText(MagicPart(card_names::CardPartIn(card, card_names::kCost)), "Expend MP " + std::to_string(spell->Expend));
+    SetText(MagicPart(castle_names::RowPriceIn(card_names::CardName(card))), std::to_string(spell->UpgradePrice()));
     Ref<UIManager> self(this);
-    Rebind(MagicPart(card + "Buy"), [self, index] {
+    Rebind(MagicPart(castle_names::RowBuyIn(card_names::CardName(card))), [self, index] {
         if (self) self->BuyCard(index);
     });
 }
@@ -297,7 +303,7 @@ Toggle* UIManager::TabToggle(int index) const {
     Image* menu = Main.get();
     if (!menu) return nullptr;
     Transform& tabs = menu->transform();
-    int child = kFirstTabChild + index;
+    int child = menu_names::kFirstTabChild + index;
     return child < tabs.childCount() ? tabs.GetChild(child).gameObject().GetComponent<Toggle>() : nullptr;
 }
 
@@ -313,7 +319,7 @@ void UIManager::ShowMP(std::string_view type) {
     SetFieldAttention(false);
     object.SetActive(true);
     for (int tab = 0; tab < 3; ++tab) {
-        if (kTabs[tab] != type) continue;
+        if (menu_names::kTabs[static_cast<size_t>(tab)] != type) continue;
         // The chosen tab first, so that at no moment are all three off.
         if (Toggle* chosen = TabToggle(tab)) chosen->SetIsOn(true);
         for (int other = 0; other < 3; ++other)
@@ -325,7 +331,7 @@ std::string UIManager::OpenTab() const {
     Image* menu = Main.get();
     if (!menu || !menu->gameObject().activeSelf()) return "";
     for (int tab = 0; tab < 3; ++tab)
-        if (Toggle* toggle = TabToggle(tab); toggle && toggle->isOn()) return std::string(kTabs[tab]);
+        if (Toggle* toggle = TabToggle(tab); toggle && toggle->isOn()) return std::string(menu_names::kTabs[static_cast<size_t>(tab)]);
     return "";
 }
 
@@ -344,8 +350,10 @@ void UIManager::ShowMessage(std::string_view message) {
     panel->SetActive(true);
     panel->SendMessage("MessageShown");  // one already showing starts its time again
     Transform& box = panel->transform();
-    if (box.childCount() == 0 || box.GetChild(0).childCount() == 0) return;
-    if (auto* line = box.GetChild(0).GetChild(0).gameObject().GetComponent<Text>()) line->text = std::string(message);
+    using namespace widgets::message;
+    if (box.childCount() <= kBoxChild || box.GetChild(kBoxChild).childCount() <= kLineChild) return;
+    if (auto* line = box.GetChild(kBoxChild).GetChild(kLineChild).gameObject().GetComponent<Text>())
+        line->text = std::string(message);
 }
 
 void UIManager::ShowBuyTaUI(GameObject& ga) {

@@ -6,7 +6,8 @@
 // one message ("Short Coins", "Unfulfilled terms") and changes nothing. The levels live
 // in the store; PTLV, CBLV and MFLV mirror them for the tier requirements.
 //
-// Layout it relies on (built in src/scenes/, listed in docs/interface.md):
+// Layout it relies on (built in src/scenes/, listed in docs/interface.md; the names and
+// child places are in names/MainMenuWidgets.h and names/BattleCanvasWidgets.h):
 // - `Main`'s object is the menu; its children 2, 3, 4 carry the tab toggles of "FYT"
 //   (turrets), "MF" (spells) and "CB" (castle).
 // - `Castle`'s first child holds "Tier" ("Picture", "Requirements", "Life", "Energy",
@@ -45,9 +46,6 @@ public:
         int price;
     };
     static constexpr TierStep kTierSteps[kTopTier - 1] = {{4, 10, 999}, {8, 20, 1999}, {10, 30, 2999}, {13, 40, 3999}};
-    // The tabs of the menu, in the order of its children 2, 3, 4.
-    static constexpr std::string_view kTabs[3] = {"FYT", "MF", "CB"};
-    static constexpr int kFirstTabChild = 2;
 
     static inline SceneInstance<UIManager> _Instance;
     // The main menu: its object is shown and hidden.

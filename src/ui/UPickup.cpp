@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "battle/GameManager.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -25,6 +27,10 @@
 #include "ui/UIManager.h"
 
 namespace {
+
+namespace panel_names = widgets::reinforce;
+namespace card_names = widgets::card;
+namespace bar_names = widgets::shop_bar;
 
 constexpr const char* kCellTag = "UCell";
 constexpr const char* kDepotTag = "Depot";
@@ -43,10 +49,9 @@ void SetText(GameObject* object, const std::string& text) {
     if (Text* label = TextOf(*object)) label->text = text;
 }
 
-// The card's level text, its second child.
 void SetCardLevel(GameObject& card, int level) {
-    if (card.transform().childCount() > 1)
-        SetText(&card.transform().GetChild(1).gameObject(), "lv" + std::to_string(level));
+    if (card.transform().childCount() > card_names::kLevelChild)
+        SetText(&card.transform().GetChild(card_names::kLevelChild).gameObject(), "lv" + std::to_string(level));
 }
 
 }  // namespace
@@ -87,8 +92,8 @@ void UPickup::TurretNum(std::int64_t unm) {
 GameObject* UPickup::SlotAt(const std::vector<ObjectRef>& places, int index) const {
     if (index < 0 || index >= static_cast<int>(places.size())) return nullptr;
     GameObject* place = places[static_cast<size_t>(index)].get();
-    if (!place || place->transform().childCount() == 0) return nullptr;
-    return &place->transform().GetChild(0).gameObject();
+    if (!place || place->transform().childCount() <= bar_names::kSlotChild) return nullptr;
+    return &place->transform().GetChild(bar_names::kSlotChild).gameObject();
 }
 
 GameObject* UPickup::FreeWarehouseSlot() const {
@@ -107,9 +112,10 @@ GameObject* UPickup::FreeCellSlot() const {
 GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& slot) {
     // New cards appear at the spawn point, UPickup's first child, then move to the slot.
     Transform& own = transform();
-    GameObject* spawn = own.childCount() > 0 ? &own.GetChild(0).gameObject() : &gameObject();
+    GameObject* spawn =
+        own.childCount() > bar_names::kNewCardChild ? &own.GetChild(bar_names::kNewCardChild).gameObject() : &gameObject();
     GameObject& card = Instantiate(instantiate, spawn->transform().position(), spawn->transform().rotation(), spawn);
-    card.SetName(std::to_string(ta + 1));
+    card.SetName(card_names::Name(ta + 1));
     if (Image* picture = card.GetComponent<Image>();
         picture && taimage >= 0 && taimage < static_cast<int>(_Sprite.size()))
         picture->sprite = _Sprite[static_cast<size_t>(taimage)];
@@ -124,8 +130,8 @@ GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& s
 }
 
 void UPickup::BindCardButton(GameObject& card, GameObject& ga, int taimage) {
-    if (card.transform().childCount() == 0) return;
-    Button* button = card.transform().GetChild(0).gameObject().GetComponent<Button>();
+    if (card.transform().childCount() <= card_names::kBadgeChild) return;
+    Button* button = card.transform().GetChild(card_names::kBadgeChild).gameObject().GetComponent<Button>();
     if (!button) return;
     Ref<UPickup> self(this);
     ObjectRef turret(&ga);
@@ -197,7 +203,7 @@ std::string UPickup::SlotOf(const GameObject& turret) const {
         for (int i = 0; i < count; ++i) {
             GameObject* slot = SlotAt(places, i);
             if (!slot || IsFree(*slot)) continue;
-            if (TurretOf(slot->transform().GetChild(0).gameObject()) == &turret) return word + std::to_string(i);
+            if (TurretOf(slot->transform().GetChild(bar_names::kCardChild).gameObject()) == &turret) return word + std::to_string(i);
         }
         return "";
     };
@@ -273,7 +279,7 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
     ObjectRef panel = Reinforce();
     if (!panel) return;
     panel->SetActive(true);
-    if (GameObject* picture = PanelPart(panel, "Info/Content/Picture"))
+    if (GameObject* picture = PanelPart(panel, panel_names::kPictureIn))
         if (Image* shown = picture->GetComponent<Image>();
             shown && image >= 0 && image < static_cast<int>(_Sprite.size()))
             shown->sprite = _Sprite[static_cast<size_t>(image)];
@@ -281,13 +287,13 @@ void UPickup::OnClick(GameObject& sender, int image, GameObject& ui) {
     Ref<UPickup> self(this);
     ObjectRef turret(&sender);
     ObjectRef card(&ui);
-    Rebind(panel, "Info/Close", [self] {
+    Rebind(panel, panel_names::kCloseIn, [self] {
         if (self) self->CloseInfo();
     });
-    Rebind(panel, "Info/Content/Upgrade", [self, turret, card] {
+    Rebind(panel, panel_names::kUpgradeIn, [self, turret, card] {
         if (self) self->Upgrade(turret, card);
     });
-    Rebind(panel, "Info/Content/Sell", [self, turret, card] {
+    Rebind(panel, panel_names::kSellIn, [self, turret, card] {
         if (self) self->Sell(turret, card);
     });
     Select(&sender);
@@ -300,11 +306,11 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, turret_levels::StoredLevel(ga.name()));
     if (!row) return GameManager::DebugLog(ga.name());
     ObjectRef panel = Reinforce();
-    SetText(PanelPart(panel, "Info/Content/Describe"), row->Describe);
-    SetText(PanelPart(panel, "Info/Content/Picture/Level"), "Lv " + std::to_string(row->LV));
-    SetText(PanelPart(panel, "Info/Content/Attack"), PlainNumber(row->Attack));
-    SetText(PanelPart(panel, "Info/Content/AttackSpeed"), PlainNumber(row->AttackSpeed));
-    SetText(PanelPart(panel, "Info/Content/Upgrade/Price"), std::to_string(row->Gold));
+    SetText(PanelPart(panel, panel_names::kDescribeIn), row->Describe);
+    SetText(PanelPart(panel, panel_names::kLevelIn), "Lv " + std::to_string(row->LV));
+    SetText(PanelPart(panel, panel_names::kAttackIn), PlainNumber(row->Attack));
+    SetText(PanelPart(panel, panel_names::kAttackSpeedIn), PlainNumber(row->AttackSpeed));
+    SetText(PanelPart(panel, panel_names::kUpgradePriceIn), std::to_string(row->Gold));
     LogSaleSum(kind, row->LV);
     SellCoin = SaleValueOf(ga);
     SetCardLevel(ui, row->LV);
@@ -352,13 +358,13 @@ void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
     Transform* slot = card->transform().parent();
     question_ = SaleQuestion{sender, ui, ObjectRef(slot ? &slot->gameObject() : nullptr),
                              turret_levels::StoredLevel(turret->name())};
-    if (GameObject* confirm = PanelPart(panel, "SellConfirm")) confirm->SetActive(true);
-    SetText(PanelPart(panel, "SellConfirm/Text"), "Sell " + std::to_string(SellCoin) + "Coin");
+    if (GameObject* confirm = PanelPart(panel, panel_names::kSellConfirm)) confirm->SetActive(true);
+    SetText(PanelPart(panel, panel_names::kSellTextIn), "Sell " + std::to_string(SellCoin) + "Coin");
     Ref<UPickup> self(this);
-    Rebind(panel, "SellConfirm/Confirm", [self, sender, ui] {
+    Rebind(panel, panel_names::kConfirmIn, [self, sender, ui] {
         if (self) self->ConfirmSale(sender, ui);
     });
-    Rebind(panel, "SellConfirm/Cancel", [self] {
+    Rebind(panel, panel_names::kCancelIn, [self] {
         if (self) self->CancelSale();
     });
     Audioman::PlayButtonSound();
@@ -374,7 +380,7 @@ void UPickup::LateUpdate() {
 }
 
 bool UPickup::QuestionStillFits() const {
-    const GameObject* shown = PanelPart(Reinforce(), "SellConfirm");
+    const GameObject* shown = PanelPart(Reinforce(), panel_names::kSellConfirm);
     const GameObject* turret = question_->turret.get();
     const GameObject* card = question_->card.get();
     if (!shown || !shown->activeInHierarchy() || !turret || !card) return false;
@@ -385,7 +391,7 @@ bool UPickup::QuestionStillFits() const {
 
 void UPickup::HideSaleQuestion() {
     question_.reset();
-    if (GameObject* confirm = PanelPart(Reinforce(), "SellConfirm")) confirm->SetActive(false);
+    if (GameObject* confirm = PanelPart(Reinforce(), panel_names::kSellConfirm)) confirm->SetActive(false);
 }
 
 // The sale is refused in the tutorial run and for the last turret under Gun, which in

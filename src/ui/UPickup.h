@@ -8,6 +8,7 @@
 //   holds at most one card, and "free" means it has no children.
 // - A card is a copy of `instantiate`: child 0 the button (clicks open the panel),
 //   child 1 the level text; it carries UDragMove.
+// The names and child places are in names/ShopBarWidgets.h and names/ReinforceWidgets.h.
 // - UIManager's `Reinforce` holds "Info" (with "Close" and "Content": "Picture" with
 //   its "Level" text, "Describe", "Attack", "AttackSpeed", "Upgrade" with its "Price"
 //   text, "Sell") and "SellConfirm" ("Text", "Confirm", "Cancel").

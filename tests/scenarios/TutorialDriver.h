@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../platform/player_mouse.h"
+#include "../ui/find_widget.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -46,7 +47,7 @@ public:
     static glm::vec2 CentreOf(const std::string& path) {
         GameObject* widget = GameObject::Find(path);
         auto centre = widget ? EventSystem::WidgetCenter(*widget) : std::nullopt;
-        EXPECT_TRUE(centre.has_value()) << "no widget shown at " << path;
+        EXPECT_TRUE(centre.has_value()) << (widget ? "not on screen: " + path : find_widget::NoWidgetAt(path));
         return centre.value_or(glm::vec2(-1.0f));
     }
 

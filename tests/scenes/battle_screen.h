@@ -2,7 +2,9 @@
 // and the labels' texts of one part of the screen.
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "../ui/find_widget.h"
 #include "../ui/upgrade_scene.h"
 #include "platform/Time.h"
 
@@ -17,17 +19,13 @@ protected:
         engine.input().ReleaseKey(key);
         engine.RunFrame(kDt);
     }
-    static GameObject& Find(const std::string& path) {
-        GameObject* found = GameObject::Find(path);
-        if (!found) ADD_FAILURE() << "no " << path;
-        return found ? *found : GameObject::Create("missing " + path);
-    }
+    static GameObject& Find(std::string_view path) { return find_widget::Widget(path); }
     static bool Shown(const std::string& path) {
         GameObject* found = GameObject::Find(path);
         return found && found->activeInHierarchy();
     }
     // The tint of a lit button (its own colours) against a dimmed one.
-    static bool Lit(const std::string& path) { return Find(path).GetComponent<Image>()->color == glm::vec4(1.0f); }
+    static bool Lit(std::string_view path) { return find_widget::Part<Image>(Find(path)).color == glm::vec4(1.0f); }
 };
 
 }  // namespace battle_screen

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "../platform/player_mouse.h"
+#include "../ui/find_widget.h"
+#include "names/SpellBarWidgets.h"
 #include "battle/GameManager.h"
 #include "battle/My.h"
 #include "platform/Engine.h"
@@ -113,16 +115,18 @@ protected:
         rect.SetAnchoredPosition(corner);
         button.AddComponent<Image>();
         button.AddComponent<Button>();
-        GameObject::Create("Mask", &button).AddComponent<Image>().raycastTarget = false;
-        GameObject& holder = GameObject::Create("Countdown", &button);
+        GameObject::Create(std::string(widgets::spell_bar::kMask), &button).AddComponent<Image>().raycastTarget = false;
+        GameObject& holder = GameObject::Create(std::string(widgets::spell_bar::kCountdown), &button);
         GameObject::Create("Number", &holder).AddComponent<Text>().raycastTarget = false;
         return button.AddComponent<Spell>();
     }
     static Image& Overlay(Component& spell) {
-        return *spell.gameObject().transform().GetChild(0).gameObject().GetComponent<Image>();
+        return find_widget::Part<Image>(find_widget::ChildOf(spell.gameObject(), widgets::spell_bar::kMaskChild));
     }
     static Text& Countdown(Component& spell) {
-        return *spell.gameObject().transform().GetChild(1).GetChild(0).gameObject().GetComponent<Text>();
+        using namespace widgets::spell_bar;
+        GameObject& holder = find_widget::ChildOf(spell.gameObject(), kCountdownChild);
+        return find_widget::Part<Text>(find_widget::ChildOf(holder, kCountdownTextChild));
     }
     static glm::vec2 CentreOf(Component& spell) {
         glm::vec3 centre = RectTransform::Of(spell.gameObject()).worldCenter();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "../platform/player_mouse.h"
+#include "../ui/find_widget.h"
+#include "names/TutorialWidgets.h"
 #include "battle/EnemyManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -42,13 +44,13 @@ protected:
     }
 
     void Frame(int frames = 1) { mouse.Wait(frames); }
-    void Click(const std::string& path) {
-        GameObject* widget = GameObject::Find(path);
-        ASSERT_NE(widget, nullptr) << path;
-        mouse.Click(*EventSystem::WidgetCenter(*widget));
+    void Click(std::string_view path) {
+        auto centre = EventSystem::WidgetCenter(find_widget::Widget(path));
+        ASSERT_TRUE(centre.has_value()) << path << " is not on screen";
+        mouse.Click(*centre);
     }
     // The first intro page keeps presses off the battle until it is turned.
-    static void PutTheIntroAway() { GameObject::Find("Canvas/Intro/Page0")->SetActive(false); }
+    static void PutTheIntroAway() { find_widget::Widget(widgets::tutorial::PagePath(0)).SetActive(false); }
     static bool Shown(const std::string& path) {
         GameObject* object = GameObject::Find(path);
         return object && object->activeInHierarchy();
@@ -81,10 +83,10 @@ TEST_F(TutorialSceneTest, TheStepsPointAtTheBattleControls) {
 // lies under the button.
 TEST_F(TutorialSceneTest, EveryPageTextEndsAboveItsButton) {
     auto bottomOf = [](const std::string& path) {
-        return RectTransform::Of(*GameObject::Find(path)).GetWorldCorners()[0].y;
+        return RectTransform::Of(find_widget::Widget(path)).GetWorldCorners()[0].y;
     };
     auto topOf = [](const std::string& path) {
-        return RectTransform::Of(*GameObject::Find(path)).GetWorldCorners()[1].y;
+        return RectTransform::Of(find_widget::Widget(path)).GetWorldCorners()[1].y;
     };
     for (int page = 0; page <= 3; ++page) {
         std::string card = "Canvas/Intro/Page" + std::to_string(page) + (page < 3 ? "/Card" : "");
@@ -134,11 +136,11 @@ TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
     novice->ShowNewMofa();
     Frame();
     EXPECT_FALSE(Shown("Canvas/FirstNewMoFa/Btn"));
-    EXPECT_TRUE(GameObject::Find("Canvas/FirstNewMoFa/Waiting")->GetComponent<Text>()->enabled());
+    EXPECT_TRUE(find_widget::Part<Text>(find_widget::Widget("Canvas/FirstNewMoFa/Waiting")).enabled());
     prefs::Energy.Set(60);
     Frame();
     EXPECT_TRUE(Shown("Canvas/FirstNewMoFa/Btn"));
-    EXPECT_FALSE(GameObject::Find("Canvas/FirstNewMoFa/Waiting")->GetComponent<Text>()->enabled());
+    EXPECT_FALSE(find_widget::Part<Text>(find_widget::Widget("Canvas/FirstNewMoFa/Waiting")).enabled());
 }
 
 // Levels pass in free play (the first pages put away), but Start waits for the last step.
@@ -149,7 +151,7 @@ TEST_F(TutorialSceneTest, StartComesOnlyWithTheLastStepAndLeadsToTheGame) {
     ASSERT_GT(EnemyManager::_Instance->LeveNum, first) << "the first level was not cleared in 90 s";
     Frame(60);
     EXPECT_FALSE(Shown("Canvas/Start"));
-    GameObject::Find("Canvas")->GetComponent<TutorialEnd>()->Finish();
+    find_widget::Part<TutorialEnd>(find_widget::Widget(widgets::tutorial::kCanvas)).Finish();
     Frame();
     EXPECT_TRUE(Shown("Canvas/Start"));
     Click("Canvas/Start");

@@ -3,6 +3,7 @@
 // Escape acting as the close control of the top-most open panel.
 #include <gtest/gtest.h>
 
+#include "names/ReinforceWidgets.h"
 #include "platform/Time.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/PanelClosing.h"
@@ -114,7 +115,7 @@ TEST_F(MenuAndClosingTest, EscapeAnswersTheSaleQuestionBeforeClosingTheInformati
     Click("Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn");
     Click("Canvasui/Reinforce/Info/Content/Sell");
     GameObject& info = *ui->Reinforce;
-    GameObject& question = *PartOf(ui->Reinforce, "SellConfirm");
+    GameObject& question = *PartOf(ui->Reinforce, widgets::reinforce::kSellConfirm);
     ASSERT_TRUE(question.activeSelf());
     Escape();
     EXPECT_FALSE(question.activeSelf()) << "kept, as the cancel button does";

@@ -39,9 +39,9 @@ protected:
     SaleQuestion() {
         prefs::Coin.Set(kCoins);
         ui->Reinforce->SetActive(true);
-        Reinforce("SellConfirm")->SetActive(true);
-        confirmAt = Centre(*Reinforce("SellConfirm/Confirm"));
-        Reinforce("SellConfirm")->SetActive(false);
+        Reinforce(widgets::reinforce::kSellConfirm)->SetActive(true);
+        confirmAt = Centre(*Reinforce(widgets::reinforce::kConfirmIn));
+        Reinforce(widgets::reinforce::kSellConfirm)->SetActive(false);
         ui->Reinforce->SetActive(false);
         Frame();
     }
@@ -70,13 +70,13 @@ protected:
     }
 
 public:
-    bool QuestionUp() const { return Reinforce("SellConfirm")->activeInHierarchy(); }
+    bool QuestionUp() const { return Reinforce(widgets::reinforce::kSellConfirm)->activeInHierarchy(); }
 
     // What the player does, by mouse and test keys.
     void Open(const GameObject& turret) { Click(Child(CardOf(turret), 0)); }
     void AskToSell(const GameObject& turret) {
         Open(turret);
-        Click(*Reinforce("Info/Content/Sell"));
+        Click(*Reinforce(widgets::reinforce::kSellIn));
         ASSERT_TRUE(QuestionUp());
     }
     // A click where Confirm lies: it does nothing once the question is hidden.
@@ -88,8 +88,8 @@ public:
         ASSERT_TRUE(QuestionUp());
         ClickConfirm();
     }
-    void Keep() { Click(*Reinforce("SellConfirm/Cancel")); }
-    void CloseThePanel() { Click(*Reinforce("Info/Close")); }
+    void Keep() { Click(*Reinforce(widgets::reinforce::kCancelIn)); }
+    void CloseThePanel() { Click(*Reinforce(widgets::reinforce::kCloseIn)); }
     void PressKey(KeyCode key) {
         engine.input().BeginFrame();
         engine.input().PressKey(key);

@@ -34,7 +34,7 @@ protected:
         return glm::length(glm::vec2(at.x, at.z));
     }
     static float RangeAt(int level) { return turret_levels::RowOf(1, level)->AttackRange; }
-    GameObject& UpgradeButton() { return *Reinforce("Info/Content/Upgrade"); }
+    GameObject& UpgradeButton() { return *Reinforce(widgets::reinforce::kUpgradeIn); }
 };
 
 TEST_F(TurretInsightTest, TheRingGrowsToTheNextLevelsRangeWhileThePointerIsOnTheUpgradeButton) {
@@ -44,13 +44,13 @@ TEST_F(TurretInsightTest, TheRingGrowsToTheNextLevelsRangeWhileThePointerIsOnThe
     Frame();
     EXPECT_NEAR(RingRadius(cannon), RangeAt(3), 1e-3f);
 
-    MoveTo(Centre(*Reinforce("Info/Content/Upgrade/Price")));  // on a part of the button
+    MoveTo(Centre(*Reinforce(widgets::reinforce::kUpgradePriceIn)));  // on a part of the button
     Frame();
     EXPECT_NEAR(RingRadius(cannon), RangeAt(4), 1e-3f);
     EXPECT_NEAR(cannon.GetComponent<CapsuleCollider>()->radius(), RangeAt(3), 1e-3f)
         << "the turret's range is untouched";
 
-    MoveTo(Centre(*Reinforce("Info/Content/Sell")));
+    MoveTo(Centre(*Reinforce(widgets::reinforce::kSellIn)));
     Frame();
     EXPECT_NEAR(RingRadius(cannon), RangeAt(3), 1e-3f);
 

@@ -133,23 +133,23 @@ TEST_F(InfoPanelTest, TheBadgeOpensThePanelWithTheLevelsStatisticsAndSaleValue) 
     GameObject& card = OpenCardOf(Turret("T12", 2), 1);
     EXPECT_TRUE(ui->Reinforce->activeSelf());
     EXPECT_EQ(UPickup::OpenPanel(), "Reinforce");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Describe")), "Cannon tower. Shoots the first enemy to enter its range.");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 2");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Attack")), "104");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/AttackSpeed")), "101");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Upgrade/Price")), "139");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kDescribeIn)), "Cannon tower. Shoots the first enemy to enter its range.");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 2");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackIn)), "104");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackSpeedIn)), "101");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kUpgradePriceIn)), "139");
     // 60 % of the prices of levels 1 and 2 (100 + 139), truncated.
     EXPECT_EQ(pickup->SellCoin, 143);
     EXPECT_EQ(TextOf(&Child(card, 1)), "lv2");
-    EXPECT_EQ(Reinforce("Info/Content/Picture")->GetComponent<Image>()->sprite, pictures::kTurrets[0]);
+    EXPECT_EQ(Reinforce(widgets::reinforce::kPictureIn)->GetComponent<Image>()->sprite, pictures::kTurrets[0]);
 }
 
 TEST_F(InfoPanelTest, FractionalStatisticsReadAsPlainDecimals) {
     const auto row = DataCtrl::Instance().LoadTTurretSpeedID(2);
     ASSERT_TRUE(row);
     OpenCardOf(Turret("T31", 2), 3);
-    EXPECT_EQ(std::stof(TextOf(Reinforce("Info/Content/AttackSpeed"))), row->AttackSpeed);
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Attack")).find('e'), std::string::npos);
+    EXPECT_EQ(std::stof(TextOf(Reinforce(widgets::reinforce::kAttackSpeedIn))), row->AttackSpeed);
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackIn)).find('e'), std::string::npos);
 }
 
 TEST_F(InfoPanelTest, ALevelPastTheTableShowsTheLastRow) {
@@ -157,9 +157,9 @@ TEST_F(InfoPanelTest, ALevelPastTheTableShowsTheLastRow) {
     ASSERT_TRUE(last);
     ASSERT_FALSE(DataCtrl::Instance().LoadBounceID(101));
     GameObject& card = OpenCardOf(Turret("T61", 250), 6);
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 100");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 100");
     EXPECT_EQ(TextOf(&Child(card, 1)), "lv100");
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Describe")), last->Describe);
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kDescribeIn)), last->Describe);
 }
 
 // Below 1 a stored level counts as 1 (told once, the store keeps it); past the table it
@@ -181,7 +181,7 @@ TEST_F(InfoPanelTest, HandEditedLevelsCountAsOneOrTheLastRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& card = OpenCardOf(Turret(c.name, c.stored), 1);
-        EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), c.panelLevel);
+        EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), c.panelLevel);
         EXPECT_EQ(TextOf(&Child(card, 1)), c.cardLevel);
         EXPECT_EQ(pickup->SellCoin, c.sellCoin);
         EXPECT_EQ(WarningsNaming(engine, c.name), c.warnings);
@@ -195,7 +195,7 @@ TEST_F(InfoPanelTest, ANameOfNoTurretKindKeepsThePanelsTexts) {
     GameObject& card = *CardIn(CellSlot(0));
     pickup->OnClick(odd, 0, card);
     EXPECT_TRUE(ui->Reinforce->activeSelf());
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 2");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 2");
     EXPECT_EQ(pickup->SellCoin, 143);
 }
 
@@ -205,11 +205,11 @@ TEST_F(InfoPanelTest, AStoredTurretIsUpgradedAndStaysStored) {
     GameObject& card = *CardIn(DepotSlot(0));
     Frame();
     Click(Child(card, 0));
-    Click(*Reinforce("Info/Content/Upgrade"));
+    Click(*Reinforce(widgets::reinforce::kUpgradeIn));
     UpgradeProbe& probe = *turret.GetComponent<UpgradeProbe>();
     EXPECT_EQ(probe.upgradedWhileActive, std::vector<bool>{true});
     EXPECT_FALSE(turret.activeSelf());
-    EXPECT_EQ(TextOf(Reinforce("Info/Content/Picture/Level")), "Lv 2");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 2");
     EXPECT_EQ(TextOf(&Child(card, 1)), "lv2");
 }
 
@@ -219,7 +219,7 @@ TEST_F(InfoPanelTest, TheRangeRingShowsWhileTheTurretIsSelected) {
     ring.SetActive(false);
     OpenCardOf(turret, 1);
     EXPECT_TRUE(ring.activeSelf());
-    Click(*Reinforce("Info/Close"));
+    Click(*Reinforce(widgets::reinforce::kCloseIn));
     EXPECT_FALSE(ring.activeSelf());
     EXPECT_FALSE(ui->Reinforce->activeSelf());
     EXPECT_EQ(prefs::InitClose.Get(), 1);
@@ -239,14 +239,14 @@ protected:
         card = &OpenCardOf(*sold, 1);
     }
     void Sell() {
-        Click(*Reinforce("Info/Content/Sell"));
-        Click(*Reinforce("SellConfirm/Confirm"));
+        Click(*Reinforce(widgets::reinforce::kSellIn));
+        Click(*Reinforce(widgets::reinforce::kConfirmIn));
         Frame();
     }
     // "Can't sell", the confirmation still open, nothing paid or removed.
     void ExpectRefused() {
         EXPECT_EQ(Message(), "Can't sell");
-        EXPECT_TRUE(Reinforce("SellConfirm")->activeSelf());
+        EXPECT_TRUE(Reinforce(widgets::reinforce::kSellConfirm)->activeSelf());
         EXPECT_EQ(prefs::Coin.Get(), 10);
         EXPECT_TRUE(ObjectRef(sold));
         EXPECT_TRUE(ObjectRef(card));
@@ -257,17 +257,17 @@ protected:
 };
 
 TEST_F(SaleTest, SellingPaysSixtyPercentAndRemovesTurretAndCard) {
-    Click(*Reinforce("Info/Content/Sell"));
-    EXPECT_EQ(TextOf(Reinforce("SellConfirm/Text")), "Sell 60Coin");
+    Click(*Reinforce(widgets::reinforce::kSellIn));
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kSellTextIn)), "Sell 60Coin");
     ObjectRef turret(sold), shown(card);
-    Click(*Reinforce("SellConfirm/Confirm"));
+    Click(*Reinforce(widgets::reinforce::kConfirmIn));
     Frame();
     EXPECT_EQ(prefs::Coin.Get(), 70);
     EXPECT_EQ(KavrelPlayerprefs::GetIntArray("T1"), std::vector<int32_t>{2});
     EXPECT_FALSE(turret);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(ui->Reinforce->activeSelf());
-    EXPECT_FALSE(Reinforce("SellConfirm")->activeSelf());
+    EXPECT_FALSE(Reinforce(widgets::reinforce::kSellConfirm)->activeSelf());
 }
 
 TEST_F(SaleTest, ASaleNearTheCoinLimitStopsAtIt) {
@@ -278,9 +278,9 @@ TEST_F(SaleTest, ASaleNearTheCoinLimitStopsAtIt) {
 }
 
 TEST_F(SaleTest, CancelKeepsTheTurret) {
-    Click(*Reinforce("Info/Content/Sell"));
-    Click(*Reinforce("SellConfirm/Cancel"));
-    EXPECT_FALSE(Reinforce("SellConfirm")->activeSelf());
+    Click(*Reinforce(widgets::reinforce::kSellIn));
+    Click(*Reinforce(widgets::reinforce::kCancelIn));
+    EXPECT_FALSE(Reinforce(widgets::reinforce::kSellConfirm)->activeSelf());
     EXPECT_TRUE(ui->Reinforce->activeSelf());
     EXPECT_EQ(prefs::Coin.Get(), 10);
 }

@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "../platform/player_mouse.h"
+#include "find_widget.h"
 #include "battle/GameManager.h"
 #include "config/DataCtrl.h"
+#include "names/BattleCanvasWidgets.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Message.h"
@@ -77,24 +81,27 @@ protected:
         return turret;
     }
 
-    GameObject& CellSlot(int i) const { return pickup->cells[static_cast<size_t>(i)]->transform().GetChild(0).gameObject(); }
+    GameObject& CellSlot(int i) const {
+        return find_widget::ChildOf(*pickup->cells.at(static_cast<size_t>(i)), widgets::shop_bar::kSlotChild);
+    }
     GameObject& DepotSlot(int i) const {
-        return pickup->warehouse[static_cast<size_t>(i)]->transform().GetChild(0).gameObject();
+        return find_widget::ChildOf(*pickup->warehouse.at(static_cast<size_t>(i)), widgets::shop_bar::kSlotChild);
     }
     // The card lying in a slot, or null.
     static GameObject* CardIn(const GameObject& slot) {
         return slot.transform().childCount() > 0 ? &slot.transform().GetChild(0).gameObject() : nullptr;
     }
-    static GameObject& Child(GameObject& object, int index) { return object.transform().GetChild(index).gameObject(); }
+    static GameObject& Child(GameObject& object, int index) { return find_widget::ChildOf(object, index); }
     static std::string TextOf(GameObject* object) {
         Text* label = object ? object->GetComponent<Text>() : nullptr;
         return label ? label->text : "<no text>";
     }
-    GameObject* Part(const ObjectRef& panel, const char* path) const {
-        Transform* part = panel->transform().Find(path);
-        return part ? &part->gameObject() : nullptr;
+    // A part of a panel, shown or not; a missing one fails the test with its path.
+    GameObject* Part(const ObjectRef& panel, std::string_view path) const {
+        if (!panel) find_widget::Missing(path);
+        return &find_widget::WidgetIn(*panel, path);
     }
-    GameObject* Reinforce(const char* path) const { return Part(ui->Reinforce, path); }
+    GameObject* Reinforce(std::string_view path) const { return Part(ui->Reinforce, path); }
 
     glm::vec2 Centre(GameObject& widget) {
         auto centre = EventSystem::WidgetCenter(widget);
@@ -117,7 +124,7 @@ protected:
     std::string Message() const {
         GameObject* panel = ui->NoCoin.get();
         if (!panel || !panel->activeSelf()) return "";
-        return TextOf(&Child(Child(*panel, 0), 0));
+        return TextOf(&Child(Child(*panel, widgets::message::kBoxChild), widgets::message::kLineChild));
     }
 };
 

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "../platform/player_mouse.h"
+#include "find_widget.h"
 #include "battle/GameManager.h"
+#include "names/BattleCanvasWidgets.h"
+#include "names/MainMenuWidgets.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -62,10 +65,9 @@ protected:
 
     void Frame(int frames = 1) { mouse.Wait(frames); }
     void ClickAt(glm::vec2 at) { mouse.Click(at); }
-    void Click(const std::string& path) {
-        GameObject* widget = GameObject::Find(path);
-        ASSERT_NE(widget, nullptr) << path;
-        auto centre = EventSystem::WidgetCenter(*widget);
+    void Click(std::string_view path) {
+        GameObject& widget = find_widget::Widget(path);
+        auto centre = EventSystem::WidgetCenter(widget);
         ASSERT_TRUE(centre.has_value()) << path << " is not on screen";
         ClickAt(*centre);
     }
@@ -76,9 +78,9 @@ protected:
         engine.RunFrame(kDt);
     }
     // Opens the menu with its button and picks a tab by its toggle.
-    void OpenTab(const std::string& tab) {
-        if (!MenuShown()) Click("Canvasui/MenuBtn");
-        Click("Canvasui/MainMenu/" + tab);
+    void OpenTab(std::string_view tab) {
+        if (!MenuShown()) Click(widgets::canvas::kMenuButtonPath);
+        Click(widgets::Under(widgets::main_menu::kMenuPath, tab));
     }
 
     bool MenuShown() const { return ui->Main && ui->Main->gameObject().activeSelf(); }
@@ -88,21 +90,25 @@ protected:
     }
     // A text of the scene shown now, by its path.
     static std::string TextAt(const std::string& path) { return TextOf(GameObject::Find(path), path); }
-    // A part of a panel, shown or not.
-    static GameObject* PartOf(const ObjectRef& panel, const std::string& path) {
-        Transform* part = panel ? panel->transform().Find(path) : nullptr;
-        return part ? &part->gameObject() : nullptr;
+    // A part of a panel, shown or not; a missing one fails the test with its path.
+    static GameObject* PartOf(const ObjectRef& panel, std::string_view path) {
+        if (!panel) find_widget::Missing(path);
+        return &find_widget::WidgetIn(*panel, path);
     }
-    std::string Castle(const std::string& part) const { return TextOf(PartOf(ui->Castle, "Box/" + part), part); }
+    std::string Castle(const std::string& part) const {
+        return TextOf(PartOf(ui->Castle, widgets::Under(widgets::main_menu::kBox, part)), part);
+    }
     std::string Card(int card, const std::string& part) const {
-        std::string path = "Box/Card" + std::to_string(card) + "/" + part;
+        std::string path = widgets::Under(widgets::main_menu::kBox, widgets::main_menu::spells::CardPartIn(card, part));
         return TextOf(PartOf(ui->Magic, path), path);
     }
     // The message on the message panel, "" while it is hidden.
     std::string Message() const {
         GameObject* panel = ui->NoCoin.get();
         if (!panel || !panel->activeSelf()) return "";
-        return panel->transform().GetChild(0).GetChild(0).gameObject().GetComponent<Text>()->text;
+        using namespace widgets::message;
+        GameObject& line = find_widget::ChildOf(find_widget::ChildOf(*panel, kBoxChild), kLineChild);
+        return find_widget::Part<Text>(line).text;
     }
     bool Logged(const std::string& text) {
         const auto& lines = engine.log().lines();
