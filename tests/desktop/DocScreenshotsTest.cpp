@@ -73,6 +73,16 @@ std::function<void()> With(std::function<void()> base, std::vector<std::pair<pre
 
 void FirstLaunch() {}
 
+// Level 3 with two cannons (levels 4 and 1) and a mortar of level 2: the turret panel's
+// picture.
+void TwoCannonsAndAMortar() {
+    Returning(3)();
+    PlayerPrefs::SetString(prefs::TurretKeys::Of(1, 0).list, "1|2");
+    PlayerPrefs::SetInt(prefs::TurretKeys::Of(1, 1).level, 4);
+    PlayerPrefs::SetString(prefs::TurretKeys::Of(2, 0).list, "1");
+    PlayerPrefs::SetInt(prefs::TurretKeys::Of(2, 1).level, 2);
+}
+
 void RegisterScenes(Engine& engine, const DocPicture& picture) {
     RegisterGameContent(engine);
     RegisterTurretShowcaseScenes(engine, 24);
@@ -163,6 +173,9 @@ TEST_F(DocScreenshotsTest, EachPictureIsWhatTheGameDrawsNow) {
         {"upgrades",
          With(Returning(1, 1), {{prefs::Coin, 12480}, {prefs::MyHPLV, 14}, {prefs::TurretNums, 9}, {prefs::MFLV, 12}}),
          "Shot", 2.0, "at 1 click Canvasui/MenuBtn\n"},
+        // The information panel of the level-4 cannon, the pointer on its upgrade button.
+        {"turret-panel", TwoCannonsAndAMortar, "Shot", 16.0,
+         "at 13 click Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn\nat 14 move 960 440\n"},
         // The boost step of a first launch's tutorial: everything dark but the first spell.
         {"tutorial", FirstLaunch, "GreenHand", 9.7,
          "at 1 click Canvas/Intro/Next\nat 2 click Canvas/Intro/Next\nat 3 click Canvas/Intro/Next\n"
