@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "config/ConfigError.h"
+#include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Store.h"
@@ -91,7 +92,7 @@ std::optional<float> GameTool::ParseFloat(std::string_view text) {
     if (body.size() != number.size() && !body.empty() && body.front() == '-') return std::nullopt;
     if (!IsDecimalFloat(body)) return std::nullopt;
     float value = 0.0f;
-    auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    auto [end, error] = number_text::FromChars(body.data(), body.data() + body.size(), value);
     if (error != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "config/GameTool.h"
+#include "platform/NumberText.h"
 #include "platform/Store.h"
 
 namespace {
@@ -67,7 +67,7 @@ std::string FormatInt(int32_t value) { return std::to_string(value); }
 // Shortest text that reads back as the same float.
 std::string FormatFloat(float value) {
     std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    auto result = number_text::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "names/ReinforceWidgets.h"
 #include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
+#include "platform/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -233,7 +233,7 @@ int KindOf(const std::string& turretName) {
 // Shortest text that reads back as the same number ("12.5", "10").
 std::string PlainNumber(float value) {
     std::array<char, 32> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    auto result = number_text::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 
