@@ -61,7 +61,13 @@ std::string FindDataFolder(const CommandLine& cl, const char* argv0) {
 // (after a message) when it cannot be used.
 bool OpenStore(Engine& engine, const CommandLine& cl) {
     if (cl.memoryStore) return true;
-    std::string path = cl.store.empty() ? DefaultStorePath() : cl.store;
+    std::string path = cl.store;
+    if (path.empty()) {
+        const StoreLocation where = DefaultStoreLocation();
+        if (!where.note.empty()) std::fprintf(stderr, "gatehold: %s\n", where.note.c_str());
+        if (where.path.empty()) return false;
+        path = where.path;
+    }
     try {
         if (cl.store.empty()) std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         engine.SetStore(std::make_unique<SettingsStore>(path, StoreAccess::TheRunOnly));
@@ -75,7 +81,7 @@ bool OpenStore(Engine& engine, const CommandLine& cl) {
 void AddRecordingReports(Engine& engine) {
     engine.AddReportField("sounds", [&engine] {
         auto* audio = dynamic_cast<RecordingAudio*>(&engine.audio());
-        return JsonNumber(audio ? static_cast<double>(audio->plays().size()) : 0.0);
+        return JsonNumber(audio ? static_cast<double>(audio->playCount()) : 0.0);
     });
     engine.AddReportField("host_requests", [&engine] {
         std::vector<std::string> items;
