@@ -24,17 +24,26 @@ inline constexpr bool kLoud = GATEHOLD_LOUD_CHECKS;
 // as an error (to standard error without one), the first time this place fails only.
 void Report(std::atomic<bool>& reportedHere, const std::string& message);
 
+// Report with the message `describe(subject)`, made only now: out of line, so a check
+// costs its caller a test and a branch, and no room for a text.
+template <typename Subject>
+[[gnu::cold, gnu::noinline]] void ReportAbout(std::atomic<bool>& reportedHere, std::string (*describe)(Subject),
+                                               Subject subject) {
+    Report(reportedHere, describe(subject));
+}
+
 }  // namespace engine_check
 
-// True when `condition` holds; otherwise reports the message (an expression only built on
-// failure) as engine_check::Report does and gives false, so the caller can skip:
-//   if (!ENGINE_EXPECT(engine, "Time used with no engine running")) return 0.0f;
-#define ENGINE_EXPECT(condition, message)                                                   \
-    (__builtin_expect(static_cast<bool>(condition), 1) ? true                               \
-                                  : (::engine_check::Report(                                \
-                                         []() -> std::atomic<bool>& {                       \
-                                             static std::atomic<bool> reportedHere{false};  \
-                                             return reportedHere;                           \
-                                         }(),                                               \
-                                         (message)),                                        \
-                                     false))
+// True when `condition` holds; otherwise reports describe(subject) once for this place (see
+// engine_check::Report) and gives false, so the caller can skip:
+//   if (!ENGINE_EXPECT(engine, NoEngine, "Time::deltaTime")) return 0.0f;
+#define ENGINE_EXPECT(condition, describe, subject)                                          \
+    (__builtin_expect(static_cast<bool>(condition), 1)                                       \
+         ? true                                                                              \
+         : (::engine_check::ReportAbout(                                                     \
+                []() -> std::atomic<bool>& {                                                 \
+                    static constinit std::atomic<bool> reportedHere{false};                  \
+                    return reportedHere;                                                     \
+                }(),                                                                         \
+                (describe), (subject)),                                                      \
+            false))

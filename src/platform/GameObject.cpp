@@ -138,8 +138,8 @@ void GameObject::BroadcastMessage(MessageId method, const MessageArg& arg, Recei
         engine_->MessageUnheard(*this, method);
 }
 
-std::string GameObject::AskedAfterDestruction(const char* what) const {
-    return std::string(what) + " asked of " + engine_->DescribeFreedObject(*this);
+std::string GameObject::AskedAfterDestruction(const GameObject* object) {
+    return "a component asked of " + object->engine_->DescribeFreedObject(*object);
 }
 
 ObjectRef::ObjectRef(const GameObject* object) : id_(object ? object->slot() : SlotId{}) {}

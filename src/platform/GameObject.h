@@ -89,7 +89,7 @@ private:
     // An object whose end-of-frame destruction has run (its memory not yet given back).
     bool gone() const { return slot_.generation == 0; }
     // The message of a component asked of a gone object.
-    std::string AskedAfterDestruction(const char* what) const;
+    static std::string AskedAfterDestruction(const GameObject* object);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
@@ -141,7 +141,7 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponent"))) return nullptr;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction, this)) return nullptr;
     for (const auto& c : components_)
         if (!c->destroyed_)
             if (auto* typed = dynamic_cast<T*>(c)) return typed;
@@ -151,7 +151,7 @@ T* GameObject::GetComponent() const {
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponents"))) return out;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction, this)) return out;
     for (const auto& c : components_)
         if (!c->destroyed_)
             if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
@@ -177,7 +177,7 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentInChildren"))) return nullptr;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction, this)) return nullptr;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
@@ -185,14 +185,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentsInChildren"))) return out;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction, this)) return out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
-    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction("GetComponentInParent"))) return nullptr;
+    if (!ENGINE_EXPECT(!gone(), AskedAfterDestruction, this)) return nullptr;
     for (const GameObject* o = this; o; o = o->transform_.parent_)
         if (auto* c = o->GetComponent<T>()) return c;
     return nullptr;

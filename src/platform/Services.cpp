@@ -9,19 +9,21 @@
 #include "platform/Engine.h"
 
 namespace {
+std::string NoEngine(const char* service) { return std::string(service) + " used with no engine running"; }
+
 // Runs `use` on the current engine; with none, reports the misuse and gives `fallback`.
 // A template per call site, so each service reports once.
 template <typename Use, typename Result = std::invoke_result_t<Use, Engine&>>
 Result WithEngine(const char* service, Use use, Result fallback = {}) {
     Engine* engine = Engine::IfRunning();
-    if (!ENGINE_EXPECT(engine, std::string(service) + " used with no engine running")) return fallback;
+    if (!ENGINE_EXPECT(engine, NoEngine, service)) return fallback;
     return use(*engine);
 }
 
 template <typename Use>
 void DoWithEngine(const char* service, Use use) {
     Engine* engine = Engine::IfRunning();
-    if (ENGINE_EXPECT(engine, std::string(service) + " used with no engine running")) use(*engine);
+    if (ENGINE_EXPECT(engine, NoEngine, service)) use(*engine);
 }
 }  // namespace
 

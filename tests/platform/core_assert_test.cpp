@@ -122,12 +122,12 @@ TEST(EngineChecks, AComponentAskedOfADestroyedObjectIsLoudOrLoggedAndNull) {
                 Engine engine;
                 destroyTurret(engine);
             },
-            "GetComponent asked of 'Barrel', destroyed by the call at .*core_assert_test.cpp:[0-9]+");
+            "a component asked of 'Barrel', destroyed by the call at .*core_assert_test.cpp:[0-9]+");
     } else {
         Engine engine;
         EXPECT_TRUE(destroyTurret(engine));
         ASSERT_EQ(engine.log().errors().size(), 1u);
-        EXPECT_NE(engine.log().errors()[0].find("GetComponent asked of 'Barrel'"), std::string::npos);
+        EXPECT_NE(engine.log().errors()[0].find("a component asked of 'Barrel'"), std::string::npos);
     }
 }
 
