@@ -83,11 +83,12 @@ void EnemyBase::Move() {
     if (move && Castle()) {
         FaceCamera();
         const glm::vec3 castle = Castle()->transform().position();
-        transform().LookAt(castle + glm::vec3(0.0f, YHight, 0.0f));
+        heading_.TurnToward(transform(), castle + glm::vec3(0.0f, YHight, 0.0f));
         const float distance = glm::distance(transform().position(), castle);
         ChooseWalkState(distance);
         // The step also runs in the frame of arrival, never past the castle.
         transform().Translate(glm::vec3(0.0f, 0.0f, std::min(speed * Time::deltaTime(), distance)), Space::Self);
+        heading_.Stepped(transform());
     }
     UpdateAnim();
 }

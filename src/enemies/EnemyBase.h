@@ -17,6 +17,7 @@
 
 #include <glm/glm.hpp>
 
+#include "enemies/WalkHeading.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -153,6 +154,8 @@ protected:
 private:
     // Where the animator was at the start, only to prefetch it: it may be gone since.
     const char* animatorAhead_ = nullptr;
+    // Turns toward the castle only when the walk starts or was disturbed.
+    WalkHeading heading_;
 
     void FaceCamera();
     void RunAttackTimer();

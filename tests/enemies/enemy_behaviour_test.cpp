@@ -54,6 +54,37 @@ TEST_F(EnemyBehaviourTest, WalksToTheCastleStopsAndAttacksInTheArrivalFrame) {
     EXPECT_FALSE(enemy.move);
 }
 
+// A walker keeps its heading while only its own steps move it; whatever else moves or
+// turns it, its parent or the castle, it faces the castle again on its next step.
+TEST_F(EnemyBehaviourTest, AWalkDisturbedAnyWayTurnsBackToTheCastle) {
+    struct Disturbance {
+        const char* what;
+        std::function<void(GameObject& enemy, GameObject& holder)> make;
+    };
+    const std::vector<Disturbance> disturbances = {
+        {"castle moved", [this](GameObject&, GameObject&) { castle->transform().SetPosition({6.0f, 0.0f, 0.0f}); }},
+        {"enemy pushed", [](GameObject& e, GameObject&) { e.transform().SetPosition({-5.0f, 0.0f, 12.0f}); }},
+        {"enemy turned", [](GameObject& e, GameObject&) { e.transform().SetEulerAngles({0.0f, 90.0f, 0.0f}); }},
+        {"holder turned", [](GameObject&, GameObject& h) { h.transform().SetEulerAngles({0.0f, 40.0f, 0.0f}); }},
+        {"holder moved", [](GameObject&, GameObject& h) { h.transform().SetPosition({7.0f, 0.0f, 0.0f}); }},
+    };
+    for (const Disturbance& disturbance : disturbances) {
+        SCOPED_TRACE(disturbance.what);
+        castle->transform().SetPosition(glm::vec3(0.0f));
+        GameObject& holder = GameObject::Create("Enemies");
+        holder.transform().SetPosition({4.0f, 0.0f, 0.0f});
+        Enemy& enemy = Spawn<Enemy>({0.0f, 0.0f, 20.0f});
+        enemy.transform().SetParent(&holder.transform(), true);
+        Step(10);
+        disturbance.make(enemy.gameObject(), holder);
+        Step();
+        const glm::vec3 toCastle = castle->transform().position() - enemy.transform().position();
+        EXPECT_GT(glm::dot(enemy.transform().forward(), glm::normalize(toCastle)), 0.99999f);
+        Destroy(&holder);
+        Step();
+    }
+}
+
 TEST_F(EnemyBehaviourTest, StrengthFactorMultipliesHitPointsAndDamageBeforeTheStart) {
     Enemy& enemy = Spawn<Enemy>({0.0f, 0.0f, 10.0f}, {}, 3.0f);
     EXPECT_FLOAT_EQ(enemy.hp, 450.0f);
