@@ -10,6 +10,35 @@ namespace {
 constexpr std::string_view kNumberMark = "{}";
 
 // The map's key of an entry for one label's name.
+// What keeps the table whole, checked as it is compiled: every text has its Chinese, the
+// same number of marks in both languages, and no English text (for the same labels) is
+// given two different Chinese ones.
+constexpr size_t MarksIn(std::string_view text) {
+    size_t marks = 0;
+    for (size_t at = text.find(kNumberMark); at != std::string_view::npos; at = text.find(kNumberMark, at + 1)) ++marks;
+    return marks;
+}
+
+constexpr bool EveryTextHasItsChinese() {
+    for (texts::TextList group : texts::kAllGroups)
+        for (const texts::GameText* text : group)
+            if (text->english.empty() || text->chinese.empty() || MarksIn(text->english) != MarksIn(text->chinese))
+                return false;
+    return true;
+}
+
+constexpr bool NoTextHasTwoChinese() {
+    for (texts::TextList group : texts::kAllGroups)
+        for (const texts::GameText* a : group)
+            for (texts::TextList other : texts::kAllGroups)
+                for (const texts::GameText* b : other)
+                    if (a->english == b->english && a->label == b->label && a->chinese != b->chinese) return false;
+    return true;
+}
+
+static_assert(EveryTextHasItsChinese(), "a text in names/Texts.h lacks its Chinese or one of its numbers");
+static_assert(NoTextHasTwoChinese(), "an English text in names/Texts.h has two Chinese ones: give one a label");
+
 std::string ForLabel(std::string_view label, std::string_view english) {
     return std::string(label) + '\x1f' + std::string(english);
 }
@@ -61,9 +90,10 @@ std::string FillNumbers(std::string_view chinese, const std::vector<std::string_
 }  // namespace
 
 TextTable::TextTable() {
-    for (const TextEntry& entry : ChineseTexts())
-        chinese_.emplace(entry.label.empty() ? std::string(entry.english) : ForLabel(entry.label, entry.english),
-                         entry.chinese);
+    for (texts::TextList group : texts::kAllGroups)
+        for (const texts::GameText* text : group)
+            chinese_.emplace(text->label.empty() ? std::string(text->english) : ForLabel(text->label, text->english),
+                             text->chinese);
 }
 
 TextTable& TextTable::Current() { return Engine::Current().System<TextTable>(); }

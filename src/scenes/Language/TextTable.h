@@ -1,38 +1,27 @@
-// The interface's texts in the player's language. The game writes every text in English;
-// the table gives the Chinese text for each, keyed by the English text, and a Translated
-// component on each label (ui_kit puts one on every label it makes) shows the label's
-// text in the chosen language. Numbers in a text stand for themselves: "Level 12" is
-// found under "Level {}", whose Chinese "第{}关" gets the 12 back, so a text made with
-// numbers needs one entry. A text without an entry shows as written. Where one English
-// text needs two Chinese ones, an entry can name the label it is for (the label object's
-// name); it goes before the entry for every other label.
+// The interface's texts in the player's language. The game writes every text in English,
+// through the constants of names/Texts.h, each declared with its Chinese; the table is
+// made from those declarations, keyed by the English, and a Translated component on each
+// label (ui_kit puts one on every label it makes) shows the label's text in the chosen
+// language. Numbers in a text stand for themselves: "Level 12" is found under "Level {}",
+// whose Chinese "第{}关" gets the 12 back, so a text made with numbers needs one entry. A
+// text without an entry shows as written. Where one English text needs two Chinese ones,
+// an entry names the label it is for (the label object's name); it goes before the entry
+// for every other label.
 //
 // English is the default and shows every text exactly as the game writes it, those it
-// writes in Chinese ("金币不足") included. A panel joins by adding its texts to the
-// entries in ChineseTexts.cpp.
+// writes in Chinese ("金币不足") included.
 #pragma once
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "names/Texts.h"
 #include "platform/EngineSystem.h"
 
 class StoreTable;
 
 enum class Language { English, Chinese };
-
-// One text of the interface: the English key (numbers written "{}"), its Chinese, and
-// the name of the only labels it is for (empty: every label).
-struct TextEntry {
-    std::string_view english;
-    std::string_view chinese;
-    std::string_view label = {};
-};
-
-// Every Chinese text of the game's interface.
-std::span<const TextEntry> ChineseTexts();
 
 // The language of an engine, kept in the settings table under "language" ("en" or "zh";
 // any other value reads as English, with one warning). Made on first use.
