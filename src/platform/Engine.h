@@ -50,7 +50,7 @@ public:
     // The current engine, or null.
     static Engine* IfRunning();
 
-    // Runs one frame of `unscaledDt` seconds (see the frame order in DESIGN.md).
+    // Runs one frame of `unscaledDt` seconds (the frame order: docs/engine.md, "The frame").
     void RunFrame(float unscaledDt);
     // Builds the named scene now (first scene of a run); false when unknown.
     bool LoadSceneNow(std::string_view name);
