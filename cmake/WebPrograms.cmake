@@ -1,12 +1,25 @@
+# The browser's storage under the store, for every program that links the engine (under
+# Node there is no storage: those programs keep their settings in memory).
+set(WEB_STORAGE_LIBRARY ${CMAKE_SOURCE_DIR}/src/platform/web/WebStorage.js)
+target_link_options(gatehold_platform INTERFACE "SHELL:--js-library ${WEB_STORAGE_LIBRARY}")
+set_property(TARGET gatehold_platform APPEND PROPERTY INTERFACE_LINK_DEPENDS ${WEB_STORAGE_LIBRARY})
+
 # The page (build-web/page/): the browser program game.js with game.wasm and the data
 # package game.data, and the page's own files from web/. Serve that folder and open it.
 file(GLOB WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 list(FILTER WEB_FRONT_END_SOURCES EXCLUDE REGEX "/WebStore\\.cpp$")
 add_library(gatehold_web STATIC ${WEB_FRONT_END_SOURCES})
 target_link_libraries(gatehold_web PUBLIC gatehold_platform)
+# The front end's JavaScript: what it asks of the page, and its sound.
+file(GLOB WEB_FRONT_END_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.js)
+list(REMOVE_ITEM WEB_FRONT_END_LIBRARIES ${WEB_STORAGE_LIBRARY})
+foreach(library ${WEB_FRONT_END_LIBRARIES})
+  target_link_options(gatehold_web INTERFACE "SHELL:--js-library ${library}")
+endforeach()
+set_property(TARGET gatehold_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${WEB_FRONT_END_LIBRARIES})
 
 set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
-add_executable(gatehold_page ${CMAKE_SOURCE_DIR}/web/BrowserMain.cpp)
+add_executable(gatehold_page ${CMAKE_SOURCE_DIR}/web/BrowserMain.cpp ${CMAKE_SOURCE_DIR}/web/WebHost.cpp)
 target_link_libraries(gatehold_page PRIVATE gatehold_game gatehold_web)
 set_target_properties(gatehold_page PROPERTIES OUTPUT_NAME game RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR})
 target_link_options(gatehold_page PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
@@ -41,7 +54,15 @@ if(EXISTS ${WEB_GTEST_DIR}/src/gtest-all.cc)
   target_include_directories(web_gtest SYSTEM PUBLIC ${WEB_GTEST_DIR}/include PRIVATE ${WEB_GTEST_DIR})
   file(GLOB WEB_PLATFORM_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/*.cpp)
   list(FILTER WEB_PLATFORM_TESTS EXCLUDE REGEX "/(core_store[a-z_]*|core_frontend|core_assert)_test\\.cpp$")
-  add_executable(test_platform_web ${WEB_PLATFORM_TESTS})
+  # tests/web/*.cc: checks of the browser build's own parts (its store), which only this
+  # program can hold.
+  file(GLOB WEB_FRONT_END_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/*.cc)
+  add_executable(test_platform_web ${WEB_PLATFORM_TESTS} ${WEB_FRONT_END_TESTS})
+  # The tests reach into their JavaScript storage with EM_ASM, whose arguments are $0, $1...
+  set_source_files_properties(${WEB_FRONT_END_TESTS} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
+  set(web_test_storage ${CMAKE_SOURCE_DIR}/tests/web/web_store_storage.js)
+  target_link_options(test_platform_web PRIVATE "SHELL:--pre-js ${web_test_storage}")
+  set_property(TARGET test_platform_web APPEND PROPERTY LINK_DEPENDS ${web_test_storage})
   target_link_libraries(test_platform_web PRIVATE gatehold_platform web_gtest)
   target_compile_definitions(test_platform_web PRIVATE GATEHOLD_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   gatehold_node_program(test_platform_web)

@@ -1,5 +1,5 @@
-// The page around the game: a loading bar while the program and its data come, and a
-// message when the game cannot start.
+// The page around the game: its claim on the saved progress, a loading bar while the
+// program and its data come, and a message when the game cannot start.
 "use strict";
 
 var Module = (function () {
@@ -9,9 +9,23 @@ var Module = (function () {
     var message = document.getElementById("message");
     message.textContent = text;
     message.hidden = false;
+    document.getElementById("loading").hidden = true;
   }
   return {
     canvas: document.getElementById("canvas"),
+    // The store's claims, by store name, as the game's store reads them: "held" by this
+    // tab, "taken" by another, or none where the browser has no Web Locks.
+    storeClaims: {},
+    showMessage: showMessage,
+    // The game's simulated advert ({title, note, countdown}) over the canvas, or none.
+    showAdvert: function (advert) {
+      var box = document.getElementById("advert");
+      box.hidden = !advert;
+      if (!advert) return;
+      box.querySelector(".title").textContent = advert.title;
+      box.querySelector(".note").textContent = advert.note;
+      box.querySelector(".countdown").textContent = advert.countdown;
+    },
     // Emscripten counts what it still waits for (the program, the data package).
     monitorRunDependencies: function (left) {
       waiting = Math.max(waiting, left);
@@ -33,4 +47,25 @@ var Module = (function () {
       else console.error(text);
     },
   };
+})();
+
+// A tab claims the saved progress for as long as it is open, and the browser lets go of
+// the claim however the tab ends (closed, reloaded, crashed), so a second tab is told
+// at once and no stale claim outlives its tab. A heartbeat entry in the storage would
+// keep writing and, after a crash, refuse the next tab until it went stale. The claim
+// is settled before the game starts, as the game's store reads it at once.
+(function () {
+  var storeName = "gatehold";
+  function startGame() {
+    var script = document.createElement("script");
+    script.src = "game.js";
+    document.body.appendChild(script);
+  }
+  if (!navigator.locks) return startGame();
+  navigator.locks.request("gatehold-store:" + storeName, { ifAvailable: true }, function (lock) {
+    Module.storeClaims[storeName] = lock ? "held" : "taken";
+    startGame();
+    // Held until the tab goes.
+    return lock ? new Promise(function () {}) : undefined;
+  });
 })();

@@ -5,7 +5,8 @@
 // change the copy at once and are committed once per frame, only for keys whose value
 // changed. A file that cannot be used is an error and keeps its bytes. Another program's
 // lock on the database never stalls a frame: the changes wait for a later commit. The
-// write-ahead log is checkpointed early, so saving needs little free disk.
+// write-ahead log is checkpointed early, so saving needs little free disk. The browser
+// build keeps the same tables in the page's localStorage (platform/web/WebStore.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -73,9 +74,10 @@ private:
 // takes the file for its whole run, and a second game asking for it is refused.
 enum class StoreAccess { Shared, TheRunOnly };
 
-// Why changes wait unsaved: nothing, a full disk, another program's lock, or the
-// database refusing them (a read-only file, a damaged disk, a rule someone added).
-enum class SaveProblem { None, DiskFull, Locked, Refused };
+// Why changes wait unsaved: nothing, a full disk, another program's lock, the database
+// refusing them (a read-only file, a damaged disk, a rule someone added), or, in the
+// browser, its storage refusing them (full, or kept from the page).
+enum class SaveProblem { None, DiskFull, Locked, Refused, StorageRefused };
 
 class SettingsStore {
 public:

@@ -12,6 +12,8 @@ const char* SaveNotice::TextOf(SaveProblem problem) {
             return "Progress not saved: another program holds the save file. Trying again";
         case SaveProblem::Refused:
             return "Progress not saved: the save file refuses it. Trying again";
+        case SaveProblem::StorageRefused:
+            return "Progress not saved: the browser's storage refuses it. Trying again";
         case SaveProblem::None:
             break;
     }

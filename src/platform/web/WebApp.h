@@ -1,15 +1,23 @@
 // The browser front end: runs the engine once per animation frame of the page and draws
 // into the page's canvas with WebGL 2. The canvas follows its size on the page at the
-// device's pixel ratio. For now a frame shows only the clear colour of the scene's camera;
-// the world and the interface come once the desktop's drawing code is shared.
+// device's pixel ratio; the page's pointer, touch, keys and wheel reach the engine's
+// input; sound plays through Web Audio once the player first presses or taps; a hidden
+// tab stops the game's frames and its sound. For now a frame shows only the clear colour
+// of the scene's camera; the world and the interface come once the desktop's drawing
+// code is shared. The page can read the game's state as JSON (Module.gateholdStatus()).
 #pragma once
+#include <memory>
 #include <string>
 
+#include "platform/PlayerSettings.h"
+#include "platform/web/WebInput.h"
+
 class Engine;
+class WebAudio;
 
 class WebApp {
 public:
-    // `canvas`: the CSS selector of the page's canvas.
+    // `canvas`: the CSS selector of the page's canvas. Gives the engine its Web Audio back end.
     WebApp(Engine& engine, std::string canvas);
     ~WebApp();
     WebApp(const WebApp&) = delete;
@@ -20,16 +28,31 @@ public:
     // as long as the page.
     bool Start();
 
+    // The state a test of the page reads: the scene, the screen, the sound, the latest
+    // touches and keys the engine took in.
+    const std::string& Status();
+
 private:
     static void FrameOf(void* app);
     void Frame();
     void FollowCanvasSize();
     void Draw();
+    void NoteInput();
     static void TellPageOfFirstFrame();
+    static int OnVisibility(int type, const struct EmscriptenVisibilityChangeEvent* event, void* self);
+    void SetHidden(bool hidden);
 
     Engine& engine_;
     std::string canvas_;
+    WebAudio* audio_;  // the engine's back end, kept by the engine
+    std::unique_ptr<WebInput> input_;
+    SettingsFollower settings_;
     int context_ = 0;  // the WebGL context's handle
     double lastFrameMs_ = 0.0;
     bool drewFrame_ = false;
+    bool hidden_ = false;
+    bool pausedBeforeHiding_ = false;
+    long frames_ = 0;
+    std::string seen_;    // the latest frames' touches and keys, as JSON array items
+    std::string status_;  // the last status handed to the page
 };
