@@ -3,83 +3,116 @@
 // Escape acting as the close control of the top-most open panel.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "names/EndPanelWidgets.h"
+#include "names/PurchaseWidgets.h"
 #include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/Time.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/PanelClosing.h"
+#include "turrets/TurretLevels.h"
 #include "ui/UPickup.h"
 #include "upgrade_scene.h"
 
 namespace upgrade_test {
 namespace {
 
+namespace main_menu = widgets::main_menu;
+using widgets::Under;
+
 class MenuAndClosingTest : public UpgradeScene {
 protected:
     MenuAndClosingTest() { Open({{"Coin", 0}}); }
     static bool Shown(const ObjectRef& panel) { return panel && panel->activeSelf(); }
     bool FieldHasAttention() const { return AndroidTouch::_Instance->UIBool; }
-    bool PageShown(const char* page) const {
+    bool PageShown(std::string_view page) const {
         Transform* found = ui->Main->transform().Find(page);
         return found && found->gameObject().activeSelf();
+    }
+    // A part of the tile of turret kind 1..6 on the turrets page.
+    static std::string Tile(int kind, std::string_view part) {
+        const std::string box = Under(main_menu::PagePath(main_menu::kTurretsPage), main_menu::kBox);
+        return Under(Under(box, main_menu::turrets::KindName(kind)), part);
+    }
+    static std::string FirstCellBadge() {
+        return widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1);
     }
 };
 
 TEST_F(MenuAndClosingTest, TheMenuButtonOpensTheMenuOnTheCastleTabThenWhereThePlayerLeftIt) {
-    Click("Canvasui/MenuBtn");
+    Click(widgets::canvas::kMenuButtonPath);
     EXPECT_TRUE(MenuShown());
-    EXPECT_EQ(ui->OpenTab(), "CB");
+    EXPECT_EQ(ui->OpenTab(), main_menu::kCastleTab);
     EXPECT_FALSE(FieldHasAttention());
-    Click("Canvasui/MainMenu/MF");
-    EXPECT_EQ(ui->OpenTab(), "MF");
-    EXPECT_TRUE(PageShown("Magic"));
-    EXPECT_FALSE(PageShown("Castle"));
-    Click("Canvasui/MainMenu/MF");
-    EXPECT_EQ(ui->OpenTab(), "MF") << "a click on the open tab keeps it open";
-    EXPECT_TRUE(PageShown("Magic"));
-    Click("Canvasui/MainMenu/Magic/Close");
+    Click(main_menu::kSpellsTabPath);
+    EXPECT_EQ(ui->OpenTab(), main_menu::kSpellsTab);
+    EXPECT_TRUE(PageShown(main_menu::kSpellsPage));
+    EXPECT_FALSE(PageShown(main_menu::kCastlePage));
+    Click(main_menu::kSpellsTabPath);
+    EXPECT_EQ(ui->OpenTab(), main_menu::kSpellsTab) << "a click on the open tab keeps it open";
+    EXPECT_TRUE(PageShown(main_menu::kSpellsPage));
+    Click(main_menu::PageClosePath(main_menu::kSpellsPage));
     EXPECT_FALSE(MenuShown());
     EXPECT_EQ(ui->OpenTab(), "");
     EXPECT_TRUE(FieldHasAttention());
-    Click("Canvasui/MenuBtn");
-    EXPECT_EQ(ui->OpenTab(), "MF");
+    Click(widgets::canvas::kMenuButtonPath);
+    EXPECT_EQ(ui->OpenTab(), main_menu::kSpellsTab);
 }
 
 TEST_F(MenuAndClosingTest, ShowMPOpensOnItsTabAndASecondCallClosesInsteadOfSwitching) {
-    ui->ShowMP("FYT");
-    EXPECT_EQ(ui->OpenTab(), "FYT");
-    EXPECT_TRUE(PageShown("Turrets"));
-    EXPECT_FALSE(PageShown("Castle"));
-    ui->ShowMP("MF");
+    ui->ShowMP(main_menu::kTurretsTab);
+    EXPECT_EQ(ui->OpenTab(), main_menu::kTurretsTab);
+    EXPECT_TRUE(PageShown(main_menu::kTurretsPage));
+    EXPECT_FALSE(PageShown(main_menu::kCastlePage));
+    ui->ShowMP(main_menu::kSpellsTab);
     EXPECT_FALSE(MenuShown());
     EXPECT_TRUE(FieldHasAttention());
-    ui->ShowMP("CB");
-    EXPECT_EQ(ui->OpenTab(), "CB");
-    EXPECT_TRUE(PageShown("Castle"));
-    EXPECT_FALSE(PageShown("Turrets"));
+    ui->ShowMP(main_menu::kCastleTab);
+    EXPECT_EQ(ui->OpenTab(), main_menu::kCastleTab);
+    EXPECT_TRUE(PageShown(main_menu::kCastlePage));
+    EXPECT_FALSE(PageShown(main_menu::kTurretsPage));
 }
 
 TEST_F(MenuAndClosingTest, AClickOutsideTheMenuLeavesItOpen) {
-    Click("Canvasui/MenuBtn");
+    Click(widgets::canvas::kMenuButtonPath);
     ClickAt({20, 20});
     EXPECT_TRUE(MenuShown());
     EXPECT_EQ(prefs::Coin.Get(), 0);
 }
 
+// A number of the turret tiles as printf's "%g" or "%.1f" writes it.
+std::string Printed(const char* format, double value) {
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text.data();
+}
+
 TEST_F(MenuAndClosingTest, TheTurretsTabShowsEachKindFromItsTableAndTheOwnedCount) {
     PlayerPrefs::SetString("T3", "1|2");
-    OpenTab("FYT");
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind3/Owned"), "Owned: 2");
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind1/Owned"), "Owned: 0");
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind1/Damage"), "Damage 90") << "Tower.csv, level 1";
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind1/FireRate"), "1.0 shots/s");
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind1/Range"), "Range 12");
-    EXPECT_EQ(TextAt("Canvasui/MainMenu/Turrets/Box/Kind2/Price"), "400");
+    OpenTab(main_menu::kTurretsTab);
+    EXPECT_EQ(TextAt(Tile(3, "Owned")), "Owned: 2");
+    EXPECT_EQ(TextAt(Tile(1, "Owned")), "Owned: 0");
+    for (int kind : {1, 6}) {
+        SCOPED_TRACE(kind);
+        const std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(TextAt(Tile(kind, "Describe")), row->Describe);
+        EXPECT_EQ(TextAt(Tile(kind, "Damage")), "Damage " + Printed("%g", row->Attack));
+        EXPECT_EQ(TextAt(Tile(kind, "FireRate")), Printed("%.1f", row->AttackSpeed / 100.0) + " shots/s");
+        EXPECT_EQ(TextAt(Tile(kind, "Range")), "Range " + Printed("%g", row->AttackRange));
+    }
+    EXPECT_EQ(TextAt(Tile(2, main_menu::kPrice)), "400") << "the purchase panel's price";
 }
 
 TEST_F(MenuAndClosingTest, ThePurchasePanelClosesOnAClickOutsideItsBoxButNotInsideIt) {
-    Click("Canvasui/ShopBar/Cells/Cell1/Slot");
+    Click(widgets::shop_bar::CellSlotPath(1));
     ASSERT_TRUE(Shown(ui->Purchase));
-    Click("Canvasui/Purchase/Box/Title");
+    Click(Under(widgets::purchase::kBoxPath, "Title"));
     EXPECT_TRUE(Shown(ui->Purchase));
     ClickAt({640, 60});
     EXPECT_FALSE(Shown(ui->Purchase));
@@ -88,8 +121,8 @@ TEST_F(MenuAndClosingTest, ThePurchasePanelClosesOnAClickOutsideItsBoxButNotInsi
 // Purchase panel, then its refusal on the message panel over it: Escape closes the
 // message first, then the purchase panel, then does nothing.
 TEST_F(MenuAndClosingTest, EscapeClosesTheTopMostOpenPanelFirst) {
-    Click("Canvasui/ShopBar/Cells/Cell1/Slot");
-    Click("Canvasui/Purchase/Box/Buy1");
+    Click(widgets::shop_bar::CellSlotPath(1));
+    Click(widgets::purchase::BuyPath(1));
     ASSERT_EQ(Message(), "金币不足");
     Escape();
     EXPECT_EQ(Message(), "");
@@ -102,7 +135,7 @@ TEST_F(MenuAndClosingTest, EscapeClosesTheTopMostOpenPanelFirst) {
 }
 
 TEST_F(MenuAndClosingTest, EscapeClosesTheMenuThroughShowMPAndGivesTheFieldBack) {
-    OpenTab("FYT");
+    OpenTab(main_menu::kTurretsTab);
     Escape();
     EXPECT_FALSE(MenuShown());
     EXPECT_TRUE(FieldHasAttention());
@@ -112,8 +145,8 @@ TEST_F(MenuAndClosingTest, EscapeAnswersTheSaleQuestionBeforeClosingTheInformati
     PlayerPrefs::SetString("T1", "1");
     PlayerPrefs::SetInt("T1Name", 1);
     Reload();
-    Click("Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn");
-    Click("Canvasui/Reinforce/Info/Content/Sell");
+    Click(FirstCellBadge());
+    Click(widgets::reinforce::kSellPath);
     GameObject& info = *ui->Reinforce;
     GameObject& question = *PartOf(ui->Reinforce, widgets::reinforce::kSellConfirm);
     ASSERT_TRUE(question.activeSelf());
@@ -130,7 +163,7 @@ TEST_F(MenuAndClosingTest, EscapeLeavesTheEndOfBattlePanelsToTheirOwnButtons) {
     Escape();
     EXPECT_TRUE(Shown(ui->Over));
     ui->Over->SetActive(false);
-    GameObject* win = PartOf(ObjectRef(&ui->gameObject()), "Win");
+    GameObject* win = PartOf(ObjectRef(&ui->gameObject()), widgets::win::kPanel);
     ASSERT_NE(win, nullptr);
     win->SetActive(true);
     Escape();

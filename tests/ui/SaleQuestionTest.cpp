@@ -18,21 +18,25 @@ namespace card_test {
 namespace {
 
 constexpr int kCoins = 100000;
-// Sale values from the shipped tables: 60 % of the Gold of levels 1 .. level.
-constexpr int kFrostLevel1Sale = 84;       // TurretSpeed: 140
-constexpr int kCannonLevel30Sale = 23835;  // Tower: 39,725 over levels 1 .. 30
-constexpr int kMortarLevel2Sale = 172;     // Turret: 120 + 167
-constexpr int kMortarLevel3Sale = 304;     // Turret: 120 + 167 + 220
-constexpr int kMortarLevel2Price = 167;
-constexpr int kCannonLevel30Price = 3151;
+// The turrets of the test, by kind and level.
+constexpr int kFrost = 3, kCannon = 1, kMortar = 2;
+constexpr int kCannonLevel = 30, kMortarLevel = 2;
+
+// What the loaded tables make of them: sales pay 60 % of the Gold of levels 1 .. level,
+// an upgrade costs the Gold of the level it leaves.
+int FrostSale() { return SaleByTable(kFrost, 1); }
+int CannonSale() { return SaleByTable(kCannon, kCannonLevel); }
+int CannonUpgrade() { return TableRow(kCannon, kCannonLevel).Gold; }
+int MortarSale(int level) { return SaleByTable(kMortar, level); }
+int MortarUpgrade() { return TableRow(kMortar, kMortarLevel).Gold; }
 
 class SaleQuestion : public CardScene {
 protected:
     TurretTemplates templates = MakeTurretTemplates();
     // A frost mortar at level 1, a cannon at level 30 and a mortar at level 2, each on a cell.
-    GameObject* frost = &Owned(3, 1, 1);
-    GameObject* cannon = &Owned(1, 2, 30);
-    GameObject* mortar = &Owned(2, 1, 2);
+    GameObject* frost = &Owned(kFrost, 1, 1);
+    GameObject* cannon = &Owned(kCannon, 2, kCannonLevel);
+    GameObject* mortar = &Owned(kMortar, 1, kMortarLevel);
     // Where the question's Confirm lies when it shows.
     glm::vec2 confirmAt{};
 
@@ -106,7 +110,8 @@ public:
 struct Path {
     const char* name;
     std::function<void(SaleQuestion&, GameObject& frost, GameObject& cannon, GameObject& mortar)> play;
-    int coins;
+    // The coins at the end, read from the tables once the battle has loaded them.
+    std::function<int()> coins;
     std::vector<int32_t> cannons, mortars, frosts;
 };
 
@@ -122,7 +127,7 @@ const std::vector<Path> kPaths = {
          t.AskToSell(frost);
          t.ConfirmSale();
      },
-     kCoins + kFrostLevel1Sale,
+     [] { return kCoins + FrostSale(); },
      {2},
      {1},
      {}},
@@ -133,7 +138,7 @@ const std::vector<Path> kPaths = {
          t.Open(cannon);
          t.ClickConfirm();
      },
-     kCoins,
+     [] { return kCoins; },
      {2},
      {1},
      {1}},
@@ -143,7 +148,7 @@ const std::vector<Path> kPaths = {
          t.AskToSell(cannon);
          t.ConfirmSale();
      },
-     kCoins + kCannonLevel30Sale,
+     [] { return kCoins + CannonSale(); },
      {},
      {1},
      {1}},
@@ -154,7 +159,7 @@ const std::vector<Path> kPaths = {
          t.Open(cannon);
          t.ClickConfirm();
      },
-     kCoins,
+     [] { return kCoins; },
      {2},
      {1},
      {1}},
@@ -165,7 +170,7 @@ const std::vector<Path> kPaths = {
          t.PressKey(KeyCode::Z);
          t.ClickConfirm();
      },
-     kCoins + kCannonLevel30Sale,
+     [] { return kCoins + CannonSale(); },
      {2},
      {1},
      {1}},
@@ -175,7 +180,7 @@ const std::vector<Path> kPaths = {
          t.PressKey(KeyCode::X);
          t.ClickConfirm();
      },
-     kCoins - kMortarLevel2Price,
+     [] { return kCoins - MortarUpgrade(); },
      {2},
      {1},
      {1}},
@@ -186,7 +191,7 @@ const std::vector<Path> kPaths = {
          t.AskToSell(mortar);
          t.ConfirmSale();
      },
-     kCoins - kMortarLevel2Price + kMortarLevel3Sale,
+     [] { return kCoins - MortarUpgrade() + MortarSale(kMortarLevel + 1); },
      {2},
      {},
      {1}},
@@ -197,7 +202,7 @@ const std::vector<Path> kPaths = {
          t.PressKey(KeyCode::Space);
          t.ConfirmSale();
      },
-     kCoins - kCannonLevel30Price + kMortarLevel2Sale,
+     [] { return kCoins - CannonUpgrade() + MortarSale(kMortarLevel); },
      {2},
      {},
      {1}},
@@ -207,7 +212,7 @@ const std::vector<Path> kPaths = {
          t.DragToWarehouse(frost);
          t.ClickConfirm();
      },
-     kCoins,
+     [] { return kCoins; },
      {2},
      {1},
      {1}},
@@ -217,7 +222,7 @@ const std::vector<Path> kPaths = {
          t.Keep();
          t.ClickConfirm();
      },
-     kCoins,
+     [] { return kCoins; },
      {2},
      {1},
      {1}},
@@ -227,7 +232,7 @@ TEST_P(SaleQuestionTest, EndsWithTheCoinsOfTheTurretsReallySold) {
     const Path& path = GetParam();
     path.play(*this, *frost, *cannon, *mortar);
     EXPECT_FALSE(QuestionUp());
-    EXPECT_EQ(prefs::Coin.Get(), path.coins);
+    EXPECT_EQ(prefs::Coin.Get(), path.coins());
     EXPECT_EQ(Ids(1), path.cannons);
     EXPECT_EQ(Ids(2), path.mortars);
     EXPECT_EQ(Ids(3), path.frosts);

@@ -133,13 +133,14 @@ TEST_F(InfoPanelTest, TheBadgeOpensThePanelWithTheLevelsStatisticsAndSaleValue) 
     GameObject& card = OpenCardOf(Turret("T12", 2), 1);
     EXPECT_TRUE(ui->Reinforce->activeSelf());
     EXPECT_EQ(UPickup::OpenPanel(), "Reinforce");
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kDescribeIn)), "Cannon tower. Shoots the first enemy to enter its range.");
+    const TurretLevelRow2 row = TableRow(1, 2);
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kDescribeIn)), row.Describe);
     EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 2");
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackIn)), "104");
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackSpeedIn)), "101");
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kUpgradePriceIn)), "139");
-    // 60 % of the prices of levels 1 and 2 (100 + 139), truncated.
-    EXPECT_EQ(pickup->SellCoin, 143);
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackIn)), PanelNumber(row.Attack));
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kAttackSpeedIn)), PanelNumber(row.AttackSpeed));
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kUpgradePriceIn)), std::to_string(row.Gold));
+    // 60 % of the prices of levels 1 and 2, truncated.
+    EXPECT_EQ(pickup->SellCoin, SaleByTable(1, 2));
     EXPECT_EQ(TextOf(&Child(card, 1)), "lv2");
     EXPECT_EQ(Reinforce(widgets::reinforce::kPictureIn)->GetComponent<Image>()->sprite, pictures::kTurrets[0]);
 }
@@ -153,37 +154,36 @@ TEST_F(InfoPanelTest, FractionalStatisticsReadAsPlainDecimals) {
 }
 
 TEST_F(InfoPanelTest, ALevelPastTheTableShowsTheLastRow) {
-    const auto last = DataCtrl::Instance().LoadBounceID(100);
+    const int lastLevel = turret_levels::LastLevel(DataCtrl::Instance().dicBounceData);
+    const auto last = DataCtrl::Instance().LoadBounceID(lastLevel);
     ASSERT_TRUE(last);
-    ASSERT_FALSE(DataCtrl::Instance().LoadBounceID(101));
-    GameObject& card = OpenCardOf(Turret("T61", 250), 6);
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 100");
-    EXPECT_EQ(TextOf(&Child(card, 1)), "lv100");
+    GameObject& card = OpenCardOf(Turret("T61", lastLevel + 150), 6);
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv " + std::to_string(lastLevel));
+    EXPECT_EQ(TextOf(&Child(card, 1)), "lv" + std::to_string(lastLevel));
     EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kDescribeIn)), last->Describe);
 }
 
 // Below 1 a stored level counts as 1 (told once, the store keeps it); past the table it
 // reads the last row, and sells as the last row's level.
 TEST_F(InfoPanelTest, HandEditedLevelsCountAsOneOrTheLastRow) {
+    const int lastLevel = turret_levels::LastLevel(DataCtrl::Instance().dicTowerCsvData);
     struct Case {
         const char* name;
         int stored;
-        const char* panelLevel;
-        const char* cardLevel;
-        int sellCoin;
+        int readLevel;
         int warnings;
     };
     const Case cases[] = {
-        {"T11", 0, "Lv 1", "lv1", 60, 1},
-        {"T12", -7, "Lv 1", "lv1", 60, 1},
-        {"T13", INT_MAX, "Lv 100", "lv100", 532475, 0},  // 60 % of the Gold of all 100 rows
+        {"T11", 0, 1, 1},
+        {"T12", -7, 1, 1},
+        {"T13", INT_MAX, lastLevel, 0},  // sells for the Gold of every row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& card = OpenCardOf(Turret(c.name, c.stored), 1);
-        EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), c.panelLevel);
-        EXPECT_EQ(TextOf(&Child(card, 1)), c.cardLevel);
-        EXPECT_EQ(pickup->SellCoin, c.sellCoin);
+        EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv " + std::to_string(c.readLevel));
+        EXPECT_EQ(TextOf(&Child(card, 1)), "lv" + std::to_string(c.readLevel));
+        EXPECT_EQ(pickup->SellCoin, SaleByTable(1, c.readLevel));
         EXPECT_EQ(WarningsNaming(engine, c.name), c.warnings);
         EXPECT_EQ(PlayerPrefs::GetInt(c.name), c.stored);
     }
@@ -196,7 +196,7 @@ TEST_F(InfoPanelTest, ANameOfNoTurretKindKeepsThePanelsTexts) {
     pickup->OnClick(odd, 0, card);
     EXPECT_TRUE(ui->Reinforce->activeSelf());
     EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kLevelIn)), "Lv 2");
-    EXPECT_EQ(pickup->SellCoin, 143);
+    EXPECT_EQ(pickup->SellCoin, SaleByTable(1, 2));
 }
 
 TEST_F(InfoPanelTest, AStoredTurretIsUpgradedAndStaysStored) {
@@ -257,12 +257,13 @@ protected:
 };
 
 TEST_F(SaleTest, SellingPaysSixtyPercentAndRemovesTurretAndCard) {
+    const int sale = SaleByTable(1, 1);
     Click(*Reinforce(widgets::reinforce::kSellIn));
-    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kSellTextIn)), "Sell 60Coin");
+    EXPECT_EQ(TextOf(Reinforce(widgets::reinforce::kSellTextIn)), "Sell " + std::to_string(sale) + "Coin");
     ObjectRef turret(sold), shown(card);
     Click(*Reinforce(widgets::reinforce::kConfirmIn));
     Frame();
-    EXPECT_EQ(prefs::Coin.Get(), 70);
+    EXPECT_EQ(prefs::Coin.Get(), 10 + sale);
     EXPECT_EQ(KavrelPlayerprefs::GetIntArray("T1"), std::vector<int32_t>{2});
     EXPECT_FALSE(turret);
     EXPECT_FALSE(shown);

@@ -3,6 +3,11 @@
 // state 2 and an empty inventory, so each test places the turrets it needs. Frames are
 // driven with the mouse like a player's.
 #pragma once
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,7 @@
 #include "scenes/BattleCanvas.h"
 #include "scenes/ShopBar.h"
 #include "scenes/TurretMounts.h"
+#include "turrets/TurretLevels.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"
@@ -134,6 +140,33 @@ inline int WarningsNaming(Engine& engine, const std::string& key) {
     for (const LogLine& line : engine.log().lines())
         count += line.level == LogLevel::Warning && line.text.find("'" + key + "'") != std::string::npos ? 1 : 0;
     return count;
+}
+
+// The row of turret `kind` at `level` in the table the game loaded; a kind or level
+// the table lacks fails the test.
+inline TurretLevelRow2 TableRow(int kind, int level) {
+    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, level);
+    if (!row) {
+        ADD_FAILURE() << "no table row for kind " << kind << " at level " << level;
+        throw std::runtime_error("no table row");
+    }
+    return *row;
+}
+
+// What selling a turret of `kind` at `level` pays by the loaded table: 60 % of the
+// Gold of its levels 1 .. level, truncated.
+inline int SaleByTable(int kind, int level) {
+    std::int64_t paid = 0;
+    for (int at = 1; at <= level; ++at) paid += TableRow(kind, at).Gold;
+    return static_cast<int>(static_cast<double>(paid) * 0.6);
+}
+
+// A table number as the information panel shows it: the shortest text that reads back
+// as the same number ("104", "90.9").
+inline std::string PanelNumber(float value) {
+    std::array<char, 32> text{};
+    auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
 }
 
 inline void ExpectPos(glm::vec2 actual, glm::vec2 expected) {
