@@ -8,6 +8,8 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "config/DataCtrl.h"
+#include "platform/Engine.h"
 #include "platform/Store.h"
 
 namespace fs = std::filesystem;
@@ -15,10 +17,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kStartCoins = 2000;
-constexpr int kMortarPrice = 400;         // Buy2 of the purchase panel
-constexpr int kMortarLevelOneGold = 120;  // the mortar's upgrade from level 1 (Turret.csv)
-constexpr int kCannonSale = 60;           // 60 % of a level-1 cannon's 100
-constexpr int kLevelOneCoin = 10;         // what a coin of level 1 is worth
+constexpr int kMortarPrice = 400;  // Buy2 of the purchase panel
+
+// The tables the game ships, loaded here as the game loads them.
+struct ShippedTables {
+    Engine engine{EngineSettings{.dataDir = GATEHOLD_DATA_DIR}};
+    DataCtrl data;
+    ShippedTables() {
+        engine.log().SetEcho(false);
+        data.LoadAllCfg();
+    }
+};
 
 class TurretShopScenarioTest : public HeadlessGameTest {
 protected:
@@ -90,12 +99,18 @@ TEST_F(TurretShopScenarioTest, BuyDragUpgradeAndSellWithClicksAndDragsOnly) {
     EXPECT_EQ(saved.GetInt("T2Name"), 1);
     EXPECT_EQ(saved.GetInt("T21"), 2);
     EXPECT_EQ(saved.GetInt("WarehouseT21"), 1);
-    // What the clicks spent and earned, plus the coins of the enemies the turrets killed.
-    int spent = kStartCoins - kMortarPrice - kMortarLevelOneGold + kCannonSale;
+    // What the clicks spent and earned, plus the coins of the enemies the turrets killed:
+    // the mortar's upgrade from level 1, 60 % of a level-1 cannon's upgrade price back,
+    // and coins of level 1's worth.
+    ShippedTables tables;
+    const int mortarUpgrade = tables.data.LoadTTurretID(1)->Gold;
+    const int cannonSale = static_cast<int>(tables.data.LoadTowerID(1)->Gold * 0.6);
+    const int levelOneCoin = tables.data.LoadLeveID(1)->Gold;
+    int spent = kStartCoins - kMortarPrice - mortarUpgrade + cannonSale;
     int picked = saved.GetInt("Coin") - spent;
     EXPECT_GE(picked, 0);
-    EXPECT_EQ(picked % kLevelOneCoin, 0);
-    EXPECT_LE(picked, kLevelOneCoin * std::stoi(ReportField(report, "enemies_killed")));
+    EXPECT_EQ(picked % levelOneCoin, 0);
+    EXPECT_LE(picked, levelOneCoin * std::stoi(ReportField(report, "enemies_killed")));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "TutorialDriver.h"
+#include "names/EndPanelWidgets.h"
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
 #include "platform/Time.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using namespace tutorial_path;
+
+const std::string kBoostRunning = widgets::Under(widgets::tutorial::kCanvas, widgets::tutorial::kBoostRunning);
 
 class TutorialDeadEndsTest : public ::testing::Test {
 protected:
@@ -79,7 +82,7 @@ protected:
     static RectGuidanceController& Hole() { return *RectGuidanceController::_Instance.get(); }
     static std::string Highlighted() {
         Image* target = Hole().Target.get();
-        return target && TutorialDriver::Shown("Canvas/Mask") ? target->gameObject().name() : "<none>";
+        return target && TutorialDriver::Shown(widgets::tutorial::kMaskPath) ? target->gameObject().name() : "<none>";
     }
     static std::string Caption() { return GameObject::Find(kCaption)->GetComponent<Text>()->text; }
 };
@@ -99,7 +102,7 @@ TEST_F(TutorialDeadEndsTest, APausedStepEndsWithAPressOfItsControl) {
     EXPECT_NEAR(Hole()._currentOffsetY, Hole()._targetOffsetY, 1.0f);
     player->Click(kBoost);
     player->Seconds(0.2);
-    EXPECT_FALSE(TutorialDriver::Shown("Canvas/Mask"));
+    EXPECT_FALSE(TutorialDriver::Shown(widgets::tutorial::kMaskPath));
     EXPECT_EQ(prefs::FirstMoFa.Get(), 1);
     player->Click("Canvasui/SpeedBar/Pause");
     EXPECT_FALSE(Time::paused());
@@ -127,9 +130,9 @@ TEST_P(TutorialIdleTest, TenMinutesOnTheFirstPageLeaveEveryStep) {
     CloseTheTurretPanel();
     OnToTheBoost();
     CastTheBoost();
-    EXPECT_TRUE(TutorialDriver::Shown("Canvas/BoostRunning")) << "the boost's wait is filled";
+    EXPECT_TRUE(TutorialDriver::Shown(kBoostRunning)) << "the boost's wait is filled";
     OnToTheFrost();
-    EXPECT_FALSE(TutorialDriver::Shown("Canvas/BoostRunning"));
+    EXPECT_FALSE(TutorialDriver::Shown(kBoostRunning));
     CastTheFrost();
     ASSERT_TRUE(player->WaitFor(kStart, 3));
     auto* spotlight = GameObject::Find("Canvas/SpotlightPlace")->GetComponentInChildren<CircleGuidanceController>();
@@ -147,14 +150,14 @@ TEST_F(TutorialDeadEndsTest, EscapeOpensTheSettingsOverTheTutorialAndGivesTheSte
     Begin(13);
     player->Key(KeyCode::Escape);
     player->Click(kSettingsClose);
-    EXPECT_TRUE(TutorialDriver::Shown("Canvas/Intro/Page0"));
+    EXPECT_TRUE(TutorialDriver::Shown(widgets::tutorial::PagePath(0)));
     ReadThePages();
     OpenTheFirstTurret();
     CloseTheTurretPanel();
     OnToTheBoost();
     ASSERT_EQ(Highlighted(), "Magic1");
     player->Key(KeyCode::Escape);
-    EXPECT_TRUE(TutorialDriver::Shown("Canvasui/Settings"));
+    EXPECT_TRUE(TutorialDriver::Shown(widgets::settings::kPanelPath));
     player->Click(kSettingsClose);
     EXPECT_EQ(Highlighted(), "Magic1") << "the boost's step is given back";
     CastTheBoost();
@@ -173,14 +176,14 @@ TEST_F(TutorialDeadEndsTest, TheHoleFollowsItsControlWhenTheWindowChanges) {
     const glm::vec2 before(Hole()._center);
     player->engine().SetScreenSize(1024, 768);
     player->Wait(2);
-    Canvas& canvas = *GameObject::Find("Canvasui")->GetComponent<Canvas>();
+    Canvas& canvas = *GameObject::Find(widgets::kCanvas)->GetComponent<Canvas>();
     Image& badge = *GameObject::Find(kBadge)->GetComponent<Image>();
     const glm::vec2 expected = guidance::CanvasCentre(canvas, badge.rectTransform().GetWorldCorners());
     ASSERT_GT(glm::distance(expected, before), 10.0f) << "the badge must move on the canvas for this test";
     EXPECT_NEAR(Hole()._center.x, expected.x, 0.5f);
     EXPECT_NEAR(Hole()._center.y, expected.y, 0.5f);
     player->Click(kBadge);
-    EXPECT_TRUE(TutorialDriver::Shown("Canvasui/Reinforce"));
+    EXPECT_TRUE(TutorialDriver::Shown(widgets::reinforce::kPanelPath));
 }
 
 // The frost's press held for minutes lets the battle run (levels pass, enemies hit),
@@ -201,7 +204,7 @@ TEST_F(TutorialDeadEndsTest, NothingEndsTheTutorialBeforeItsLastStep) {
     EXPECT_GT(EnemyManager::_Instance->LeveNum, level + 1) << "the battle ran";
     EXPECT_FALSE(TutorialDriver::Shown(kStart));
     EXPECT_FLOAT_EQ(My::_Instance->hp, 1.0f) << "beaten down to its last hit point, the showcase castle stands";
-    EXPECT_FALSE(TutorialDriver::Shown("Canvasui/Over"));
+    EXPECT_FALSE(TutorialDriver::Shown(widgets::over::kPanelPath));
     EXPECT_EQ(player->engine().activeScene(), "GreenHand");
     player->Release(kCrowd);
     EndsWithStart();
@@ -220,11 +223,11 @@ TEST_F(TutorialDeadEndsTest, APressSlidOffTheHighlightedButtonKeepsTheStep) {
     player->Release(beside);
     player->Seconds(0.3);
     EXPECT_EQ(Highlighted(), "Btn");
-    EXPECT_FALSE(TutorialDriver::Shown("Canvasui/Reinforce"));
+    EXPECT_FALSE(TutorialDriver::Shown(widgets::reinforce::kPanelPath));
     EXPECT_EQ(Caption(), TutorialCaption::kPressAgain);
     player->Click(kBadge);
     Settle();
-    EXPECT_TRUE(TutorialDriver::Shown("Canvasui/Reinforce"));
+    EXPECT_TRUE(TutorialDriver::Shown(widgets::reinforce::kPanelPath));
 
     CloseTheTurretPanel();
     OnToTheBoost();
@@ -248,7 +251,7 @@ TEST_F(TutorialDeadEndsTest, APanelOverTheHighlightedControlIsClosed) {
     CloseTheTurretPanel();
     OnToTheBoost();
     CastTheBoost();
-    player->Click("Canvasui/MenuBtn");
+    player->Click(widgets::canvas::kMenuButtonPath);
     OnToTheFrost();
     player->Wait(2);
     CastTheFrost();

@@ -6,9 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "../platform/player_mouse.h"
 #include "../ui/find_widget.h"
+#include "names/ReinforceWidgets.h"
+#include "names/SettingsWidgets.h"
+#include "names/ShopBarWidgets.h"
+#include "names/SpellBarWidgets.h"
+#include "names/TutorialWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -32,27 +38,27 @@ public:
     void Wait(int frames) const { mouse_.Wait(frames); }
     void Seconds(double seconds) const { Wait(static_cast<int>(seconds / kDt + 0.5)); }
 
-    static bool Shown(const std::string& path) {
+    static bool Shown(std::string_view path) {
         GameObject* object = GameObject::Find(path);
         return object && object->activeInHierarchy();
     }
     // Waits up to `seconds` for the widget to show; false when it did not.
-    bool WaitFor(const std::string& path, double seconds) const {
+    bool WaitFor(std::string_view path, double seconds) const {
         for (int frames = 0; !Shown(path); ++frames) {
             if (frames * kDt > seconds) return false;
             Wait(1);
         }
         return true;
     }
-    static glm::vec2 CentreOf(const std::string& path) {
+    static glm::vec2 CentreOf(std::string_view path) {
         GameObject* widget = GameObject::Find(path);
         auto centre = widget ? EventSystem::WidgetCenter(*widget) : std::nullopt;
-        EXPECT_TRUE(centre.has_value()) << (widget ? "not on screen: " + path : find_widget::NoWidgetAt(path));
+        EXPECT_TRUE(centre.has_value()) << (widget ? "not on screen: " + std::string(path) : find_widget::NoWidgetAt(path));
         return centre.value_or(glm::vec2(-1.0f));
     }
 
     // Presses where the widget shows and lets go there; the press must reach it.
-    void Click(const std::string& path) const {
+    void Click(std::string_view path) const {
         glm::vec2 at = CentreOf(path);
         mouse_.Press(at);
         EXPECT_TRUE(PressReached(path)) << "the press at the centre of " << path << " reached "
@@ -73,7 +79,7 @@ public:
     }
 
     // The press now held went to the widget at `path` (or to its parts).
-    static bool PressReached(const std::string& path) {
+    static bool PressReached(std::string_view path) {
         GameObject* widget = GameObject::Find(path);
         GameObject* pressed = EventSystem::current().pointer().pointerPress.get();
         for (Transform* t = pressed ? &pressed->transform() : nullptr; t; t = t->parent())
@@ -90,19 +96,22 @@ private:
 
 // The controls of the tutorial's steps, in their order.
 namespace tutorial_path {
-inline constexpr const char* kNext = "Canvas/Intro/Next";
-inline constexpr const char* kShowMe = "Canvas/Intro/Page3/ShowMe";
-inline constexpr const char* kBadge = "Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn";
-inline constexpr const char* kPanelHint = "Canvasui/Reinforce/Hint/Btn";
-inline constexpr const char* kPanelClose = "Canvasui/Reinforce/Info/Close";
-inline constexpr const char* kCloseHint = "Canvas/NewbieClose/Btn";
-inline constexpr const char* kBoostHint = "Canvas/Xinshoumf/Hint/Btn";
-inline constexpr const char* kBoost = "Canvasui/SpellBar/Magic1";
-inline constexpr const char* kAimedHint = "Canvas/FirstNewMoFa/Btn";
-inline constexpr const char* kFrost = "Canvasui/SpellBar/Magic4";
-inline constexpr const char* kStart = "Canvas/Start";
-inline constexpr const char* kCaption = "Canvas/Mask/Caption";
-inline constexpr const char* kSettingsClose = "Canvasui/Settings/Box/Close";
+// The intro's pages are 0 .. 3; the last one offers "ShowMe".
+inline constexpr int kLastPage = 3;
+inline constexpr std::string_view kNext = widgets::tutorial::kNextPath;
+inline const std::string kShowMe = widgets::tutorial::ShowMePath(kLastPage);
+// The starter cannon's card on the first cell.
+inline const std::string kBadge = widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1);
+inline constexpr std::string_view kPanelHint = widgets::reinforce::kHintButtonPath;
+inline constexpr std::string_view kPanelClose = widgets::reinforce::kClosePath;
+inline constexpr std::string_view kCloseHint = widgets::tutorial::kCloseHintButtonPath;
+inline constexpr std::string_view kBoostHint = widgets::tutorial::kSpellHintButtonPath;
+inline const std::string kBoost = widgets::spell_bar::ButtonPath(1);
+inline constexpr std::string_view kAimedHint = widgets::tutorial::kAimedSpellHintButtonPath;
+inline const std::string kFrost = widgets::spell_bar::ButtonPath(4);
+inline constexpr std::string_view kStart = widgets::tutorial::kStartPath;
+inline const std::string kCaption = widgets::Under(widgets::tutorial::kMaskPath, "Caption");
+inline constexpr std::string_view kSettingsClose = widgets::settings::kClosePath;
 // Where the crowd stands in front of the castle, on a 1280 x 720 screen.
 inline constexpr glm::vec2 kCrowd{600.0f, 380.0f};
 }  // namespace tutorial_path
