@@ -1,14 +1,16 @@
 // Draws the game's desktop icon, a castle gate under a pennant, with the game's own
 // picture shapes, and writes it as PNG files laid out like an icon theme:
-//   draw_icon OUT_DIR SIZE...  ->  OUT_DIR/<SIZE>x<SIZE>/apps/gatehold.png
-// Each size is rasterised afresh from the shapes, so small icons stay sharp.
+//   draw_icon [--maskable] OUT_DIR SIZE...  ->  OUT_DIR/<SIZE>x<SIZE>/apps/gatehold.png
+// Each size is rasterised afresh from the shapes, so small icons stay sharp. A maskable
+// icon is the one a phone's home screen crops to its own shape (circle, squircle...): the
+// sky fills the whole square and the gate keeps inside the middle circle every crop leaves.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/desktop/PngFile.h"
+#include "platform/gl/PngFile.h"
 #include "platform/ui/Picture.h"
 
 namespace {
@@ -46,21 +48,36 @@ std::vector<PictureShape> UnitShapes() {
     return s;
 }
 
-PictureShape Scaled(PictureShape shape, float size) {
-    shape.min *= size;
-    shape.max *= size;
-    shape.center *= size;
-    shape.radius *= size;
-    shape.thickness *= size;
-    shape.width *= size;
-    for (auto& p : shape.points) p *= size;
+// The shape scaled by `scale` about the origin, then moved by `offset`.
+PictureShape Placed(PictureShape shape, float scale, glm::vec2 offset = glm::vec2{0.0f}) {
+    shape.min = shape.min * scale + offset;
+    shape.max = shape.max * scale + offset;
+    shape.center = shape.center * scale + offset;
+    shape.radius *= scale;
+    shape.thickness *= scale;
+    shape.width *= scale;
+    for (auto& p : shape.points) p = p * scale + offset;
     return shape;
 }
 
+// The crops of a maskable icon all keep the circle of 0.4 of its side around the middle;
+// shrunk by this much about the middle, the gate and its pennant stay inside it.
+constexpr float kMaskableShrink = 0.66f;
+
+std::vector<PictureShape> MaskableUnitShapes() {
+    std::vector<PictureShape> s{PictureShape::RoundedRect({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, kSky)};
+    const std::vector<PictureShape> plain = UnitShapes();
+    const glm::vec2 middle{0.5f};
+    for (auto shape = plain.begin() + 1; shape != plain.end(); ++shape)  // past its own sky
+        s.push_back(Placed(*shape, kMaskableShrink, middle * (1.0f - kMaskableShrink)));
+    return s;
+}
+
 // The picture's rows come bottom first; a PNG's top first.
-RgbaImage IconImage(int size) {
+RgbaImage IconImage(int size, bool maskable) {
     Picture picture{.name = "gatehold", .width = size, .height = size};
-    for (const auto& shape : UnitShapes()) picture.shapes.push_back(Scaled(shape, static_cast<float>(size)));
+    for (const auto& shape : maskable ? MaskableUnitShapes() : UnitShapes())
+        picture.shapes.push_back(Placed(shape, static_cast<float>(size)));
     std::vector<uint8_t> bottomUp = picture.Rasterize();
     RgbaImage image{.width = size, .height = size};
     const size_t row = static_cast<size_t>(size) * 4;
@@ -69,13 +86,13 @@ RgbaImage IconImage(int size) {
     return image;
 }
 
-bool WriteIcon(const std::filesystem::path& outDir, int size) {
+bool WriteIcon(const std::filesystem::path& outDir, int size, bool maskable) {
     std::string side = std::to_string(size);
     std::filesystem::path folder = outDir / (side + "x" + side) / "apps";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::string error;
-    if (WritePng((folder / "gatehold.png").string(), IconImage(size), error)) return true;
+    if (WritePng((folder / "gatehold.png").string(), IconImage(size, maskable), error)) return true;
     std::fprintf(stderr, "draw_icon: %s\n", error.c_str());
     return false;
 }
@@ -83,17 +100,19 @@ bool WriteIcon(const std::filesystem::path& outDir, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fputs("usage: draw_icon OUT_DIR SIZE...\n", stderr);
+    const bool maskable = argc > 1 && std::string(argv[1]) == "--maskable";
+    const int first = maskable ? 2 : 1;
+    if (argc < first + 2) {
+        std::fputs("usage: draw_icon [--maskable] OUT_DIR SIZE...\n", stderr);
         return 2;
     }
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         int size = std::atoi(argv[i]);
         if (size <= 0 || size > 1024) {
             std::fprintf(stderr, "draw_icon: bad size '%s'\n", argv[i]);
             return 2;
         }
-        if (!WriteIcon(argv[1], size)) return 1;
+        if (!WriteIcon(argv[first], size, maskable)) return 1;
     }
     return 0;
 }
