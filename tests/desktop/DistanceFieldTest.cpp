@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/desktop/DistanceField.h"
+#include "platform/gl/DistanceField.h"
 
 namespace {
 

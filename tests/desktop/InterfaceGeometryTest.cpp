@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/desktop/InterfaceGeometry.h"
+#include "platform/gl/InterfaceGeometry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

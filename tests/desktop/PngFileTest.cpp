@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "../app/GameProcess.h"
-#include "platform/desktop/PngFile.h"
+#include "platform/gl/PngFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "BattleCrowd.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/desktop/SceneCollector.h"
+#include "platform/gl/SceneCollector.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"

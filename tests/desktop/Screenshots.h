@@ -10,7 +10,7 @@
 
 #include "../app/GameProcess.h"
 #include "platform/desktop/DesktopApp.h"
-#include "platform/desktop/PngFile.h"
+#include "platform/gl/PngFile.h"
 
 // The folder GATEHOLD_SCREENSHOT_DIR names, where the pictures made for the docs are
 // kept; empty when it is not set.

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/desktop/FontAtlas.h"
-#include "platform/desktop/TextLayout.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/TextLayout.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "../app/GameProcess.h"
 #include "VirtualDisplay.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/PngFile.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "platform/gl/PngFile.h"
 
 namespace fs = std::filesystem;
 

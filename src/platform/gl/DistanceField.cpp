@@ -1,4 +1,4 @@
-#include "platform/desktop/DistanceField.h"
+#include "platform/gl/DistanceField.h"
 
 #include <algorithm>
 #include <cmath>

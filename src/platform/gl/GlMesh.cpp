@@ -1,8 +1,8 @@
-#include "platform/desktop/GlMesh.h"
+#include "platform/gl/GlMesh.h"
 
 #include <cstddef>
 
-#include "platform/desktop/GlState.h"
+#include "platform/gl/GlState.h"
 
 namespace {
 

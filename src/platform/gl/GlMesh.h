@@ -3,10 +3,10 @@
 #pragma once
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/desktop/PrimitiveGeometry.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/PrimitiveGeometry.h"
 
 // What each drawn copy carries: its placement, colour and two free shader values.
 struct MeshInstance {

@@ -1,4 +1,4 @@
-#include "platform/desktop/GlShader.h"
+#include "platform/gl/GlShader.h"
 
 #include <vector>
 
@@ -41,9 +41,9 @@ GlShader::~GlShader() { glDeleteProgram(program_); }
 
 GLuint GlShader::Compile(GLenum stage, std::string_view source) {
     GLuint shader = glCreateShader(stage);
-    const char* text = source.data();
-    GLint length = static_cast<GLint>(source.size());
-    glShaderSource(shader, 1, &text, &length);
+    const char* texts[] = {gl_api::kShaderPrelude, source.data()};
+    const GLint lengths[] = {-1, static_cast<GLint>(source.size())};
+    glShaderSource(shader, 2, texts, lengths);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "platform/gl/GlApi.h"
 
 class ShaderError : public std::runtime_error {
 public:

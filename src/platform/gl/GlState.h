@@ -2,7 +2,7 @@
 #pragma once
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "platform/gl/GlApi.h"
 
 namespace gl_state {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/GlTexture.h"
+#include "platform/gl/GlTexture.h"
 
 GlTexture::GlTexture(int channels) : channels_(channels) {
     glGenTextures(1, &texture_);

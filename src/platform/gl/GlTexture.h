@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "platform/gl/GlApi.h"
 
 class GlTexture {
 public:

@@ -1,14 +1,14 @@
-#include "platform/desktop/InterfaceGeometry.h"
+#include "platform/gl/InterfaceGeometry.h"
 
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/gl/TextLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/desktop/TextLayout.h"
 
 namespace {
 

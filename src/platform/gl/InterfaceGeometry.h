@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/desktop/FontAtlas.h"
-#include "platform/desktop/PictureAtlas.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/PictureAtlas.h"
 
 class Canvas;
 class Graphic;

@@ -1,9 +1,9 @@
-#include "platform/desktop/InterfaceRenderer.h"
+#include "platform/gl/InterfaceRenderer.h"
 
 #include <cstddef>
 
-#include "platform/desktop/GlState.h"
-#include "platform/desktop/ShaderSources.h"
+#include "platform/gl/GlState.h"
+#include "platform/gl/ShaderSources.h"
 
 namespace {
 

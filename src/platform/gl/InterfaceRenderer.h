@@ -3,12 +3,12 @@
 #pragma once
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/desktop/GlShader.h"
-#include "platform/desktop/GlTexture.h"
-#include "platform/desktop/InterfaceGeometry.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlShader.h"
+#include "platform/gl/GlTexture.h"
+#include "platform/gl/InterfaceGeometry.h"
 
 class InterfaceRenderer {
 public:

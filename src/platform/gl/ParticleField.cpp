@@ -1,4 +1,4 @@
-#include "platform/desktop/ParticleField.h"
+#include "platform/gl/ParticleField.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/desktop/GlMesh.h"
+#include "platform/gl/GlMesh.h"
 
 class ParticleSystem;
 

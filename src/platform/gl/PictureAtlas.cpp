@@ -1,10 +1,10 @@
-#include "platform/desktop/PictureAtlas.h"
+#include "platform/gl/PictureAtlas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/desktop/ShelfPacker.h"
+#include "platform/gl/ShelfPacker.h"
 
 namespace {
 constexpr int kAtlasWidth = 2048;

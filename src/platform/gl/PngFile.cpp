@@ -1,4 +1,4 @@
-#include "platform/desktop/PngFile.h"
+#include "platform/gl/PngFile.h"
 
 #include <cstring>
 

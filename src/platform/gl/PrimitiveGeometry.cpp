@@ -1,4 +1,4 @@
-#include "platform/desktop/PrimitiveGeometry.h"
+#include "platform/gl/PrimitiveGeometry.h"
 
 #include <cmath>
 

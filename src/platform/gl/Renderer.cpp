@@ -1,11 +1,11 @@
-#include "platform/desktop/Renderer.h"
+#include "platform/gl/Renderer.h"
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/desktop/GlState.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlState.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/ui/Canvas.h"
 
@@ -16,7 +16,7 @@ constexpr glm::vec4 kEmptyBackground{0.11f, 0.13f, 0.18f, 1.0f};
 
 }  // namespace
 
-Renderer::Renderer() : font_(DefaultFontFiles()), geometry_(font_, pictures_) {}
+Renderer::Renderer() : font_(GameFont()), geometry_(font_, pictures_) {}
 
 void Renderer::Render(Engine& engine, glm::ivec2 size) {
     stats_ = {};

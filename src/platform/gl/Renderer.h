@@ -7,13 +7,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/Engine.h"
-#include "platform/desktop/FontAtlas.h"
-#include "platform/desktop/InterfaceGeometry.h"
-#include "platform/desktop/InterfaceRenderer.h"
-#include "platform/desktop/PictureAtlas.h"
-#include "platform/desktop/PngFile.h"
-#include "platform/desktop/SceneCollector.h"
-#include "platform/desktop/SceneRenderer.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/gl/InterfaceGeometry.h"
+#include "platform/gl/InterfaceRenderer.h"
+#include "platform/gl/PictureAtlas.h"
+#include "platform/gl/RgbaImage.h"
+#include "platform/gl/SceneCollector.h"
+#include "platform/gl/SceneRenderer.h"
 
 struct RenderStats {
     int drawCalls = 0;
@@ -25,7 +25,8 @@ struct RenderStats {
 
 class Renderer {
 public:
-    // Needs a current OpenGL 3.3 context; throws ShaderError or FontError.
+    // Needs a current OpenGL 3.3 core or OpenGL ES 3.0 context; throws ShaderError or
+    // FontError.
     Renderer();
 
     void Render(Engine& engine, glm::ivec2 size);

@@ -1,4 +1,4 @@
-#include "platform/desktop/SceneCollector.h"
+#include "platform/gl/SceneCollector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
-#include "platform/desktop/ParticleField.h"
+#include "platform/gl/ParticleField.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderRegistry.h"

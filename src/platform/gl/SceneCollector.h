@@ -14,7 +14,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/desktop/GlMesh.h"
+#include "platform/gl/GlMesh.h"
 #include "platform/render/MeshRenderer.h"
 
 class Camera;

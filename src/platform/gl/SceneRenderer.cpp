@@ -1,9 +1,8 @@
-#include "platform/desktop/SceneRenderer.h"
+#include "platform/gl/SceneRenderer.h"
 
-#include <epoxy/gl.h>
-
-#include "platform/desktop/GlState.h"
-#include "platform/desktop/ShaderSources.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlState.h"
+#include "platform/gl/ShaderSources.h"
 
 namespace {
 

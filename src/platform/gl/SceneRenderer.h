@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "platform/desktop/GlMesh.h"
-#include "platform/desktop/GlShader.h"
-#include "platform/desktop/SceneCollector.h"
+#include "platform/gl/GlMesh.h"
+#include "platform/gl/GlShader.h"
+#include "platform/gl/SceneCollector.h"
 
 struct Daylight {
     glm::vec3 direction = glm::normalize(glm::vec3(0.45f, -1.0f, 0.6f));  // the sun shines along this

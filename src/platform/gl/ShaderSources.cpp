@@ -1,9 +1,8 @@
-#include "platform/desktop/ShaderSources.h"
+#include "platform/gl/ShaderSources.h"
 
 namespace shader_source {
 
-const char* const kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
@@ -37,8 +36,7 @@ void main() {
     "    return mix(color, uHazeColor, t * t * 0.85);\n"                         \
     "}\n"
 
-const char* const kLitFragment = "#version 330 core\n"
-    "in vec3 vWorld;\nin vec3 vNormal;\nin vec2 vUv;\nin vec4 vColor;\nin vec4 vParams;\n"
+const char* const kLitFragment = "in vec3 vWorld;\nin vec3 vNormal;\nin vec2 vUv;\nin vec4 vColor;\nin vec4 vParams;\n"
     "out vec4 fragColor;\n"
     "uniform vec3 uLightDirection;\nuniform vec3 uLightColor;\n"
     "uniform vec3 uSkyAmbient;\nuniform vec3 uGroundAmbient;\n"
@@ -71,8 +69,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = "#version 330 core\n"
-    "in vec3 vWorld;\nin vec3 vNormal;\nin vec2 vUv;\nin vec4 vColor;\nin vec4 vParams;\n"
+const char* const kUnlitFragment = "in vec3 vWorld;\nin vec3 vNormal;\nin vec2 vUv;\nin vec4 vColor;\nin vec4 vParams;\n"
     "out vec4 fragColor;\n"
     GATEHOLD_HAZE
     R"(void main() {
@@ -80,8 +77,7 @@ const char* const kUnlitFragment = "#version 330 core\n"
 }
 )";
 
-const char* const kBlobShadowFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* const kBlobShadowFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -94,8 +90,7 @@ void main() {
 }
 )";
 
-const char* const kParticleVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kParticleVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
@@ -119,8 +114,7 @@ void main() {
 }
 )";
 
-const char* const kParticleFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kParticleFragment = R"(in vec2 vUv;
 in vec4 vColor;
 in float vSoftness;
 out vec4 fragColor;
@@ -134,8 +128,7 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kSkyVertex = R"(layout(location = 0) in vec3 aPosition;
 out vec2 vNdc;
 void main() {
     vNdc = aPosition.xy * 2.0;
@@ -143,8 +136,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+const char* const kSkyFragment = R"(in vec2 vNdc;
 out vec4 fragColor;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
@@ -159,8 +151,7 @@ void main() {
 }
 )";
 
-const char* const kInterfaceVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const kInterfaceVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec2 aLocal;
 layout(location = 3) in vec4 aColor;
@@ -184,8 +175,7 @@ void main() {
 
 // vData.x picks the look: 0 picture or colour, 1 text, 2 radial fill, 3 rectangular
 // mask hole, 4 round mask hole. The other components are the look's values.
-const char* const kInterfaceFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kInterfaceFragment = R"(in vec2 vUv;
 in vec2 vLocal;
 in vec4 vColor;
 flat in vec4 vData;

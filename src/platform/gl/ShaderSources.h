@@ -1,4 +1,5 @@
-// GLSL sources of the desktop renderer's programs (OpenGL 3.3 core).
+// GLSL sources of the renderer's programs, written once for GLSL 3.30 core and GLSL ES
+// 3.00: GlShader puts the version line (gl_api::kShaderPrelude) before each.
 #pragma once
 
 namespace shader_source {

@@ -1,4 +1,4 @@
-#include "platform/desktop/ShelfPacker.h"
+#include "platform/gl/ShelfPacker.h"
 
 #include <algorithm>
 

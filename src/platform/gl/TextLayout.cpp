@@ -1,4 +1,4 @@
-#include "platform/desktop/TextLayout.h"
+#include "platform/gl/TextLayout.h"
 
 #include <algorithm>
 

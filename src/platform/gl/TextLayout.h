@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/FontAtlas.h"
+#include "platform/gl/FontAtlas.h"
 
 enum class TextAlignX { Left, Center, Right };
 enum class TextAlignY { Top, Middle, Bottom };

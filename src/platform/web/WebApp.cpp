@@ -1,30 +1,30 @@
 #include "platform/web/WebApp.h"
 
-#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/SceneManager.h"
-#include "platform/render/Camera.h"
+#include "platform/gl/Renderer.h"
 #include "platform/web/WebAudio.h"
 
 extern "C" void gatehold_page_register(void* app);
 
 namespace {
 
-// Seen while no camera draws the world (a scene of panels only), as on the desktop.
-constexpr glm::vec4 kEmptyBackground{0.11f, 0.13f, 0.18f, 1.0f};
 // A tab brought back after a while, or a long stall, counts as one slow frame, not a jump.
 constexpr double kMostFrameMs = 100.0;
 // How much of the latest input the status keeps.
 constexpr size_t kSeenBytes = 8192;
+// The frame times follow about the latest second of frames.
+constexpr double kTimeSmoothing = 1.0 / 60.0;
 
 const char* PhaseName(TouchPhase phase) {
     switch (phase) {
@@ -71,6 +71,12 @@ bool WebApp::Start() {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    try {
+        renderer_ = std::make_unique<Renderer>();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gatehold: cannot draw the game: %s\n", e.what());
+        return false;
+    }
     FollowCanvasSize();
     input_ = std::make_unique<WebInput>(engine_, canvas_, [this] { audio_->Unlock(); });
     emscripten_set_visibilitychange_callback(this, false, &WebApp::OnVisibility);
@@ -86,7 +92,8 @@ void WebApp::FrameOf(void* app) { static_cast<WebApp*>(app)->Frame(); }
 // closing the last one's edges (BeginFrame runs after the engine's frame for that).
 void WebApp::Frame() {
     const double now = emscripten_get_now();
-    const double frameMs = std::min(now - lastFrameMs_, kMostFrameMs);
+    const double sinceLastMs = now - lastFrameMs_;
+    const double frameMs = std::min(sinceLastMs, kMostFrameMs);
     lastFrameMs_ = now;
     FollowCanvasSize();
     settings_.FollowAudio();
@@ -95,8 +102,10 @@ void WebApp::Frame() {
     // An advert of the host covers the game, which stands still meanwhile.
     const float seconds = static_cast<float>(frameMs / 1000.0);
     engine_.RunFrame(host ? host->GameSecondsOf(seconds) : seconds);
+    const double ranMs = emscripten_get_now();
     input_->BeginFrame();
     Draw();
+    TimeFrame(sinceLastMs, ranMs - now, emscripten_get_now() - ranMs);
     ++frames_;
     if (!drewFrame_) TellPageOfFirstFrame();
     drewFrame_ = true;
@@ -136,12 +145,14 @@ void WebApp::FollowCanvasSize() {
     engine_.SetScreenSize(width, height);
 }
 
-void WebApp::Draw() {
-    const Camera* camera = Camera::main();
-    const glm::vec4 background = camera ? camera->backgroundColor() : kEmptyBackground;
-    glViewport(0, 0, engine_.screenWidth(), engine_.screenHeight());
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void WebApp::Draw() { renderer_->Render(engine_, {engine_.screenWidth(), engine_.screenHeight()}); }
+
+// The first frames load and compile, so the times start from the second.
+void WebApp::TimeFrame(double frameMs, double gameMs, double drawMs) {
+    const double keep = frames_ < 2 ? 0.0 : 1.0 - kTimeSmoothing;
+    frameMs_ = frameMs_ * keep + frameMs * (1.0 - keep);
+    gameMs_ = gameMs_ * keep + gameMs * (1.0 - keep);
+    drawMs_ = drawMs_ * keep + drawMs * (1.0 - keep);
 }
 
 // What this frame's input holds, for the status: each touch that began, moved or ended,
@@ -178,6 +189,9 @@ const std::string& WebApp::Status() {
         {"soundUnlocked", audio_->unlocked() ? "true" : "false"},
         {"soundPaused", audio_->paused() ? "true" : "false"},
         {"masterVolume", JsonNumber(mix.master)},
+        {"frameMs", JsonNumber(frameMs_)},
+        {"gameMs", JsonNumber(gameMs_)},
+        {"drawMs", JsonNumber(drawMs_)},
         {"input", "[" + seen + "]"},
     });
     return status_;

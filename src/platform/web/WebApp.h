@@ -2,9 +2,9 @@
 // into the page's canvas with WebGL 2. The canvas follows its size on the page at the
 // device's pixel ratio; the page's pointer, touch, keys and wheel reach the engine's
 // input; sound plays through Web Audio once the player first presses or taps; a hidden
-// tab stops the game's frames and its sound. For now a frame shows only the clear colour
-// of the scene's camera; the world and the interface come once the desktop's drawing
-// code is shared. The page can read the game's state as JSON (Module.gateholdStatus()).
+// tab stops the game's frames and its sound. The world and the interface are drawn by the
+// renderer the desktop uses. The page can read the game's state as JSON
+// (Module.gateholdStatus()), the frame times included.
 #pragma once
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/web/WebInput.h"
 
 class Engine;
+class Renderer;
 class WebAudio;
 
 class WebApp {
@@ -37,6 +38,7 @@ private:
     void Frame();
     void FollowCanvasSize();
     void Draw();
+    void TimeFrame(double frameMs, double gameMs, double drawMs);
     void NoteInput();
     static void TellPageOfFirstFrame();
     static int OnVisibility(int type, const struct EmscriptenVisibilityChangeEvent* event, void* self);
@@ -46,6 +48,7 @@ private:
     std::string canvas_;
     WebAudio* audio_;  // the engine's back end, kept by the engine
     std::unique_ptr<WebInput> input_;
+    std::unique_ptr<Renderer> renderer_;  // made once the context is
     SettingsFollower settings_;
     int context_ = 0;  // the WebGL context's handle
     double lastFrameMs_ = 0.0;
@@ -53,6 +56,9 @@ private:
     bool hidden_ = false;
     bool pausedBeforeHiding_ = false;
     long frames_ = 0;
+    // Milliseconds a frame, followed over the latest frames: from one animation frame to
+    // the next, the engine's frame, and the drawing calls.
+    double frameMs_ = 0.0, gameMs_ = 0.0, drawMs_ = 0.0;
     std::string seen_;    // the latest frames' touches and keys, as JSON array items
     std::string status_;  // the last status handed to the page
 };
