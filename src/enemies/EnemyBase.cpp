@@ -268,8 +268,9 @@ void EnemyBase::SetColor(int id) {
     for (const ObjectRef& look : looks_)
         if (look) look->SetActive(false);
     if (looks_[id]) looks_[id]->SetActive(true);
-    // For the model's motion, which moves only the look on show.
-    gameObject().SendMessage("LookShown", id);
+    // For the model's motion, which moves only the look on show; an enemy without a
+    // model (the tests' plain ones) has none to tell.
+    gameObject().SendMessage("LookShown", id, Receiver::Optional);
 }
 
 void EnemyBase::SpeedAlter(float sde) {
