@@ -8,6 +8,9 @@
 
 #include "../platform/player_mouse.h"
 #include "../ui/find_widget.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
+#include "names/SpellBarWidgets.h"
 #include "names/TutorialWidgets.h"
 #include "battle/EnemyManager.h"
 #include "platform/Engine.h"
@@ -25,8 +28,19 @@
 
 namespace {
 
+namespace tutorial = widgets::tutorial;
+using widgets::Under;
+
 constexpr float kDt = 1.0f / 60.0f;
-constexpr const char* kBadge = "Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn";
+// The intro's pages are 0 .. 3; the last one offers "ShowMe".
+constexpr int kLastPage = 3;
+// The starter cannon's card on the first cell.
+const std::string kBadge = widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1);
+const std::string kCloseHint = Under(tutorial::kCanvas, tutorial::kCloseHint);
+const std::string kSpellHint = Under(Under(tutorial::kCanvas, tutorial::kSpellHintHolder), tutorial::kSpellHint);
+const std::string kBoostRunning = Under(tutorial::kCanvas, tutorial::kBoostRunning);
+const std::string kAimedHint = Under(tutorial::kCanvas, tutorial::kAimedSpellHint);
+const std::string kBoost = widgets::spell_bar::ButtonPath(1);
 
 class TutorialSceneTest : public ::testing::Test {
 protected:
@@ -51,7 +65,7 @@ protected:
     }
     // The first intro page keeps presses off the battle until it is turned.
     static void PutTheIntroAway() { find_widget::Widget(widgets::tutorial::PagePath(0)).SetActive(false); }
-    static bool Shown(const std::string& path) {
+    static bool Shown(std::string_view path) {
         GameObject* object = GameObject::Find(path);
         return object && object->activeInHierarchy();
     }
@@ -67,16 +81,16 @@ protected:
 
 TEST_F(TutorialSceneTest, TheStepsPointAtTheBattleControls) {
     ASSERT_NE(novice, nullptr);
-    EXPECT_EQ(PathOf(novice->Ta.get()), "Canvas/Intro/Page3");
-    EXPECT_EQ(PathOf(novice->TaImage2.get()), "Canvasui/Reinforce/Info/Close");
-    EXPECT_EQ(PathOf(novice->MoFa1.get()), "Canvasui/SpellBar/Magic1");
-    EXPECT_EQ(PathOf(novice->MoFaImage.get()), "Canvasui/SpellBar/Magic4");
+    EXPECT_EQ(PathOf(novice->Ta.get()), tutorial::PagePath(kLastPage));
+    EXPECT_EQ(PathOf(novice->TaImage2.get()), widgets::reinforce::kClosePath);
+    EXPECT_EQ(PathOf(novice->MoFa1.get()), kBoost);
+    EXPECT_EQ(PathOf(novice->MoFaImage.get()), widgets::spell_bar::ButtonPath(4));
     PutTheIntroAway();
     novice->FirstTaBtn();
     EXPECT_EQ(Highlighted(), kBadge);
     Frame(30);
     Click(kBadge);
-    EXPECT_TRUE(Shown("Canvasui/Reinforce")) << "the press in the hole opened the turret panel";
+    EXPECT_TRUE(Shown(widgets::reinforce::kPanelPath)) << "the press in the hole opened the turret panel";
 }
 
 // Each page's text ends above the button at the card's bottom right, so no word of it
@@ -88,59 +102,61 @@ TEST_F(TutorialSceneTest, EveryPageTextEndsAboveItsButton) {
     auto topOf = [](const std::string& path) {
         return RectTransform::Of(find_widget::Widget(path)).GetWorldCorners()[1].y;
     };
-    for (int page = 0; page <= 3; ++page) {
-        std::string card = "Canvas/Intro/Page" + std::to_string(page) + (page < 3 ? "/Card" : "");
-        std::string button = page < 3 ? "Canvas/Intro/Next" : card + "/ShowMe";
+    for (int page = 0; page <= kLastPage; ++page) {
+        const bool last = page == kLastPage;
+        std::string card = last ? tutorial::PagePath(page) : Under(tutorial::PagePath(page), "Card");
+        std::string button = last ? tutorial::ShowMePath(page) : std::string(tutorial::kNextPath);
         ASSERT_TRUE(Shown(card)) << card;
-        EXPECT_GT(bottomOf(card + "/Text"), topOf(button)) << card;
-        if (page < 3) Click("Canvas/Intro/Next");
+        EXPECT_GT(bottomOf(Under(card, "Text")), topOf(button)) << card;
+        if (!last) Click(tutorial::kNextPath);
     }
 }
 
 TEST_F(TutorialSceneTest, TheFirstCloseOfTheTurretPanelBringsTheNextHint) {
     PutTheIntroAway();
     Click(kBadge);
-    Click("Canvasui/Reinforce/Info/Close");
-    EXPECT_TRUE(Shown("Canvas/NewbieClose"));
+    Click(widgets::reinforce::kClosePath);
+    EXPECT_TRUE(Shown(kCloseHint));
     EXPECT_EQ(prefs::InitClose.Get(), 1);
-    Click("Canvas/NewbieClose/Btn");
-    EXPECT_FALSE(Shown("Canvas/NewbieClose"));
-    EXPECT_TRUE(Shown("Canvas/Xinshoumf/Hint"));
+    Click(tutorial::kCloseHintButtonPath);
+    EXPECT_FALSE(Shown(kCloseHint));
+    EXPECT_TRUE(Shown(kSpellHint));
 
     Click(kBadge);
-    Click("Canvasui/Reinforce/Info/Close");
-    EXPECT_FALSE(Shown("Canvas/NewbieClose")) << "only the first close";
+    Click(widgets::reinforce::kClosePath);
+    EXPECT_FALSE(Shown(kCloseHint)) << "only the first close";
 }
 
 TEST_F(TutorialSceneTest, OnlyAHighlightedBoostLeadsToTheAimedSpellHint) {
     PutTheIntroAway();
-    Click("Canvasui/SpellBar/Magic1");
+    Click(kBoost);
     EXPECT_EQ(prefs::FirstMoFa.Get(), 0) << "a boost cast in free play";
     Frame(20 * 60);
     novice->FirstCloseBtn();
     Frame(30);
-    Click("Canvasui/SpellBar/Magic1");
+    Click(kBoost);
     EXPECT_EQ(prefs::FirstMoFa.Get(), 1);
     // The battle is held while the mask is up, until it goes.
     float delay = Novice::kAimedSpellHintDelay + GuidanceEventPenetrate::kCloseDelay;
     Frame(static_cast<int>(delay / kDt) - 2);
-    EXPECT_TRUE(Shown("Canvas/BoostRunning")) << "the wait is filled";
-    EXPECT_FALSE(Shown("Canvas/FirstNewMoFa"));
+    EXPECT_TRUE(Shown(kBoostRunning)) << "the wait is filled";
+    EXPECT_FALSE(Shown(kAimedHint));
     Frame(4);
-    EXPECT_TRUE(Shown("Canvas/FirstNewMoFa"));
-    EXPECT_FALSE(Shown("Canvas/BoostRunning"));
+    EXPECT_TRUE(Shown(kAimedHint));
+    EXPECT_FALSE(Shown(kBoostRunning));
 }
 
 TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
     prefs::Energy.Set(10);
     novice->ShowNewMofa();
     Frame();
-    EXPECT_FALSE(Shown("Canvas/FirstNewMoFa/Btn"));
-    EXPECT_TRUE(find_widget::Part<Text>(find_widget::Widget("Canvas/FirstNewMoFa/Waiting")).enabled());
+    const std::string waiting = Under(kAimedHint, "Waiting");
+    EXPECT_FALSE(Shown(tutorial::kAimedSpellHintButtonPath));
+    EXPECT_TRUE(find_widget::Part<Text>(find_widget::Widget(waiting)).enabled());
     prefs::Energy.Set(60);
     Frame();
-    EXPECT_TRUE(Shown("Canvas/FirstNewMoFa/Btn"));
-    EXPECT_FALSE(find_widget::Part<Text>(find_widget::Widget("Canvas/FirstNewMoFa/Waiting")).enabled());
+    EXPECT_TRUE(Shown(tutorial::kAimedSpellHintButtonPath));
+    EXPECT_FALSE(find_widget::Part<Text>(find_widget::Widget(waiting)).enabled());
 }
 
 // Levels pass in free play (the first pages put away), but Start waits for the last step.
@@ -150,11 +166,11 @@ TEST_F(TutorialSceneTest, StartComesOnlyWithTheLastStepAndLeadsToTheGame) {
     for (int frames = 0; EnemyManager::_Instance->LeveNum == first && frames < 90 * 60; ++frames) Frame();
     ASSERT_GT(EnemyManager::_Instance->LeveNum, first) << "the first level was not cleared in 90 s";
     Frame(60);
-    EXPECT_FALSE(Shown("Canvas/Start"));
-    find_widget::Part<TutorialEnd>(find_widget::Widget(widgets::tutorial::kCanvas)).Finish();
+    EXPECT_FALSE(Shown(tutorial::kStartPath));
+    find_widget::Part<TutorialEnd>(find_widget::Widget(tutorial::kCanvas)).Finish();
     Frame();
-    EXPECT_TRUE(Shown("Canvas/Start"));
-    Click("Canvas/Start");
+    EXPECT_TRUE(Shown(tutorial::kStartPath));
+    Click(tutorial::kStartPath);
     EXPECT_EQ(engine.activeScene(), "Game");
     EXPECT_EQ(prefs::Init.Get(), prefs::kInitNormal);
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "card_scene.h"
+#include "names/PurchaseWidgets.h"
 #include "platform/Time.h"
 #include "scenes/PurchasePanel.h"
 
 namespace card_test {
 namespace {
+
+namespace purchase = widgets::purchase;
 
 class ShopPanelsTest : public CardScene {
 protected:
@@ -16,7 +19,7 @@ protected:
         Frame();
     }
     GameObject& Purchase() const { return *ui->Purchase; }
-    GameObject& BuyButton(int kind) { return *Part(ui->Purchase, ("Box/Buy" + std::to_string(kind)).c_str()); }
+    GameObject& BuyButton(int kind) { return *Part(ui->Purchase, widgets::Under(purchase::kBox, purchase::BuyName(kind))); }
 };
 
 TEST_F(ShopPanelsTest, AFreeCellOrWarehouseSlotOpensThePurchaseForItselfALockedOneDoesNot) {
@@ -24,9 +27,9 @@ TEST_F(ShopPanelsTest, AFreeCellOrWarehouseSlotOpensThePurchaseForItselfALockedO
     EXPECT_FALSE(Purchase().activeSelf()) << "locked";
     Click(CellSlot(1));
     EXPECT_TRUE(Purchase().activeSelf());
-    EXPECT_EQ(UPickup::OpenPanel(), "Purchase");
+    EXPECT_EQ(UPickup::OpenPanel(), purchase::kPanel);
     EXPECT_EQ(bootstrap->UIitem.get(), &CellSlot(1));
-    Click(*Part(ui->Purchase, "Box/Close"));
+    Click(*Part(ui->Purchase, widgets::Under(purchase::kBox, purchase::kClose)));
     EXPECT_FALSE(Purchase().activeSelf());
     Click(DepotSlot(2));
     EXPECT_TRUE(Purchase().activeSelf());
@@ -51,7 +54,7 @@ TEST_F(ShopPanelsTest, TooFewCoinsKeepThePanelOpenUnderTheMessage) {
     Click(BuyButton(3));
     EXPECT_EQ(CardIn(DepotSlot(0)), nullptr);
     EXPECT_TRUE(Purchase().activeSelf());
-    EXPECT_EQ(UPickup::OpenPanel(), "NoCoin");
+    EXPECT_EQ(UPickup::OpenPanel(), widgets::message::kPanel);
 }
 
 // Measured in unscaled time: a message shown while the game is paused goes as well.

@@ -4,12 +4,27 @@
 #include <gtest/gtest.h>
 
 #include "battle/My.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/ui/Toggle.h"
 #include "spells/Magic1.h"
 #include "upgrade_scene.h"
 
 namespace upgrade_test {
 namespace {
+
+namespace main_menu = widgets::main_menu;
+namespace castle = widgets::main_menu::castle;
+namespace spells = widgets::main_menu::spells;
+using widgets::Under;
+
+// A button of the castle page, from the scene's root.
+std::string CastleButton(std::string_view inBox) { return Under(castle::kBoxPath, inBox); }
+const std::string kTierButton = CastleButton(castle::kTierUpgradeIn);
+const std::string kHitPointsBuy = CastleButton(castle::RowBuyIn(castle::kHitPointsRow));
+const std::string kEnergyBuy = CastleButton(castle::RowBuyIn(castle::kEnergyRow));
+const std::string kSlotsBuy = CastleButton(castle::RowBuyIn(castle::kSlotsRow));
+// A card's price, below the card.
+const std::string kCardPrice = Under(main_menu::kBuy, main_menu::kPrice);
 
 class UpgradePanelsTest : public UpgradeScene {
 protected:
@@ -18,20 +33,20 @@ protected:
         return {{"TurretNums", 7}, {"MyHPLV", 10}, {"MFLV", 10}, {"Coin", coins}};
     }
     void PressTier() {
-        OpenTab("CB");
-        Click("Canvasui/MainMenu/Castle/Box/Tier/Upgrade");
+        OpenTab(main_menu::kCastleTab);
+        Click(kTierButton);
     }
     bool OnlyModelShown(int tier) const {
         for (size_t entry = 0; entry < ui->MainCBMoedl.size(); ++entry)
             if (ui->MainCBMoedl[entry]->activeSelf() != (static_cast<int>(entry) + 1 == tier)) return false;
         return ui->MainCBMoedl.size() == 5;
     }
-    std::string TierPicture() const { return PartOf(ui->Castle, "Box/Tier/Picture")->GetComponent<Image>()->sprite; }
+    std::string TierPicture() const { return PartOf(ui->Castle, Under(main_menu::kBox, castle::kTierPictureIn))->GetComponent<Image>()->sprite; }
 };
 
 TEST_F(UpgradePanelsTest, ANewPlayerIsToldTheTermsAreUnfulfilledEvenWithCoins) {
     Open({{"Coin", 100000}});
-    EXPECT_EQ(Castle("Tier/Requirements"), "turret:4lvrampart:10lvMP:10lv");
+    EXPECT_EQ(Castle(castle::kTierRequirementsIn), "turret:4lvrampart:10lvMP:10lv");
     PressTier();
     EXPECT_EQ(Message(), "Unfulfilled terms");
     EXPECT_EQ(prefs::BigCB.Get(), 1);
@@ -70,27 +85,27 @@ TEST_F(UpgradePanelsTest, TheTierIsRaisedWithExactlyItsPriceAndShowsTheNextModel
     EXPECT_TRUE(OnlyModelShown(2));
     EXPECT_EQ(ui->ShownTier(), 2);
     EXPECT_EQ(TierPicture(), "castle_tier2");
-    EXPECT_EQ(Castle("Tier/Upgrade/Price"), "1999");
-    EXPECT_EQ(Castle("Tier/Requirements"), "turret:8lvrampart:20lvMP:20lv");
-    EXPECT_EQ(Castle("Tier/Life"), "Upper limit of life+2%");
-    EXPECT_EQ(Castle("Tier/Energy"), "Upper limit of energy+2%");
-    EXPECT_EQ(Castle("Tier/Damage"), "Damage+2%");
+    EXPECT_EQ(Castle(castle::kTierPriceIn), "1999");
+    EXPECT_EQ(Castle(castle::kTierRequirementsIn), "turret:8lvrampart:20lvMP:20lv");
+    EXPECT_EQ(Castle(castle::kTierLifeIn), "Upper limit of life+2%");
+    EXPECT_EQ(Castle(castle::kTierEnergyIn), "Upper limit of energy+2%");
+    EXPECT_EQ(Castle(castle::kTierDamageIn), "Damage+2%");
     Frame();
-    EXPECT_EQ(TextAt("Canvasui/CoinTextCounter/CoinText"), "0") << "the counter follows at once";
+    EXPECT_EQ(TextAt(widgets::canvas::kCoinsPath), "0") << "the counter follows at once";
 }
 
 TEST_F(UpgradePanelsTest, AtTheTopTierTheButtonDoesNothing) {
     Open({{"BigCB", 4}, {"TurretNums", 16}, {"MyHPLV", 40}, {"MFLV", 40}, {"Coin", 3999 + 5000}});
-    EXPECT_EQ(Castle("Tier/Upgrade/Price"), "3999");
+    EXPECT_EQ(Castle(castle::kTierPriceIn), "3999");
     PressTier();
     EXPECT_EQ(prefs::BigCB.Get(), 5);
     EXPECT_EQ(prefs::Coin.Get(), 5000);
     EXPECT_TRUE(OnlyModelShown(5));
-    EXPECT_EQ(Castle("Tier/Requirements"), "highest level ");
-    EXPECT_EQ(Castle("Tier/Upgrade/Price"), "highest level");
-    EXPECT_EQ(Castle("Tier/Life"), "Upper limit of life+5%");
-    EXPECT_EQ(PartOf(ui->Castle, "Box/Tier/Upgrade")->GetComponent<Button>()->onClick.listenerCount(), 0);
-    Click("Canvasui/MainMenu/Castle/Box/Tier/Upgrade");
+    EXPECT_EQ(Castle(castle::kTierRequirementsIn), "highest level ");
+    EXPECT_EQ(Castle(castle::kTierPriceIn), "highest level");
+    EXPECT_EQ(Castle(castle::kTierLifeIn), "Upper limit of life+5%");
+    EXPECT_EQ(PartOf(ui->Castle, Under(main_menu::kBox, castle::kTierUpgradeIn))->GetComponent<Button>()->onClick.listenerCount(), 0);
+    Click(kTierButton);
     EXPECT_EQ(prefs::BigCB.Get(), 5);
     EXPECT_EQ(prefs::Coin.Get(), 5000);
     EXPECT_EQ(Message(), "");
@@ -106,29 +121,29 @@ TEST_F(UpgradePanelsTest, AStoredTierOutsideOneToFiveShowsNoModel) {
 // stored amount; the next press, with nothing left, is refused.
 TEST_F(UpgradePanelsTest, TheHitPointAndEnergyRowsSellALevelForExactlyTheirPrice) {
     struct Case {
-        const char* row;
+        std::string_view row;
         const char* levelKey;
         const char* amountKey;
         int price, amountAfter, nextPrice;
         const char* debugLine;
     };
-    for (Case c : {Case{"HitPoints", "MyHPLV", "MyHP", 1500, 6000, 2000, "ksjgkjgk1500"},
-                   Case{"Energy", "MFLV", "MFLVNum", 2060, 350, 2860, "oiuylhb2060"}}) {
+    for (Case c : {Case{castle::kHitPointsRow, "MyHPLV", "MyHP", 1500, 6000, 2000, "ksjgkjgk1500"},
+                   Case{castle::kEnergyRow, "MFLV", "MFLVNum", 2060, 350, 2860, "oiuylhb2060"}}) {
         Open({{"Coin", c.price}});
-        std::string row = std::string(c.row) + "/";
-        EXPECT_EQ(Castle(row + "Level"), "lv1");
-        EXPECT_EQ(Castle(row + "Buy/Price"), std::to_string(c.price));
-        OpenTab("CB");
+        const std::string buy = CastleButton(castle::RowBuyIn(c.row));
+        EXPECT_EQ(Castle(castle::RowLevelIn(c.row)), "lv1");
+        EXPECT_EQ(Castle(castle::RowPriceIn(c.row)), std::to_string(c.price));
+        OpenTab(main_menu::kCastleTab);
         int sounds = ButtonSounds();
-        Click("Canvasui/MainMenu/Castle/Box/" + row + "Buy");
+        Click(buy);
         EXPECT_EQ(prefs::Coin.Get(), 0) << c.row;
         EXPECT_EQ(PlayerPrefs::GetInt(c.levelKey), 2) << c.row;
         EXPECT_EQ(PlayerPrefs::GetInt(c.amountKey), c.amountAfter) << c.row;
-        EXPECT_EQ(Castle(row + "Level"), "lv2");
-        EXPECT_EQ(Castle(row + "Buy/Price"), std::to_string(c.nextPrice));
+        EXPECT_EQ(Castle(castle::RowLevelIn(c.row)), "lv2");
+        EXPECT_EQ(Castle(castle::RowPriceIn(c.row)), std::to_string(c.nextPrice));
         EXPECT_TRUE(Logged(c.debugLine)) << c.row;
         EXPECT_EQ(ButtonSounds(), sounds + 1);
-        Click("Canvasui/MainMenu/Castle/Box/" + row + "Buy");
+        Click(buy);
         EXPECT_EQ(Message(), "Short Coins");
         EXPECT_EQ(PlayerPrefs::GetInt(c.levelKey), 2) << c.row;
         EXPECT_EQ(PlayerPrefs::GetInt(c.amountKey), c.amountAfter) << c.row;
@@ -138,9 +153,9 @@ TEST_F(UpgradePanelsTest, TheHitPointAndEnergyRowsSellALevelForExactlyTheirPrice
 
 TEST_F(UpgradePanelsTest, TheRowsHaveNoCap) {
     Open({{"MyHPLV", 200}, {"MFLV", 200}, {"Coin", 101000 + 161260}});
-    OpenTab("CB");
-    Click("Canvasui/MainMenu/Castle/Box/HitPoints/Buy");
-    Click("Canvasui/MainMenu/Castle/Box/Energy/Buy");
+    OpenTab(main_menu::kCastleTab);
+    Click(kHitPointsBuy);
+    Click(kEnergyBuy);
     EXPECT_EQ(prefs::MyHPLV.Get(), 201);
     EXPECT_EQ(prefs::MFLV.Get(), 201);
     EXPECT_EQ(prefs::Coin.Get(), 0);
@@ -148,18 +163,18 @@ TEST_F(UpgradePanelsTest, TheRowsHaveNoCap) {
 
 TEST_F(UpgradePanelsTest, TheSlotRowSellsTheSixteenthSlotThenOnlyPlaysItsSound) {
     Open({{"TurretNums", 15}, {"Coin", 3750 + 100000}});
-    EXPECT_EQ(Castle("Slots/Level"), "lv12");
-    EXPECT_EQ(Castle("Slots/Buy/Price"), "3750");
-    OpenTab("CB");
-    Click("Canvasui/MainMenu/Castle/Box/Slots/Buy");
+    EXPECT_EQ(Castle(castle::RowLevelIn(castle::kSlotsRow)), "lv12");
+    EXPECT_EQ(Castle(castle::RowPriceIn(castle::kSlotsRow)), "3750");
+    OpenTab(main_menu::kCastleTab);
+    Click(kSlotsBuy);
     EXPECT_EQ(prefs::TurretNums.Get(), 16);
     EXPECT_EQ(prefs::Coin.Get(), 100000);
     EXPECT_EQ(ui->PTLV, 13);
-    EXPECT_EQ(Castle("Slots/Level"), "lv13");
-    EXPECT_EQ(Castle("Slots/Buy/Price"), "highest level");
-    EXPECT_TRUE(GameObject::Find("Canvasui/ShopBar/Cells/Cell15/Slot")->CompareTag("UCell"));
+    EXPECT_EQ(Castle(castle::RowLevelIn(castle::kSlotsRow)), "lv13");
+    EXPECT_EQ(Castle(castle::RowPriceIn(castle::kSlotsRow)), "highest level");
+    EXPECT_TRUE(GameObject::Find(widgets::shop_bar::CellSlotPath(15))->CompareTag("UCell"));
     int sounds = ButtonSounds();
-    Click("Canvasui/MainMenu/Castle/Box/Slots/Buy");
+    Click(kSlotsBuy);
     EXPECT_EQ(prefs::TurretNums.Get(), 16);
     EXPECT_EQ(prefs::Coin.Get(), 100000);
     EXPECT_EQ(ButtonSounds(), sounds + 1);
@@ -167,11 +182,11 @@ TEST_F(UpgradePanelsTest, TheSlotRowSellsTheSixteenthSlotThenOnlyPlaysItsSound) 
 
 TEST_F(UpgradePanelsTest, ASlotWithTooFewCoinsIsRefused) {
     Open({{"Coin", 999}});
-    OpenTab("CB");
-    Click("Canvasui/MainMenu/Castle/Box/Slots/Buy");
+    OpenTab(main_menu::kCastleTab);
+    Click(kSlotsBuy);
     EXPECT_EQ(Message(), "Short Coins");
     EXPECT_EQ(prefs::TurretNums.Get(), 4);
-    EXPECT_EQ(Castle("Slots/Buy/Price"), "1000");
+    EXPECT_EQ(Castle(castle::RowPriceIn(castle::kSlotsRow)), "1000");
 }
 
 // What each card shows at a stored level, from the spells of the scene.
@@ -195,30 +210,30 @@ TEST_F(UpgradePanelsTest, TheCardsShowTheirSpellsValuesAndPricesPerLevel) {
     };
     for (const Case& c : cases) {
         Open({{"Magic" + std::to_string(c.card) + "LV", c.level}});
-        EXPECT_EQ(Card(c.card, "Level"), "Lv" + std::to_string(c.level));
-        EXPECT_EQ(Card(c.card, "Describe"), c.describe);
-        EXPECT_EQ(Card(c.card, "Effect"), c.effect);
-        EXPECT_EQ(Card(c.card, "Cost"), c.cost);
-        EXPECT_EQ(Card(c.card, "Buy/Price"), c.price) << "card " << c.card << " at level " << c.level;
+        EXPECT_EQ(Card(c.card, main_menu::kLevel), "Lv" + std::to_string(c.level));
+        EXPECT_EQ(Card(c.card, spells::kDescribe), c.describe);
+        EXPECT_EQ(Card(c.card, spells::kEffect), c.effect);
+        EXPECT_EQ(Card(c.card, spells::kCost), c.cost);
+        EXPECT_EQ(Card(c.card, kCardPrice), c.price) << "card " << c.card << " at level " << c.level;
     }
 }
 
 TEST_F(UpgradePanelsTest, ACardBuysItsSpellsNextLevelAndShowsItAtOnceWithoutASound) {
     Open({{"Coin", 360}});
-    OpenTab("MF");
+    OpenTab(main_menu::kSpellsTab);
     int sounds = ButtonSounds();
-    Click("Canvasui/MainMenu/Magic/Box/Card1/Buy");
+    Click(spells::CardBuyPath(1));
     EXPECT_EQ(prefs::Coin.Get(), 0);
     EXPECT_EQ(prefs::MagicLV[0].Get(), 2);
     EXPECT_EQ(Magic1::_Instance->MagicMultiplying, 31);
-    EXPECT_EQ(Card(1, "Level"), "Lv2");
-    EXPECT_EQ(Card(1, "Describe"), "All towers increased damage31%");
-    EXPECT_EQ(Card(1, "Cost"), "Expend MP 52");
-    EXPECT_EQ(Card(1, "Buy/Price"), "720");
-    Click("Canvasui/MainMenu/Magic/Box/Card1/Buy");
+    EXPECT_EQ(Card(1, main_menu::kLevel), "Lv2");
+    EXPECT_EQ(Card(1, spells::kDescribe), "All towers increased damage31%");
+    EXPECT_EQ(Card(1, spells::kCost), "Expend MP 52");
+    EXPECT_EQ(Card(1, kCardPrice), "720");
+    Click(spells::CardBuyPath(1));
     EXPECT_EQ(Message(), "Short Coins");
     EXPECT_EQ(prefs::MagicLV[0].Get(), 2);
-    EXPECT_EQ(Card(1, "Level"), "Lv2");
+    EXPECT_EQ(Card(1, main_menu::kLevel), "Lv2");
     EXPECT_EQ(ButtonSounds(), sounds);
 }
 
@@ -226,16 +241,16 @@ TEST_F(UpgradePanelsTest, ACardBuysItsSpellsNextLevelAndShowsItAtOnceWithoutASou
 TEST_F(UpgradePanelsTest, TheNextBattleReadsTheBoughtHitPointsEnergyLimitAndDamage) {
     Open(TierOneMet(999 + 6000 + 9260));
     PressTier();
-    Click("Canvasui/MainMenu/Castle/Box/HitPoints/Buy");
-    Click("Canvasui/MainMenu/Castle/Box/Energy/Buy");
+    Click(kHitPointsBuy);
+    Click(kEnergyBuy);
     ASSERT_EQ(prefs::Coin.Get(), 0);
     Frame();
-    EXPECT_EQ(TextAt("Canvasui/EnergyTextCounter/EnergyText"), "0/357") << "the limit is kept every frame";
+    EXPECT_EQ(TextAt(widgets::canvas::kEnergyPath), "0/357") << "the limit is kept every frame";
     EXPECT_FLOAT_EQ(GameManager::_Instance->DamageMultipler, 1.02f);
     Reload();
     EXPECT_FLOAT_EQ(My::_Instance->totalHp, 1.02f * 6000.0f);
     EXPECT_FLOAT_EQ(My::_Instance->hp, 1.02f * 6000.0f);
-    EXPECT_EQ(TextAt("Canvasui/EnergyTextCounter/EnergyText"), "0/357");
+    EXPECT_EQ(TextAt(widgets::canvas::kEnergyPath), "0/357");
     EXPECT_FLOAT_EQ(GameManager::_Instance->DamageMultipler, 1.02f);
     EXPECT_EQ(ui->ShownTier(), 2);
 }

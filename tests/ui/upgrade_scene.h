@@ -84,21 +84,23 @@ protected:
     }
 
     bool MenuShown() const { return ui->Main && ui->Main->gameObject().activeSelf(); }
-    static std::string TextOf(GameObject* part, const std::string& path) {
+    static std::string TextOf(GameObject* part, std::string_view path) {
         Text* label = part ? part->GetComponent<Text>() : nullptr;
-        return label ? label->text : "<no text at " + path + ">";
+        return label ? label->text : "<no text at " + std::string(path) + ">";
     }
     // A text of the scene shown now, by its path.
-    static std::string TextAt(const std::string& path) { return TextOf(GameObject::Find(path), path); }
+    static std::string TextAt(std::string_view path) { return TextOf(GameObject::Find(path), path); }
     // A part of a panel, shown or not; a missing one fails the test with its path.
     static GameObject* PartOf(const ObjectRef& panel, std::string_view path) {
         if (!panel) find_widget::Missing(path);
         return &find_widget::WidgetIn(*panel, path);
     }
-    std::string Castle(const std::string& part) const {
+    // A text of the castle page's box, by its path below the box.
+    std::string Castle(std::string_view part) const {
         return TextOf(PartOf(ui->Castle, widgets::Under(widgets::main_menu::kBox, part)), part);
     }
-    std::string Card(int card, const std::string& part) const {
+    // A text of spell card 1..4 on the spell page, by its path below the card.
+    std::string Card(int card, std::string_view part) const {
         std::string path = widgets::Under(widgets::main_menu::kBox, widgets::main_menu::spells::CardPartIn(card, part));
         return TextOf(PartOf(ui->Magic, path), path);
     }
