@@ -77,6 +77,8 @@ public:
 
     // The glyph of a code point, rendered on first use (a box when no face has it).
     const FontGlyph& Glyph(char32_t codepoint);
+    // Whether the atlas holds the code point's own glyph yet.
+    bool Has(char32_t codepoint) const { return glyphs_.count(codepoint) > 0; }
     // Metrics at kBasePixels, y up.
     float ascender() const { return metrics_.ascender; }
     float descender() const { return metrics_.descender; }
