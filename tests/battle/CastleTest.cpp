@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle_fixture.h"
+#include "names/EndPanelWidgets.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -30,10 +31,10 @@ protected:
         bootstrap = &GameObject::Create("GameManager").AddComponent<GameManager>();
         bootstrap->DebugSwitch = true;
         touch = &GameObject::Create("Main Camera").AddComponent<AndroidTouch>();
-        UIManager& ui = GameObject::Create("Canvasui").AddComponent<UIManager>();
-        over = &GameObject::Create("Over");
+        UIManager& ui = GameObject::Create(std::string(widgets::kCanvas)).AddComponent<UIManager>();
+        over = &GameObject::Create(std::string(widgets::over::kPanel));
         GameObject::Create("Title", over);
-        GameObject& clockObject = GameObject::Create("Clock", over);
+        GameObject& clockObject = GameObject::Create(std::string(widgets::over::kClock), over);
         clock = &clockObject.AddComponent<Image>();
         number = &GameObject::Create("Number", &clockObject).AddComponent<Text>();
         over->SetActive(false);

@@ -7,6 +7,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
 #include "battle_fixture.h"
+#include "names/EndPanelWidgets.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 #include "ui/UIManager.h"
@@ -147,7 +148,7 @@ TEST_F(SpawnerTest, FirstLevelOfEachBlockIsSavedAndOpensTheWinPanel) {
         SCOPED_TRACE(c.start);
         engine.log().Clear();
         Time::SetTimeScale(1.0f);
-        GameObject& panel = GameObject::Create("Win");
+        GameObject& panel = GameObject::Create(std::string(widgets::win::kPanel));
         panel.SetActive(false);
         EnemyManager& spawner = MakeSpawner(c.start);
         spawner.WinUI = &panel;
@@ -167,7 +168,7 @@ TEST_F(SpawnerTest, FirstLevelOfEachBlockIsSavedAndOpensTheWinPanel) {
 // stored and no win panel opens over the game-over panel.
 TEST_F(SpawnerTest, AFieldClearedAfterTheCastleFellDoesNotAdvance) {
     UseLevels(EmptyLevels(8));
-    GameObject& panel = GameObject::Create("Win");
+    GameObject& panel = GameObject::Create(std::string(widgets::win::kPanel));
     panel.SetActive(false);
     My& castle = GameObject::Create("My").AddComponent<My>();
     EnemyManager& spawner = MakeSpawner(6);
@@ -184,7 +185,7 @@ TEST_F(SpawnerTest, AFieldClearedAfterTheCastleFellDoesNotAdvance) {
 
 TEST_F(SpawnerTest, TimeScaleZeroFreezesTheWaves) {
     UseLevels({LevelRow(6, "Boos", 1, {}), LevelRow(7, "Level 7", 1, {"A|1"})});
-    GameObject& panel = GameObject::Create("Win");
+    GameObject& panel = GameObject::Create(std::string(widgets::win::kPanel));
     panel.SetActive(false);
     EnemyManager& spawner = MakeSpawner(6);
     spawner.WinUI = &panel;

@@ -10,6 +10,8 @@
 namespace {
 
 using upgrade_test::StoreValues;
+namespace main_menu = widgets::main_menu;
+namespace castle = widgets::main_menu::castle;
 
 class HeldBattleSceneTest : public upgrade_test::UpgradeScene {
 protected:
@@ -30,11 +32,23 @@ TEST_F(HeldBattleSceneTest, EveryPurchaseIsRefusedWithTheTableErrorAndNoLevelIsP
     Open(player);
     EXPECT_EQ(Message().rfind("Cfg/Tower, line 3", 0), 0u) << "shown as the battle opens: " << Message();
     const std::string before = Store();
-    for (const char* button : {"Castle/Box/HitPoints/Buy", "Castle/Box/Energy/Buy", "Castle/Box/Slots/Buy",
-                               "Castle/Box/Tier/Upgrade", "Magic/Box/Card1/Buy", "Magic/Box/Card3/Buy"}) {
+    struct Control {
+        std::string_view tab;
+        std::string button;
+    };
+    auto castleButton = [](std::string_view inBox) { return widgets::Under(castle::kBoxPath, inBox); };
+    for (const Control& control : {
+             Control{main_menu::kCastleTab, castleButton(castle::RowBuyIn(castle::kHitPointsRow))},
+             Control{main_menu::kCastleTab, castleButton(castle::RowBuyIn(castle::kEnergyRow))},
+             Control{main_menu::kCastleTab, castleButton(castle::RowBuyIn(castle::kSlotsRow))},
+             Control{main_menu::kCastleTab, castleButton(castle::kTierUpgradeIn)},
+             Control{main_menu::kSpellsTab, main_menu::spells::CardBuyPath(1)},
+             Control{main_menu::kSpellsTab, main_menu::spells::CardBuyPath(3)},
+         }) {
+        const std::string& button = control.button;
         if (!Message().empty()) ClickAt({640, 360});  // a press closes the message, as a player would
-        OpenTab(std::string(button).rfind("Castle", 0) == 0 ? "CB" : "MF");
-        Click(std::string("Canvasui/MainMenu/") + button);
+        OpenTab(control.tab);
+        Click(button);
         EXPECT_EQ(Store(), before) << button;
         EXPECT_EQ(Message().rfind("Cfg/Tower, line 3", 0), 0u) << button << ": " << Message();
     }

@@ -13,6 +13,8 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "battle_fixture.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Json.h"
@@ -137,7 +139,7 @@ protected:
         if (release) engine.input().ReleaseMouse(0);
         engine.RunFrame(kFrame);
     }
-    void Click(const char* path) {
+    void Click(std::string_view path) {
         GameObject* widget = GameObject::Find(path);
         ASSERT_NE(widget, nullptr) << path;
         const glm::vec2 at = EventSystem::WidgetCenter(*widget).value_or(glm::vec2(-1));
@@ -148,8 +150,9 @@ protected:
         GameObject* gun = GameManager::_Instance->Gun.get();
         return gun->transform().Find(name)->gameObject();
     }
-    static std::string PanelText(const char* part) {
-        GameObject* label = GameObject::Find(std::string("Canvasui/Reinforce/Info/Content/") + part);
+    // A text of the information panel, by its path below the panel.
+    static std::string PanelText(std::string_view part) {
+        GameObject* label = GameObject::Find(widgets::Under(widgets::reinforce::kPanelPath, part));
         return label ? label->GetComponent<Text>()->text : "<none>";
     }
     std::string Report(const std::string& field) {
@@ -194,15 +197,16 @@ TEST_F(ScriptedBattle, EveryKillAndItsDamageGoToTheTurretThatDidThemAndReachTheP
     // The field stands still (no turret fires) while the player opens the cannon's panel.
     for (const std::string& name : names) Turret(name).SetActive(false);
     for (int frame = 0; frame < 3 * 60; ++frame) Frame();
-    Click("Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn");
+    Click(widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1));
     Frame();
-    EXPECT_EQ(PanelText("Kills"), std::to_string(record.kills));
-    EXPECT_EQ(PanelText("Dealt"), StatAmount(record.damage));
-    EXPECT_EQ(PanelText("Dps"), StatAmount(record.DamagePerSecond(Time::time()), 1));
-    EXPECT_NE(PanelText("Dps"), "0.0");
+    using namespace widgets::reinforce;
+    EXPECT_EQ(PanelText(kKillsIn), std::to_string(record.kills));
+    EXPECT_EQ(PanelText(kDealtIn), StatAmount(record.damage));
+    EXPECT_EQ(PanelText(kDpsIn), StatAmount(record.DamagePerSecond(Time::time()), 1));
+    EXPECT_NE(PanelText(kDpsIn), "0.0");
     for (int frame = 0; frame < 11 * 60; ++frame) Frame();
-    EXPECT_EQ(PanelText("Dps"), "0.0") << "nothing dealt in the last 10 s";
-    EXPECT_EQ(PanelText("Dealt"), StatAmount(record.damage));
+    EXPECT_EQ(PanelText(kDpsIn), "0.0") << "nothing dealt in the last 10 s";
+    EXPECT_EQ(PanelText(kDealtIn), StatAmount(record.damage));
 
     const std::string turrets = Report("turrets");
     EXPECT_NE(turrets.find("\"name\": \"T11\", \"kind\": 1, \"level\": 3, \"active\": false, \"slot\": \"cell 0\", "

@@ -3,6 +3,7 @@
 // level; and what a level brings, read from the level table as the spawner plays it.
 #include "battle/EnemyManager.h"
 #include "battle_fixture.h"
+#include "names/BattleCanvasWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -64,7 +65,7 @@ protected:
     GameObject* forecast = nullptr;
 
     void Open(int storedLevel) {
-        GameObject& canvas = GameObject::Create("Canvasui");
+        GameObject& canvas = GameObject::Create(std::string(widgets::kCanvas));
         canvas.AddComponent<Canvas>();
         forecast = &BuildWaveForecast(canvas).gameObject();
         PlayerPrefs::SetInt("Leve", storedLevel);

@@ -9,6 +9,8 @@
 
 #include "battle/GameManager.h"
 #include "battle_fixture.h"
+#include "names/BattleCanvasWidgets.h"
+#include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -78,16 +80,18 @@ protected:
         return cards;
     }
     std::string MessageText() const {
-        return message->transform().GetChild(0).GetChild(0).gameObject().GetComponent<Text>()->text;
+        using namespace widgets::message;
+        return message->transform().GetChild(kBoxChild).GetChild(kLineChild).gameObject().GetComponent<Text>()->text;
     }
     static std::string List(const std::string& key) { return PlayerPrefs::GetString(key); }
 
 private:
     void MessagePanel() {
-        GameObject& canvas = GameObject::Create("Canvasui");
+        GameObject& canvas = GameObject::Create(std::string(widgets::kCanvas));
         UIManager& ui = canvas.AddComponent<UIManager>();
-        message = &GameObject::Create("NoCoin", &canvas);
-        GameObject::Create("Text", &GameObject::Create("Box", message)).AddComponent<Text>();
+        message = &GameObject::Create(std::string(widgets::message::kPanel), &canvas);
+        GameObject& box = GameObject::Create(std::string(widgets::message::kBox), message);
+        GameObject::Create(std::string(widgets::message::kLine), &box).AddComponent<Text>();
         message->SetActive(false);
         ui.NoCoin = message;
     }
@@ -97,19 +101,19 @@ private:
         pickup.instantiate = TemplateRef::Make("Card", [](GameObject& card) {
             card.SetTag("UItem");
             card.AddComponent<UDragMove>();
-            GameObject::Create("Button", &card).AddComponent<Button>();
-            GameObject::Create("Level", &card).AddComponent<Text>();
+            GameObject::Create(std::string(widgets::card::kBadge), &card).AddComponent<Button>();
+            GameObject::Create(std::string(widgets::card::kLevel), &card).AddComponent<Text>();
         });
         for (int n = 0; n < kCells; ++n) {
-            GameObject& place = GameObject::Create("Cell" + std::to_string(n));
-            GameObject& slot = GameObject::Create("Slot", &place);
+            GameObject& place = GameObject::Create(widgets::Numbered(widgets::shop_bar::kCellPrefix, n));
+            GameObject& slot = GameObject::Create(std::string(widgets::shop_bar::kSlot), &place);
             slot.SetTag("Lock");
             cellSlots.push_back(&slot);
             pickup.cells.push_back(&place);
         }
         for (int n = 0; n < kDepots; ++n) {
-            GameObject& place = GameObject::Create("Depot" + std::to_string(n));
-            GameObject& slot = GameObject::Create("Slot", &place);
+            GameObject& place = GameObject::Create(widgets::Numbered(widgets::shop_bar::kDepotPrefix, n));
+            GameObject& slot = GameObject::Create(std::string(widgets::shop_bar::kSlot), &place);
             slot.SetTag("Depot");
             depotSlots.push_back(&slot);
             pickup.warehouse.push_back(&place);

@@ -13,11 +13,25 @@
 #include "../ui/upgrade_scene.h"
 #include "battle/EnemyManager.h"
 #include "enemies/CoinEff.h"
+#include "names/SpellBarWidgets.h"
 #include "platform/Template.h"
 #include "spells/Magic4.h"
 
 namespace upgrade_test {
 namespace {
+
+namespace main_menu = widgets::main_menu;
+namespace castle = widgets::main_menu::castle;
+using widgets::Under;
+
+// Texts a case reads afterwards: one on the castle or spell page (the page's name, then
+// the path below the page), or one on the screen (its path from the root).
+std::string CastleText(std::string_view inBox) { return Under(Under(main_menu::kCastlePage, main_menu::kBox), inBox); }
+std::string CardText(int card, std::string_view part) {
+    return Under(Under(main_menu::kSpellsPage, main_menu::kBox), main_menu::spells::CardPartIn(card, part));
+}
+std::string SpellCostText(int spell) { return Under(widgets::spell_bar::ButtonPath(spell), widgets::spell_bar::kExpendIn); }
+const std::string kCardPrice = Under(main_menu::kBuy, main_menu::kPrice);
 
 enum class Act {
     None,
@@ -43,8 +57,8 @@ struct Case {
     // What the player is told on the message panel or the spells' tip line ("" for nothing).
     const char* told = "";
     // A text and what it shows afterwards (none when `path` is empty): a path in the
-    // castle or spell page ("Castle/...", "Magic/..."), shown or not, or under the canvas.
-    const char* path = "";
+    // castle or spell page ("Castle/...", "Magic/..."), shown or not, or from the root.
+    std::string path = "";
     const char* shows = "";
     // One more stored value afterwards.
     const char* otherKey = "";
@@ -75,7 +89,7 @@ const Case kCases[] = {
      "Magic3LV",
      2236963,
      kShort,
-     "Magic/Box/Card3/Buy/Price",
+     CardText(3, kCardPrice),
      "2147484480"},
     {"MeteorPriceJustInsideTheIntRangeIsPaid",
      {{"Magic3LV", 2236962}, {"Coin", kMax}},
@@ -92,7 +106,7 @@ const Case kCases[] = {
      "MFLV",
      2684353,
      kShort,
-     "Castle/Box/Energy/Buy/Price",
+     CastleText(castle::RowPriceIn(castle::kEnergyRow)),
      "2147483660",
      "MFLVNum",
      300},
@@ -104,7 +118,7 @@ const Case kCases[] = {
      "MyHPLV",
      4294966,
      kShort,
-     "Castle/Box/HitPoints/Buy/Price",
+     CastleText(castle::RowPriceIn(castle::kHitPointsRow)),
      "2147484000",
      "MyHP",
      5000},
@@ -128,7 +142,7 @@ const Case kCases[] = {
      "Magic1LV",
      1073741800,
      kMpLow,
-     "SpellBar/Magic1/Cost/Expend",
+     SpellCostText(1),
      "2147483648"},
     {"HealCostPastTheIntRangeIsNeverPaid",
      {{"Magic2LV", 429496711}},
@@ -146,7 +160,7 @@ const Case kCases[] = {
      "Magic3LV",
      268435447,
      kMpLow,
-     "Magic/Box/Card3/Effect",
+     CardText(3, main_menu::spells::kEffect),
      "Harm 2147483647"},
     {"FrostCostPastTheIntRangeIsNeverPaid",
      {{"Magic4LV", 429496719}},
@@ -164,7 +178,7 @@ const Case kCases[] = {
      "Magic4LV",
      -5,
      "",
-     "Magic/Box/Card4/Effect",
+     CardText(4, main_menu::spells::kEffect),
      "Harm 0"},
     {"ACoinCollectedByAFullPurseKeepsItFull", {{"Coin", kMax - 3}}, Act::CollectCoin, kMax, 100, "Coin", kMax},
     {"ANegativeCellCountIsReadAsFourAndKept",
@@ -175,7 +189,7 @@ const Case kCases[] = {
      "TurretNums",
      -5,
      "",
-     "Castle/Box/Slots/Buy/Price",
+     CastleText(castle::RowPriceIn(castle::kSlotsRow)),
      "1000"},
 };
 
@@ -186,34 +200,36 @@ protected:
             case Act::None:
                 break;
             case Act::BuyMeteorCard:
-                Buy("MF", "Magic/Box/Card3/Buy");
+                Buy(main_menu::kSpellsTab, main_menu::spells::CardBuyPath(3));
                 break;
             case Act::BuyHitPointRow:
-                Buy("CB", "Castle/Box/HitPoints/Buy");
+                Buy(main_menu::kCastleTab, CastleButton(castle::kHitPointsRow));
                 break;
             case Act::BuyEnergyRow:
-                Buy("CB", "Castle/Box/Energy/Buy");
+                Buy(main_menu::kCastleTab, CastleButton(castle::kEnergyRow));
                 break;
             case Act::ClickBoost:
-                Click("Canvasui/SpellBar/Magic1");
+                Click(widgets::spell_bar::ButtonPath(1));
                 break;
             case Act::ClickHeal:
-                Click("Canvasui/SpellBar/Magic2");
+                Click(widgets::spell_bar::ButtonPath(2));
                 break;
             case Act::PressMeteor:
-                Click("Canvasui/SpellBar/Magic3");
+                Click(widgets::spell_bar::ButtonPath(3));
                 break;
             case Act::PressFrost:
-                Click("Canvasui/SpellBar/Magic4");
+                Click(widgets::spell_bar::ButtonPath(4));
                 break;
             case Act::CollectCoin:
                 CollectCoin();
                 break;
         }
     }
-    void Buy(const std::string& tab, const std::string& button) {
+    // The buy button of a castle row, from the root.
+    static std::string CastleButton(std::string_view row) { return Under(castle::kBoxPath, castle::RowBuyIn(row)); }
+    void Buy(std::string_view tab, const std::string& button) {
         OpenTab(tab);
-        Click("Canvasui/MainMenu/" + button);
+        Click(button);
     }
     // A coin worth 10 dropped in front of the camera, followed until it has paid.
     void CollectCoin() {
@@ -229,13 +245,16 @@ protected:
         ASSERT_FALSE(flying) << "the coin never reached its counter";
     }
     std::string Shown(const std::string& path) const {
-        for (const auto& [page, panel] : {std::pair{"Castle/", &ui->Castle}, std::pair{"Magic/", &ui->Magic}})
-            if (path.starts_with(page)) return TextOf(PartOf(*panel, path.substr(std::string(page).size())), path);
-        return TextAt("Canvasui/" + path);
+        for (const auto& [page, panel] :
+             {std::pair{main_menu::kCastlePage, &ui->Castle}, std::pair{main_menu::kSpellsPage, &ui->Magic}}) {
+            const std::string prefix = std::string(page) + "/";
+            if (path.starts_with(prefix)) return TextOf(PartOf(*panel, path.substr(prefix.size())), path);
+        }
+        return TextAt(path);
     }
     // The tip line of the spells, "" while it is hidden.
     static std::string Tip() {
-        GameObject* line = GameObject::Find("Canvasui/MagicTips");
+        GameObject* line = GameObject::Find(Under(widgets::kCanvas, widgets::canvas::kSpellTips));
         Text* text = line ? line->GetComponent<Text>() : nullptr;
         return text && text->enabled() ? text->text : "";
     }
@@ -260,7 +279,7 @@ TEST_P(HandEditedStoreTableTest, EndsInExactCoinsEnergyAndLevel) {
     EXPECT_EQ(PlayerPrefs::GetInt(c.levelKey), c.level) << c.levelKey;
     std::string told = Message().empty() ? Tip() : Message();
     EXPECT_EQ(told, c.told);
-    if (*c.path) {
+    if (!c.path.empty()) {
         EXPECT_EQ(Shown(c.path), c.shows) << c.path;
     }
     if (*c.otherKey) {
@@ -274,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(AtTheIntLimits, HandEditedStoreTableTest, ::testing::Va
 // The negative cell count is told once, however often the slot row reads it.
 TEST_F(HandEditedStoreTest, ANegativeCellCountIsWarnedAboutOnceByName) {
     Open({{"TurretNums", -5}, {"Coin", 0}});
-    EXPECT_EQ(Castle("Slots/Level"), "lv1");
-    Buy("CB", "Castle/Box/Slots/Buy");
+    EXPECT_EQ(Castle(castle::RowLevelIn(castle::kSlotsRow)), "lv1");
+    Buy(main_menu::kCastleTab, CastleButton(castle::kSlotsRow));
     EXPECT_EQ(Warnings("'TurretNums'"), 1);
     EXPECT_EQ(prefs::TurretNums.Get(), -5);
 }
