@@ -30,7 +30,9 @@ std::string CastleText(std::string_view inBox) { return Under(Under(main_menu::k
 std::string CardText(int card, std::string_view part) {
     return Under(Under(main_menu::kSpellsPage, main_menu::kBox), main_menu::spells::CardPartIn(card, part));
 }
-std::string SpellCostText(int spell) { return Under(widgets::spell_bar::ButtonPath(spell), widgets::spell_bar::kExpendIn); }
+std::string SpellCostText(int spell) {
+    return Under(widgets::spell_bar::ButtonPath(spell), widgets::spell_bar::kExpendIn);
+}
 const std::string kCardPrice = Under(main_menu::kBuy, main_menu::kPrice);
 
 enum class Act {

@@ -53,7 +53,8 @@ public:
     static glm::vec2 CentreOf(std::string_view path) {
         GameObject* widget = GameObject::Find(path);
         auto centre = widget ? EventSystem::WidgetCenter(*widget) : std::nullopt;
-        EXPECT_TRUE(centre.has_value()) << (widget ? "not on screen: " + std::string(path) : find_widget::NoWidgetAt(path));
+        EXPECT_TRUE(centre.has_value()) << (widget ? "not on screen: " + std::string(path)
+                                                   : find_widget::NoWidgetAt(path));
         return centre.value_or(glm::vec2(-1.0f));
     }
 

@@ -19,7 +19,9 @@ protected:
         Frame();
     }
     GameObject& Purchase() const { return *ui->Purchase; }
-    GameObject& BuyButton(int kind) { return *Part(ui->Purchase, widgets::Under(purchase::kBox, purchase::BuyName(kind))); }
+    GameObject& BuyButton(int kind) {
+        return *Part(ui->Purchase, widgets::Under(purchase::kBox, purchase::BuyName(kind)));
+    }
 };
 
 TEST_F(ShopPanelsTest, AFreeCellOrWarehouseSlotOpensThePurchaseForItselfALockedOneDoesNot) {

@@ -41,7 +41,8 @@ protected:
             if (ui->MainCBMoedl[entry]->activeSelf() != (static_cast<int>(entry) + 1 == tier)) return false;
         return ui->MainCBMoedl.size() == 5;
     }
-    std::string TierPicture() const { return PartOf(ui->Castle, Under(main_menu::kBox, castle::kTierPictureIn))->GetComponent<Image>()->sprite; }
+    GameObject* TierPart(std::string_view inBox) const { return PartOf(ui->Castle, Under(main_menu::kBox, inBox)); }
+    std::string TierPicture() const { return TierPart(castle::kTierPictureIn)->GetComponent<Image>()->sprite; }
 };
 
 TEST_F(UpgradePanelsTest, ANewPlayerIsToldTheTermsAreUnfulfilledEvenWithCoins) {
@@ -104,7 +105,7 @@ TEST_F(UpgradePanelsTest, AtTheTopTierTheButtonDoesNothing) {
     EXPECT_EQ(Castle(castle::kTierRequirementsIn), "highest level ");
     EXPECT_EQ(Castle(castle::kTierPriceIn), "highest level");
     EXPECT_EQ(Castle(castle::kTierLifeIn), "Upper limit of life+5%");
-    EXPECT_EQ(PartOf(ui->Castle, Under(main_menu::kBox, castle::kTierUpgradeIn))->GetComponent<Button>()->onClick.listenerCount(), 0);
+    EXPECT_EQ(TierPart(castle::kTierUpgradeIn)->GetComponent<Button>()->onClick.listenerCount(), 0);
     Click(kTierButton);
     EXPECT_EQ(prefs::BigCB.Get(), 5);
     EXPECT_EQ(prefs::Coin.Get(), 5000);
