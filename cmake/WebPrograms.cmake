@@ -29,7 +29,7 @@ file(GLOB_RECURSE WEB_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET gatehold_page APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
 
 # The page's own files are copied whenever they change.
-set(WEB_PAGE_FILES index.html page.js)
+set(WEB_PAGE_FILES index.html page.js manifest.webmanifest)
 set(web_page_copies)
 foreach(file ${WEB_PAGE_FILES})
   add_custom_command(OUTPUT ${WEB_PAGE_DIR}/${file}
@@ -37,11 +37,65 @@ foreach(file ${WEB_PAGE_FILES})
     DEPENDS ${CMAKE_SOURCE_DIR}/web/${file})
   list(APPEND web_page_copies ${WEB_PAGE_DIR}/${file})
 endforeach()
-add_custom_target(gatehold_page_files ALL DEPENDS ${web_page_copies})
+
+# The icons of the manifest, drawn by tools/draw_icon.cpp built for this machine (as the
+# font baker is): a plain one and a maskable one, the one a phone crops to its own shape.
+set(WEB_ICON_SIZES 192 512)
+find_path(HOST_PNG_INCLUDE png.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT HOST_PNG_INCLUDE)
+  message(FATAL_ERROR "the web build draws its icons with libpng (apt-get install libpng-dev)")
+endif()
+set(icon_drawer ${CMAKE_BINARY_DIR}/host/gatehold_draw_icon)
+set(icon_drawer_sources ${CMAKE_SOURCE_DIR}/tools/draw_icon.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/ui/Picture.cpp ${CMAKE_SOURCE_DIR}/src/platform/gl/PngFile.cpp)
+add_custom_command(OUTPUT ${icon_drawer}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${HOST_CXX} -std=c++20 -O2 -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL
+    -I${CMAKE_SOURCE_DIR}/src -I${GLM_HOST_DIR} -I${HOST_PNG_INCLUDE} ${icon_drawer_sources} -lpng -o ${icon_drawer}
+  DEPENDS ${icon_drawer_sources} ${CMAKE_SOURCE_DIR}/src/platform/ui/Picture.h ${CMAKE_SOURCE_DIR}/src/platform/gl/PngFile.h
+  COMMENT "Building the icon drawer for this machine")
+set(web_icons)
+foreach(kind plain maskable)
+  set(drawn ${CMAKE_BINARY_DIR}/icons-${kind})
+  if(kind STREQUAL "maskable")
+    set(flag --maskable)
+    set(name gatehold-maskable)
+  else()
+    set(flag)
+    set(name gatehold)
+  endif()
+  foreach(size ${WEB_ICON_SIZES})
+    set(icon ${WEB_PAGE_DIR}/icons/${name}-${size}.png)
+    add_custom_command(OUTPUT ${icon}
+      COMMAND ${icon_drawer} ${flag} ${drawn} ${size}
+      COMMAND ${CMAKE_COMMAND} -E copy ${drawn}/${size}x${size}/apps/gatehold.png ${icon}
+      DEPENDS ${icon_drawer}
+      COMMENT "Drawing the page's ${kind} icon of ${size} pixels")
+    list(APPEND web_icons ${icon})
+  endforeach()
+endforeach()
+add_custom_target(gatehold_page_files ALL DEPENDS ${web_page_copies} ${web_icons})
 add_dependencies(gatehold_page gatehold_page_files)
 
+# The service worker keeps every file of the page for play without a network; its build
+# name comes from their contents, so it is written once the program and the files are.
+set(web_kept_files index.html page.js manifest.webmanifest game.js game.wasm game.data)
+foreach(icon ${web_icons})
+  file(RELATIVE_PATH kept ${WEB_PAGE_DIR} ${icon})
+  list(APPEND web_kept_files ${kept})
+endforeach()
+# (A list cannot pass through a custom command's line whole: its names go comma-separated.)
+string(REPLACE ";" "," web_kept_names "${web_kept_files}")
+set(web_worker_stamp ${CMAKE_SOURCE_DIR}/web/stamp_service_worker.cmake)
+add_custom_command(OUTPUT ${WEB_PAGE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${WEB_PAGE_DIR} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+    -DFILES=${web_kept_names} -P ${web_worker_stamp}
+  DEPENDS gatehold_page ${web_page_copies} ${web_icons} ${CMAKE_SOURCE_DIR}/web/sw.js ${web_worker_stamp}
+  COMMENT "Writing the page's service worker")
+add_custom_target(gatehold_service_worker ALL DEPENDS ${WEB_PAGE_DIR}/sw.js)
+
 # `cmake --install build-web --prefix DIR` writes the page as a folder of static files that
-# any web server can host.
+# any web server can host: the page, its program, data, icons, manifest and service worker.
 install(DIRECTORY ${WEB_PAGE_DIR}/ DESTINATION .)
 
 # The engine's own tests as WebAssembly under Node, with GoogleTest built from Debian's

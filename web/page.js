@@ -1,10 +1,11 @@
 // The page around the game: its claim on the saved progress, a loading bar while the
-// program and its data come, and a message when the game cannot start.
+// program and its data come, a fullscreen button, the service worker that keeps the game
+// for play without a network, and a message when the game cannot start.
+// Its performance marks time the start: "gatehold-files" (program and data here) and
+// "gatehold-first-frame", both from the moment the address was opened.
 "use strict";
 
 var Module = (function () {
-  var bar = document.querySelector("#loading div");
-  var waiting = 0;
   function showMessage(text) {
     var message = document.getElementById("message");
     message.textContent = text;
@@ -26,15 +27,13 @@ var Module = (function () {
       box.querySelector(".note").textContent = advert.note;
       box.querySelector(".countdown").textContent = advert.countdown;
     },
-    // Emscripten counts what it still waits for (the program, the data package).
-    monitorRunDependencies: function (left) {
-      waiting = Math.max(waiting, left);
-      bar.style.width = (waiting ? (100 * (waiting - left)) / waiting : 100) + "%";
-    },
     // Called by the game once its first frame is drawn.
     onFirstFrame: function () {
+      performance.mark("gatehold-first-frame");
       Module.firstFrameMs = performance.now();
       document.getElementById("loading").hidden = true;
+      GateholdPage.showFullscreenButton();
+      GateholdPage.keepForOffline();
     },
     onAbort: function () {
       showMessage("Gatehold stopped with an error. Reload the page to play again.");
@@ -49,23 +48,146 @@ var Module = (function () {
   };
 })();
 
-// A tab claims the saved progress for as long as it is open, and the browser lets go of
-// the claim however the tab ends (closed, reloaded, crashed), so a second tab is told
-// at once and no stale claim outlives its tab. A heartbeat entry in the storage would
-// keep writing and, after a crash, refuse the next tab until it went stale. The claim
-// is settled before the game starts, as the game's store reads it at once.
-(function () {
-  var storeName = "gatehold";
+var GateholdPage = (function () {
+  // The big files, fetched by the page itself so that the bar can follow their bytes; the
+  // program takes them from here instead of fetching them again.
+  var kDownloads = ["game.wasm", "game.data"];
+
+  function download(name, progress) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ": " + response.status);
+      // Content-Length is the size on the wire: with compression the bar runs ahead.
+      progress.expect(name, Number(response.headers.get("Content-Length")) || 0);
+      if (!response.body) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var chunks = [];
+      var received = 0;
+      function next() {
+        return reader.read().then(function (part) {
+          if (part.done) return concatenate(chunks, received);
+          chunks.push(part.value);
+          received += part.value.length;
+          progress.received(name, received);
+          return next();
+        });
+      }
+      return next();
+    });
+  }
+
+  function concatenate(chunks, length) {
+    var whole = new Uint8Array(length);
+    var at = 0;
+    chunks.forEach(function (chunk) { whole.set(chunk, at); at += chunk.length; });
+    return whole.buffer;
+  }
+
+  // The bar's share of every file's bytes received so far.
+  function loadingBar() {
+    var bar = document.querySelector("#loading div");
+    var expected = {};
+    var received = {};
+    function show() {
+      var total = 0, done = 0;
+      kDownloads.forEach(function (name) {
+        total += expected[name] || 0;
+        done += Math.min(received[name] || 0, expected[name] || 0);
+      });
+      bar.style.width = (total ? (100 * done) / total : 0) + "%";
+    }
+    return {
+      expect: function (name, bytes) { expected[name] = bytes; show(); },
+      received: function (name, bytes) { received[name] = bytes; show(); },
+    };
+  }
+
+  function downloadGame() {
+    var progress = loadingBar();
+    return Promise.all(kDownloads.map(function (name) { return download(name, progress); }))
+      .then(function (files) {
+        performance.mark("gatehold-files");
+        Module.wasmBinary = files[0];
+        Module.getPreloadedPackage = function () {
+          var data = files[1];
+          files[1] = null;  // the file system holds it from here
+          return data;
+        };
+      });
+  }
+
+  // A tab claims the saved progress for as long as it is open, and the browser lets go of
+  // the claim however the tab ends (closed, reloaded, crashed), so a second tab is told
+  // at once and no stale claim outlives its tab. A heartbeat entry in the storage would
+  // keep writing and, after a crash, refuse the next tab until it went stale. The claim
+  // is settled before the game starts, as the game's store reads it at once. A tab that
+  // was just closed or reloaded may still hold it for a moment (a page reloaded from the
+  // service worker's cache comes back sooner than that), so the claim waits a little
+  // before it counts as taken.
+  var kClaimWaitMs = 1500;
+  function claimStore() {
+    var storeName = "gatehold";
+    if (!navigator.locks) return Promise.resolve();
+    var giveUp = new AbortController();
+    var timer = setTimeout(function () { giveUp.abort(); }, kClaimWaitMs);
+    return new Promise(function (claimed) {
+      navigator.locks.request("gatehold-store:" + storeName, { signal: giveUp.signal }, function () {
+        clearTimeout(timer);
+        Module.storeClaims[storeName] = "held";
+        claimed();
+        return new Promise(function () {});  // held until the tab goes
+      }).catch(function () {
+        Module.storeClaims[storeName] = "taken";
+        claimed();
+      });
+    });
+  }
+
   function startGame() {
     var script = document.createElement("script");
     script.src = "game.js";
+    script.onerror = cannotLoad;
     document.body.appendChild(script);
   }
-  if (!navigator.locks) return startGame();
-  navigator.locks.request("gatehold-store:" + storeName, { ifAvailable: true }, function (lock) {
-    Module.storeClaims[storeName] = lock ? "held" : "taken";
-    startGame();
-    // Held until the tab goes.
-    return lock ? new Promise(function () {}) : undefined;
-  });
+
+  function cannotLoad() {
+    Module.showMessage("Gatehold could not load its files. Check the connection and reload the page.");
+  }
+
+  // The button is offered where the page can go fullscreen and is not already (an app
+  // started from the home screen is). Fullscreen, a phone also keeps to landscape where
+  // the browser allows it.
+  function fullscreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement || null;
+  }
+
+  function showFullscreenButton() {
+    var button = document.getElementById("fullscreen");
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request || !(document.fullscreenEnabled || document.webkitFullscreenEnabled)) return;
+    function update() { button.hidden = fullscreenElement() !== null; }
+    button.onclick = function () {
+      Promise.resolve(request.call(root)).then(function () {
+        if (screen.orientation && screen.orientation.lock)
+          return screen.orientation.lock("landscape").catch(function () {});
+      }).catch(function (error) { console.warn("Fullscreen refused: " + error); });
+    };
+    document.addEventListener("fullscreenchange", update);
+    document.addEventListener("webkitfullscreenchange", update);
+    update();
+  }
+
+  // Registered once the game runs, so that the worker's own copy of the files does not
+  // compete with the page's first download. Browsers offer service workers only on https
+  // and on localhost.
+  function keepForOffline() {
+    if (!navigator.serviceWorker) return;
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("The game is not kept for play without a network: " + error);
+    });
+  }
+
+  Promise.all([downloadGame(), claimStore()]).then(startGame, cannotLoad);
+
+  return { showFullscreenButton: showFullscreenButton, keepForOffline: keepForOffline };
 })();

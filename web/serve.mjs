@@ -30,7 +30,13 @@ export function serveFolder(dir, { port = 0, host = "127.0.0.1", tls = null } = 
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
+      // "no-cache": the browser asks again each time, so a new build is seen at once (the
+      // service worker keeps the files for play without a network).
+      response.writeHead(200, {
+        "Content-Type": kTypes[extname(file)] ?? "application/octet-stream",
+        "Content-Length": body.length,
+        "Cache-Control": "no-cache",
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -40,7 +46,12 @@ export function serveFolder(dir, { port = 0, host = "127.0.0.1", tls = null } = 
   const scheme = tls ? "https" : "http";
   return new Promise((ready) => {
     server.listen(port, host, () => {
-      ready({ url: `${scheme}://${host}:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+      // close() ends the open connections too, as a server that goes away would.
+      const close = () => new Promise((closed) => {
+        server.close(closed);
+        server.closeAllConnections?.();
+      });
+      ready({ url: `${scheme}://${host}:${server.address().port}/`, close });
     });
   });
 }
