@@ -8,6 +8,7 @@
 #include "battle/My.h"
 #include "config/DataCtrl.h"
 #include "config/SpawnOrder.h"
+#include "names/Texts.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -151,7 +152,7 @@ std::optional<std::string> EnemyManager::EnterLevelRecord() {
         Debug::LogWarning("level " + std::to_string(LeveNum) +
                           " is not in the level table; it plays the waves of level " + std::to_string(tableLevel));
         // The borrowed row's own title would name the wrong level.
-        if (title != kBossTitle) title = "Level " + std::to_string(LeveNum);
+        if (title != kBossTitle) title = texts::battle::kLevel.With(LeveNum);
     }
     LeveD = record->Sum;
     Property = record->Property;

@@ -58,6 +58,7 @@ using TextList = std::span<const GameText* const>;
 
 // The battle screen: level label, boss banner, counters, shop bar, spell bar, speed.
 namespace battle {
+// Also the level table's own titles ("Level 12").
 inline constexpr GameText kLevel{"Level {}", "第{}关"};
 inline constexpr GameText kBoss{"BOSS!", "首领来袭！"};
 inline constexpr GameText kVideo{"+ Video", "+ 视频"};
@@ -67,8 +68,8 @@ inline constexpr GameText kWarehouse{"Warehouse", "仓库"};
 inline constexpr GameText kCardLevel{"lv{}", "{}级"};
 inline constexpr GameText kSpeed{"{}x", "{}倍"};
 inline constexpr GameText kPaused{"Paused", "已暂停"};
-inline constexpr std::array kAll{&kLevel, &kBoss, &kVideo, &kUpgrades, &kTurretCells, &kWarehouse, &kCardLevel, &kSpeed,
-                                 &kPaused};
+inline constexpr std::array kAll{&kLevel,     &kBoss,      &kVideo, &kUpgrades, &kTurretCells,
+                                 &kWarehouse, &kCardLevel, &kSpeed, &kPaused};
 }  // namespace battle
 
 // What is coming, under the level label.
@@ -102,8 +103,8 @@ inline constexpr GameText kSellFor{"Sell {}Coin", "出售可得{}金币"};
 inline constexpr GameText kKills{"Kills", "击杀"};
 inline constexpr GameText kDamageDealt{"Damage dealt", "造成伤害"};
 inline constexpr GameText kRecentDps{"DPS, last {} s", "近{}秒每秒伤害"};
-inline constexpr std::array kAll{&kLevel, &kDamage, &kFireRate, &kUpgrade, &kSell, &kKeep, &kSellFor, &kKills,
-                                 &kDamageDealt, &kRecentDps};
+inline constexpr std::array kAll{&kLevel, &kDamage,  &kFireRate, &kUpgrade,     &kSell,
+                                 &kKeep,  &kSellFor, &kKills,    &kDamageDealt, &kRecentDps};
 }  // namespace turret
 
 // The turrets' descriptions as the "Tower" table gives them (the panel shows the table's
@@ -169,7 +170,7 @@ inline constexpr GameText kEnemiesKilled{"Enemies killed", "击杀敌人"};
 inline constexpr GameText kCoinsEarned{"Coins earned", "获得金币"};
 inline constexpr GameText kTimePlayed{"Time played", "游戏时间"};
 inline constexpr GameText kBestLevel{"Best level", "最高关卡"};
-inline constexpr std::array kAll{&kTitle,          &kNote,         &kRestart,     &kSummary,  &kLevelReached,
+inline constexpr std::array kAll{&kTitle,         &kNote,        &kRestart,    &kSummary,  &kLevelReached,
                                  &kEnemiesKilled, &kCoinsEarned, &kTimePlayed, &kBestLevel};
 }  // namespace over
 
@@ -197,18 +198,21 @@ inline constexpr GameText kUpgradesText{
     "金币可以购买炮塔，也可以在炮塔面板里提升它的等级；菜单里出售城堡和法术的升级。来打开一座炮塔吧。"};
 inline constexpr GameText kShowMe{"Show me", "带我去"};
 inline constexpr GameText kNext{"Next", "下一页"};
-inline constexpr GameText kTurretHint{"Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
-                                      "你的炮塔：等级、伤害和攻速。花金币升级可以提高它的等级。"};
+inline constexpr GameText kTurretHint{
+    "Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
+    "你的炮塔：等级、伤害和攻速。花金币升级可以提高它的等级。"};
 inline constexpr GameText kGotIt{"Got it", "知道了"};
-inline constexpr GameText kWellDone{"Well done. Turrets fight on their own while their cards lie on the cells. Now the "
-                                    "spells.",
-                                    "做得好。卡片放在炮塔格上时，炮塔会自己战斗。接下来是法术。"};
+inline constexpr GameText kWellDone{
+    "Well done. Turrets fight on their own while their cards lie on the cells. Now the "
+    "spells.",
+    "做得好。卡片放在炮塔格上时，炮塔会自己战斗。接下来是法术。"};
 inline constexpr GameText kBoostHint{
     "The first spell raises the damage of every turret for {} seconds. Its cost in energy is under its button.",
     "第一个法术让所有炮塔的伤害提高{}秒。它消耗的能量写在按钮下方。"};
-inline constexpr GameText kAimedHint{"Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
-                                     "stand.",
-                                     "瞄准类法术：按住冰霜按钮，拖到敌人那里，在他们所在的位置松开。"};
+inline constexpr GameText kAimedHint{
+    "Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
+    "stand.",
+    "瞄准类法术：按住冰霜按钮，拖到敌人那里，在他们所在的位置松开。"};
 inline constexpr GameText kWaitingForEnergy{"Waiting for energy...", "等待能量……"};
 inline constexpr GameText kPress{"Press the highlighted button", "请按下高亮的按钮"};
 inline constexpr GameText kHoldDragRelease{"Hold the highlighted spell, drag it onto the enemies, let go there",
@@ -223,11 +227,10 @@ inline constexpr GameText kClosing{
     "press Start, at the left.",
     "右上角的“升级”打开菜单：城堡、炮塔格和法术。现在守住你自己的城堡吧：按下左边的“开始”。"};
 inline constexpr GameText kStart{"Start", "开始"};
-inline constexpr std::array kAll{&kCastleTitle,  &kCastleText,   &kCardsTitle,      &kCardsText,   &kSpellsTitle,
-                                 &kSpellsText,   &kUpgradesText, &kShowMe,          &kNext,        &kTurretHint,
-                                 &kGotIt,        &kWellDone,     &kBoostHint,       &kAimedHint,   &kWaitingForEnergy,
-                                 &kPress,        &kHoldDragRelease, &kPressAgain,   &kBoostRunning, &kClosing,
-                                 &kStart};
+inline constexpr std::array kAll{
+    &kCastleTitle,      &kCastleText, &kCardsTitle,      &kCardsText,  &kSpellsTitle,  &kSpellsText, &kUpgradesText,
+    &kShowMe,           &kNext,       &kTurretHint,      &kGotIt,      &kWellDone,     &kBoostHint,  &kAimedHint,
+    &kWaitingForEnergy, &kPress,      &kHoldDragRelease, &kPressAgain, &kBoostRunning, &kClosing,    &kStart};
 }  // namespace tutorial
 
 // The first scene.
@@ -268,10 +271,10 @@ inline constexpr GameText kTierRequirements{"turret:{}lvrampart:{}lvMP:{}lv", "�
 inline constexpr GameText kLifeBonus{"Upper limit of life+{}%", "生命上限 +{}%"};
 inline constexpr GameText kEnergyBonus{"Upper limit of energy+{}%", "能量上限 +{}%"};
 inline constexpr GameText kDamageBonus{"Damage+{}%", "伤害 +{}%"};
-inline constexpr std::array kAll{&kTier,         &kNextTierNeeds,       &kRaiseTier,        &kWalls,
-                                 &kEnergyStore,  &kWallsNote,           &kEnergyNote,       &kCellsNote,
-                                 &kBuy,          &kHighestLevel,        &kTopTierRequirements, &kTierRequirements,
-                                 &kLifeBonus,    &kEnergyBonus,         &kDamageBonus};
+inline constexpr std::array kAll{&kTier,        &kNextTierNeeds, &kRaiseTier,           &kWalls,
+                                 &kEnergyStore, &kWallsNote,     &kEnergyNote,          &kCellsNote,
+                                 &kBuy,         &kHighestLevel,  &kTopTierRequirements, &kTierRequirements,
+                                 &kLifeBonus,   &kEnergyBonus,   &kDamageBonus};
 }  // namespace castle
 
 // The main menu's spells page (spells 1..4: boost, heal, meteor, frost).
@@ -287,12 +290,13 @@ inline constexpr GameText kBoostEffect{"Increased Damage {}%", "伤害提高 {}%
 inline constexpr GameText kHealDescribe{"Restore{}%CastleHP", "恢复城堡{}%的生命"};
 inline constexpr GameText kHealEffect{"RestoreHP {}%", "恢复生命 {}%"};
 inline constexpr GameText kMeteorDescribe{"Deals damage to the selected position{}", "对选定位置造成{}点伤害"};
-inline constexpr GameText kFrostDescribe{"Deals damage to the selected position{}Slow Down", "对选定位置造成{}点伤害并减速"};
+inline constexpr GameText kFrostDescribe{"Deals damage to the selected position{}Slow Down",
+                                         "对选定位置造成{}点伤害并减速"};
 inline constexpr GameText kHarm{"Harm {}", "伤害 {}"};
 inline constexpr GameText kCost{"Expend MP {}", "消耗能量 {}"};
-inline constexpr std::array kAll{&kWarCry,         &kHeal,         &kMeteor,          &kLevel,
-                                 &kBoostDescribe,  &kBoostEffect,  &kHealDescribe,    &kHealEffect,
-                                 &kMeteorDescribe, &kFrostDescribe, &kHarm,           &kCost};
+inline constexpr std::array kAll{&kWarCry,         &kHeal,          &kMeteor,       &kLevel,
+                                 &kBoostDescribe,  &kBoostEffect,   &kHealDescribe, &kHealEffect,
+                                 &kMeteorDescribe, &kFrostDescribe, &kHarm,         &kCost};
 }  // namespace spells
 
 // The settings panel.
@@ -310,8 +314,8 @@ inline constexpr GameText kLanguage{"Language", "语言"};
 inline constexpr GameText kOn{"On", "开"};
 inline constexpr GameText kOff{"Off", "关"};
 inline constexpr GameText kClose{"Close", "关闭"};
-inline constexpr std::array kAll{&kTitle,     &kMasterVolume, &kMusic,    &kEffects, &kMute, &kFrameCap, &kUnlimited,
-                                 &kVsync,     &kFullscreen,   &kLanguage, &kOn,      &kOff,  &kClose};
+inline constexpr std::array kAll{&kTitle, &kMasterVolume, &kMusic,    &kEffects, &kMute, &kFrameCap, &kUnlimited,
+                                 &kVsync, &kFullscreen,   &kLanguage, &kOn,      &kOff,  &kClose};
 }  // namespace settings
 
 // Every group, the table's source.

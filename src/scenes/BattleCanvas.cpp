@@ -2,6 +2,7 @@
 
 #include "battle/BoosMain.h"
 #include "names/BattleCanvasWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
@@ -51,9 +52,10 @@ Text& Counter(std::string_view rowName, std::string_view name, GameObject& canva
 
 void EnergyVideoButton(GameObject& canvas, UIManager& manager) {
     Ref<UIManager> ui(&manager);
-    ui_kit::TextButton(widgets::canvas::kVideoButton, canvas, {kTopLeft, {270, -66}, {110, 40}}, "+ Video", [ui] {
-        if (ui) ui->AdMagicBtn();
-    });
+    ui_kit::TextButton(widgets::canvas::kVideoButton, canvas, {kTopLeft, {270, -66}, {110, 40}},
+                       texts::battle::kVideo.english, [ui] {
+                           if (ui) ui->AdMagicBtn();
+                       });
 }
 
 // Seconds a message stays up unless a press closes it first.
@@ -81,7 +83,7 @@ GameObject& BossBanner(GameObject& canvas) {
     GameObject& banner = ui_kit::Picture("BoosAnima", canvas, {kCentre, {0, 120}, {640, 160}}, pictures::kBanner)
                              .gameObject();
     banner.GetComponent<Image>()->raycastTarget = false;
-    ui_kit::Label("Text", banner, {kCentre, {0, 0}, {600, 120}}, "BOSS!", 72, ui_kit::kGold);
+    ui_kit::Label("Text", banner, {kCentre, {0, 0}, {600, 120}}, texts::battle::kBoss.english, 72, ui_kit::kGold);
     Animator& animator = banner.AddComponent<Animator>();
     animator.SetController(AnimatorController::Make({{"BoosAnimation", kBannerClipSeconds, false}}, "BoosAnimation"));
     banner.AddComponent<BoosMain>().Anima = &animator;

@@ -2,6 +2,7 @@
 
 #include "battle/GameWin.h"
 #include "names/EndPanelWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -30,9 +31,10 @@ GameObject& Curtain(std::string_view name, GameObject& canvas) {
 
 // The parchment box in the middle of a panel, its title at the top and a line of text
 // under the title, named `lineName`.
-GameObject& Box(GameObject& panel, glm::vec2 size, const char* title, const char* lineName, const char* line) {
+GameObject& Box(GameObject& panel, glm::vec2 size, const texts::GameText& title, const char* lineName,
+                std::string_view line) {
     GameObject& box = ui_kit::Picture("Box", panel, {kCentre, {0, 0}, size}, pictures::kPanel).gameObject();
-    ui_kit::Label("Title", box, {kTop, {0, -24}, {size.x - 40, 60}}, title, 48);
+    ui_kit::Label("Title", box, {kTop, {0, -24}, {size.x - 40, 60}}, title.english, 48);
     ui_kit::Label(lineName, box, {kTop, {0, -92}, {size.x - 40, 40}}, line, 24);
     return box;
 }
@@ -43,7 +45,8 @@ Toggle& VideoToggle(GameObject& box) {
     mark.raycastTarget = false;
     Toggle& toggle = frame.gameObject().AddComponent<Toggle>();
     toggle.graphic = &mark;
-    ui_kit::Label("Label", box, {kCentre, {56, -30}, {340, 40}}, "Watch a video for 60 energy", 22, ui_kit::kInk,
+    ui_kit::Label("Label", box, {kCentre, {56, -30}, {340, 40}},
+                  texts::win::kVideo.With(GameWin::kDirectEnergy * GameWin::kVideoNumber), 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     return toggle;
 }
@@ -52,11 +55,12 @@ Toggle& VideoToggle(GameObject& box) {
 
 GameObject& BuildWinPanel(GameObject& canvas) {
     GameObject& panel = Curtain(widgets::win::kPanel, canvas);
-    GameObject& box = Box(panel, {520, 330}, "Victory!", "Reward", "Six levels held: take 30 energy");
+    GameObject& box =
+        Box(panel, {520, 330}, texts::win::kTitle, "Reward", texts::win::kReward.With(GameWin::kDirectEnergy));
     GameWin& win = panel.AddComponent<GameWin>();
     win.MyTogg = &VideoToggle(box);
     Ref<GameWin> handle(&win);
-    ui_kit::TextButton(widgets::win::kClaim, box, {kBottom, {0, 28}, {200, 60}}, "Claim", [handle] {
+    ui_kit::TextButton(widgets::win::kClaim, box, {kBottom, {0, 28}, {200, 60}}, texts::win::kClaim.english, [handle] {
         if (handle) handle->Btn();
     });
     panel.SetActive(false);
@@ -65,16 +69,17 @@ GameObject& BuildWinPanel(GameObject& canvas) {
 
 GameObject& BuildGameOverPanel(GameObject& canvas, UIManager& manager) {
     GameObject& panel = Curtain(widgets::over::kPanel, canvas);
-    Box(panel, {560, 400}, "The castle has fallen", "Note", "The battle restarts by itself");
+    Box(panel, {560, 400}, texts::over::kTitle, "Note", texts::over::kNote.english);
     Image& clock = ui_kit::Picture(widgets::over::kClock, panel, {kCentre, {0, -10}, {130, 130}}, pictures::kClock);
     clock.type = ImageType::Filled;
     clock.fillMethod = FillMethod::Radial360;
     clock.fillOrigin = static_cast<int>(FillOrigin::Top);
     ui_kit::Label("Number", clock.gameObject(), {kCentre, {0, 0}, {130, 130}}, "", 60, kWhite);
     Ref<UIManager> ui(&manager);
-    ui_kit::TextButton(widgets::over::kRestart, panel, {kCentre, {0, -150}, {220, 60}}, "Restart now", [ui] {
-        if (ui) ui->OverBtn();
-    });
+    ui_kit::TextButton(widgets::over::kRestart, panel, {kCentre, {0, -150}, {220, 60}}, texts::over::kRestart.english,
+                       [ui] {
+                           if (ui) ui->OverBtn();
+                       });
     BuildBattleSummary(panel);
     panel.SetActive(false);
     return panel;

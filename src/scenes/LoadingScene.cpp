@@ -2,6 +2,7 @@
 
 #include "battle/Loading.h"
 #include "bridge/BridgeObjects.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -20,9 +21,10 @@ void TitleScreen() {
     ui_kit::Fill("Backdrop", canvas).AddComponent<Image>().color = kNight;
     ui_kit::Picture("Crest", canvas, {kCentre, {0, 120}, {200, 200}}, pictures::kCrest);
     ui_kit::Label("Title", canvas, {kCentre, {0, -50}, {900, 130}}, "Gatehold", 110, ui_kit::kGold);
-    ui_kit::Label("Subtitle", canvas, {kCentre, {0, -140}, {900, 50}}, "Hold the gates. Guard the castle.", 32,
+    ui_kit::Label("Subtitle", canvas, {kCentre, {0, -140}, {900, 50}}, texts::loading::kSubtitle.english, 32,
                   ui_kit::kPaper);
-    ui_kit::Label("Loading", canvas, {{0.5f, 0.0f}, {0, 40}, {400, 40}}, "Loading...", 26, ui_kit::kPaper);
+    ui_kit::Label("Loading", canvas, {{0.5f, 0.0f}, {0, 40}, {400, 40}}, texts::loading::kLoading.english, 26,
+                  ui_kit::kPaper);
 }
 
 }  // namespace

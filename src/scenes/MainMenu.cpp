@@ -6,6 +6,7 @@
 #include <string>
 
 #include "names/MainMenuWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,6 @@ constexpr glm::vec2 kTab{210.0f, 58.0f};
 constexpr float kTabGap = 12.0f;
 constexpr float kTabsTop = kFrameCentre.y + kFrame.y / 2.0f - 20.0f;
 const Spot kPage{kCentre, {0.0f, -37.0f}, {1032.0f, 520.0f}};
-constexpr std::array<const char*, 3> kTabCaptions = {"Turrets", "Spells", "Castle"};
 // The castle tab: where the upgrades a player comes for are.
 constexpr size_t kFirstTab = 2;
 
@@ -83,13 +83,13 @@ public:
 
 private:
     static void Fill(GameObject& tile, int kind) {
-        SetText(tile, "Owned", "Owned: " + std::to_string(OwnedOfKind(kind)));
+        SetText(tile, "Owned", texts::menu::kOwned.With(std::to_string(OwnedOfKind(kind))));
         std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, 1);
         if (!row) return;
         SetText(tile, "Describe", row->Describe);
-        SetText(tile, "Damage", Formatted("Damage %g", row->Attack));
-        SetText(tile, "FireRate", Formatted("%.1f shots/s", row->AttackSpeed / 100.0));
-        SetText(tile, "Range", Formatted("Range %g", row->AttackRange));
+        SetText(tile, "Damage", texts::menu::kDamage.With(Formatted("%g", row->Attack)));
+        SetText(tile, "FireRate", texts::menu::kShotsPerSecond.With(Formatted("%.1f", row->AttackSpeed / 100.0)));
+        SetText(tile, "Range", texts::menu::kRange.With(Formatted("%g", row->AttackRange)));
     }
 };
 
@@ -98,7 +98,8 @@ void TurretTile(GameObject& box, size_t k) {
     float y = -static_cast<float>(k / 3) * (kTile.y + kTileGap.y);
     GameObject& tile = upgrade_parts::Section(names::turrets::KindName(static_cast<int>(k) + 1), box, {{0, 1}, {x, y}, kTile});
     ui_kit::Picture("Picture", tile, {{0, 1}, {16, -14}, {72, 72}}, pictures::kTurrets[k]).raycastTarget = false;
-    ui_kit::Label("Name", tile, {{0, 1}, {102, -14}, {220, 36}}, kTurretNames[k], 28, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Name", tile, {{0, 1}, {102, -14}, {220, 36}}, texts::purchase::kTurretNames[k]->english, 28,
+                  ui_kit::kInk, TextAnchor::MiddleLeft);
     ui_kit::Label("Owned", tile, {{0, 1}, {102, -52}, {220, 28}}, "", 19, kMuted, TextAnchor::MiddleLeft);
     ui_kit::Label("Describe", tile, {{0, 1}, {16, -96}, {300, 84}}, "", 16, ui_kit::kInk, TextAnchor::UpperLeft);
     ui_kit::Label("Damage", tile, {{0, 0}, {16, 42}, {150, 28}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
@@ -110,7 +111,7 @@ void TurretTile(GameObject& box, size_t k) {
 }
 
 void FillTurretsPage(GameObject& box) {
-    for (size_t k = 0; k < kTurretNames.size(); ++k) TurretTile(box, k);
+    for (size_t k = 0; k < texts::purchase::kTurretNames.size(); ++k) TurretTile(box, k);
 }
 
 // ---------------------------------------------------------------------------------
@@ -147,7 +148,7 @@ Toggle& Tab(GameObject& menu, size_t index) {
     Image& chosen = ui_kit::Fill("On", tab).AddComponent<Image>();
     chosen.color = upgrade_parts::kSection;
     chosen.raycastTarget = false;
-    ui_kit::Label("Caption", tab, {kCentre, {0, 0}, kTab}, kTabCaptions[index], 28);
+    ui_kit::Label("Caption", tab, {kCentre, {0, 0}, kTab}, texts::menu::kTabs[index]->english, 28);
     Toggle& toggle = tab.AddComponent<Toggle>();
     toggle.graphic = &chosen;
     return toggle;
@@ -194,10 +195,11 @@ GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill
 void BuildMenuButton(GameObject& canvas, UIManager& manager) {
     Ref<UIManager> ui(&manager);
     // No tab named: the menu opens where the player left it.
-    ui_kit::TextButton(widgets::canvas::kMenuButton, canvas, {{1, 1}, {-16, -12}, {190, 58}}, "Upgrades", [ui] {
-        if (ui) ui->ShowMP("");
-        Audioman::PlayButtonSound();
-    });
+    ui_kit::TextButton(widgets::canvas::kMenuButton, canvas, {{1, 1}, {-16, -12}, {190, 58}},
+                       texts::battle::kUpgrades.english, [ui] {
+                           if (ui) ui->ShowMP("");
+                           Audioman::PlayButtonSound();
+                       });
 }
 
 Image& BuildMainMenu(GameObject& canvas, UIManager& manager) {

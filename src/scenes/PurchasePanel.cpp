@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "names/PurchaseWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -41,7 +42,7 @@ void BuyTile(GameObject& box, const ObjectRef& panel, size_t k) {
     GameObject& tile = face.gameObject();
     tile.AddComponent<Button>().onClick.AddListener([panel, k] { Buy(panel, k); });
     ui_kit::Picture("Picture", tile, {{0.5f, 1}, {0, -14}, {88, 88}}, pictures::kTurrets[k]).raycastTarget = false;
-    ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, kTurretNames[k], 20);
+    ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, texts::purchase::kTurretNames[k]->english, 20);
     ui_kit::Picture("Coin", tile, {{0.5f, 0}, {-26, 18}, {26, 26}}, pictures::kCoin).raycastTarget = false;
     ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
@@ -55,7 +56,7 @@ GameObject& BuildPurchasePanel(GameObject& canvas) {
     ObjectRef self(&panel);
     GameObject& box = ui_kit::Picture(names::kBox, panel, {kCentre, {0, 30}, {6 * kTile.x + 7 * kTileGap, 290}}, pictures::kPanel)
                           .gameObject();
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -10}, {500, 44}}, "Buy a turret for this slot", 28);
+    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -10}, {500, 44}}, texts::purchase::kTitle.english, 28);
     for (size_t k = 0; k < kBuy.size(); ++k) BuyTile(box, self, k);
     Image& close = ui_kit::Picture(names::kClose, box, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge);
     close.gameObject().AddComponent<Button>().onClick.AddListener([self] {

@@ -11,8 +11,5 @@ class GameObject;
 // levels, so a second turret comes within the first block of levels; each later kind
 // costs 100 more.
 inline constexpr std::array<int, 6> kPurchasePrices = {300, 400, 500, 600, 700, 800};
-// What the panels call the turret of kind 1..6.
-inline constexpr std::array<const char*, 6> kTurretNames = {"Cannon", "Mortar", "Frost", "Reaper", "Lightning",
-                                                             "Ricochet"};
 
 GameObject& BuildPurchasePanel(GameObject& canvas);

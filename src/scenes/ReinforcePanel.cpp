@@ -1,6 +1,8 @@
 #include "scenes/ReinforcePanel.h"
 
+#include "battle/BattleStats.h"
 #include "names/ReinforceWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,18 +31,18 @@ GameObject& PlainButton(std::string_view name, GameObject& parent, Spot spot) {
     return button;
 }
 
-void CaptionButton(std::string_view name, GameObject& parent, Spot spot, const char* caption) {
-    ui_kit::Label("Caption", PlainButton(name, parent, spot), {kCentre, {0, 0}, spot.size}, caption, 22);
+void CaptionButton(std::string_view name, GameObject& parent, Spot spot, const texts::GameText& caption) {
+    ui_kit::Label("Caption", PlainButton(name, parent, spot), {kCentre, {0, 0}, spot.size}, caption.english, 22);
 }
 
-void StatRow(GameObject& content, const char* label, std::string_view value, float y) {
-    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, y}, {130, 30}}, label, 20, kMuted,
+void StatRow(GameObject& content, const texts::GameText& label, std::string_view value, float y) {
+    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, y}, {130, 30}}, label.english, 20, kMuted,
                   TextAnchor::MiddleLeft);
     ui_kit::Label(value, content, {kTopLeft, {kInset + 140, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
 // One column of the battle's numbers: a small caption over the value.
-Text& BattleColumn(GameObject& content, const char* caption, std::string_view value, int column, float y) {
+Text& BattleColumn(GameObject& content, std::string_view caption, std::string_view value, int column, float y) {
     constexpr float kColumnWidth = (kPanelSize.x - 2 * kInset) / 3.0f;
     const float x = kInset + static_cast<float>(column) * kColumnWidth;
     ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {x, y}, {kColumnWidth, 20}}, caption, 16, kMuted,
@@ -55,15 +57,17 @@ TurretInsight& BattleNumbers(GameObject& panel, GameObject& content) {
     ui_kit::Picture("Rule", content, {kTopLeft, {kInset, kTop + 6}, {kPanelSize.x - 2 * kInset, 2}}, "", kMuted * 0.6f)
         .raycastTarget = false;
     TurretInsight& insight = panel.AddComponent<TurretInsight>();
-    insight.kills = &BattleColumn(content, "Kills", names::kKills, 0, kTop);
-    insight.dealt = &BattleColumn(content, "Damage dealt", names::kDealt, 1, kTop);
-    insight.dps = &BattleColumn(content, "DPS, last 10 s", names::kDps, 2, kTop);
+    insight.kills = &BattleColumn(content, texts::turret::kKills.english, names::kKills, 0, kTop);
+    insight.dealt = &BattleColumn(content, texts::turret::kDamageDealt.english, names::kDealt, 1, kTop);
+    insight.dps =
+        &BattleColumn(content, texts::turret::kRecentDps.With(BattleStats::kDpsSeconds), names::kDps, 2, kTop);
     return insight;
 }
 
 GameObject& UpgradeButton(GameObject& content) {
     GameObject& button = PlainButton(names::kUpgrade, content, {{0, 0}, {kInset, kInset}, {222, 56}});
-    ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, "Upgrade", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, texts::turret::kUpgrade.english, 22, ui_kit::kInk,
+                  TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
     ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
     return button;
@@ -76,10 +80,10 @@ void Content(GameObject& panel, GameObject& info) {
     // On the picture's dark strip, as on a card.
     ui_kit::Label(names::kLevel, picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
     ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
-    StatRow(content, "Damage", names::kAttack, -kInset - 122);
-    StatRow(content, "Fire rate", names::kAttackSpeed, -kInset - 160);
+    StatRow(content, texts::turret::kDamage, names::kAttack, -kInset - 122);
+    StatRow(content, texts::turret::kFireRate, names::kAttackSpeed, -kInset - 160);
     BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
-    CaptionButton(names::kSell, content, {{1, 0}, {-kInset, kInset}, {106, 56}}, "Sell");
+    CaptionButton(names::kSell, content, {{1, 0}, {-kInset, kInset}, {106, 56}}, texts::turret::kSell);
 }
 
 GameObject& Info(GameObject& panel) {
@@ -97,8 +101,8 @@ void SellConfirm(GameObject& panel) {
     GameObject& box = ui_kit::Picture("Box", shade, {kCentre, {0, 0}, {330, 170}}, pictures::kPanel).gameObject();
     box.GetComponent<Image>()->raycastTarget = false;
     ui_kit::Label(names::kText, shade, {kCentre, {0, 35}, {300, 50}}, "", 26);
-    CaptionButton(names::kConfirm, shade, {kCentre, {-75, -35}, {130, 52}}, "Sell");
-    CaptionButton(names::kCancel, shade, {kCentre, {75, -35}, {130, 52}}, "Keep");
+    CaptionButton(names::kConfirm, shade, {kCentre, {-75, -35}, {130, 52}}, texts::turret::kSell);
+    CaptionButton(names::kCancel, shade, {kCentre, {75, -35}, {130, 52}}, texts::turret::kKeep);
     shade.SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/My.h"
 #include "names/MainMenuWidgets.h"
 #include "names/SettingsWidgets.h"
+#include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerSettings.h"
@@ -56,10 +57,11 @@ bool CastleStands() {
 }
 
 // One row of the box: its label, and the rectangle its controls go in.
-GameObject& Row(GameObject& box, const char* name, const char* label, int index) {
+GameObject& Row(GameObject& box, const char* name, const texts::GameText& label, int index) {
     float y = kFirstRow - static_cast<float>(index) * kRowStep;
     GameObject& row = ui_kit::Rect(name, box, {{0, 1}, {0, y}, {kBoxSize.x, kRowStep}});
-    ui_kit::Label("Label", row, {kLeft, {kLabelX, 0}, {210, 44}}, label, 26, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label("Label", row, {kLeft, {kLabelX, 0}, {210, 44}}, label.english, 26, ui_kit::kInk,
+                  TextAnchor::MiddleLeft);
     return row;
 }
 
@@ -82,7 +84,7 @@ SettingsPanel::VolumeRow VolumeControls(GameObject& row, const char* key, Settin
 
 struct ChoiceSpec {
     const char* name;
-    const char* caption;
+    std::string_view caption;
     int value;
 };
 
@@ -102,7 +104,8 @@ void ChoiceControls(GameObject& row, const char* key, std::initializer_list<Choi
 }
 
 void OnOffControls(GameObject& row, const char* key, SettingsPanel& panel) {
-    ChoiceControls(row, key, {{"On", "On", 1}, {"Off", "Off", 0}}, panel);
+    ChoiceControls(row, key, {{"On", texts::settings::kOn.english, 1}, {"Off", texts::settings::kOff.english, 0}},
+                   panel);
 }
 
 // The value a choice button of `key` stands for when lit.
@@ -125,20 +128,24 @@ int VolumeOf(const char* key, const PlayerSettings& settings) {
 
 void FillBox(GameObject& box, SettingsPanel& panel) {
     using namespace setting_keys;
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -46}, {kBoxSize.x - 100, 56}}, "Settings", 44);
-    const std::array<std::pair<const char*, const char*>, 3> volumeRows = {
-        {{"Master", "Master volume"}, {"Music", "Music"}, {"Effects", "Effects"}}};
+    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -46}, {kBoxSize.x - 100, 56}}, texts::settings::kTitle.english, 44);
+    const std::array<std::pair<const char*, const texts::GameText*>, 3> volumeRows = {
+        {{"Master", &texts::settings::kMasterVolume},
+         {"Music", &texts::settings::kMusic},
+         {"Effects", &texts::settings::kEffects}}};
     const std::array<const char*, 3> volumeKeys = {kMasterVolume, kMusicVolume, kEffectsVolume};
     for (size_t n = 0; n < volumeRows.size(); ++n)
-        panel.volumes[n] =
-            VolumeControls(Row(box, volumeRows[n].first, volumeRows[n].second, static_cast<int>(n)), volumeKeys[n], panel);
-    OnOffControls(Row(box, "Mute", "Mute", 3), kMute, panel);
-    ChoiceControls(Row(box, "FrameCap", "Frame cap", 4), kFrameCap,
-                   {{"30", "30", 30}, {"60", "60", 60}, {"Unlimited", "Unlimited", PlayerSettings::kUnlimitedFrames}},
+        panel.volumes[n] = VolumeControls(Row(box, volumeRows[n].first, *volumeRows[n].second, static_cast<int>(n)),
+                                          volumeKeys[n], panel);
+    OnOffControls(Row(box, "Mute", texts::settings::kMute, 3), kMute, panel);
+    ChoiceControls(Row(box, "FrameCap", texts::settings::kFrameCap, 4), kFrameCap,
+                   {{"30", "30", 30},
+                    {"60", "60", 60},
+                    {"Unlimited", texts::settings::kUnlimited.english, PlayerSettings::kUnlimitedFrames}},
                    panel);
-    OnOffControls(Row(box, "Vsync", "Vsync", 5), kVsync, panel);
-    OnOffControls(Row(box, "Fullscreen", "Fullscreen", 6), kFullscreen, panel);
-    ChoiceControls(Row(box, "Language", "Language", 7), TextTable::kSettingKey,
+    OnOffControls(Row(box, "Vsync", texts::settings::kVsync, 5), kVsync, panel);
+    OnOffControls(Row(box, "Fullscreen", texts::settings::kFullscreen, 6), kFullscreen, panel);
+    ChoiceControls(Row(box, "Language", texts::settings::kLanguage, 7), TextTable::kSettingKey,
                    {{"English", "English", static_cast<int>(Language::English)},
                     {"Chinese", "中文", static_cast<int>(Language::Chinese)}},
                    panel);
@@ -216,10 +223,11 @@ void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
     SettingsPanel& settings = panel.AddComponent<SettingsPanel>();
     FillBox(box, settings);
     Ref<SettingsPanel> self(&settings);
-    Button& close = ui_kit::TextButton(widgets::settings::kClose, box, {{0.5f, 0}, {0, 52}, {180, 52}}, "Close", [self] {
-        if (self) self->Close();
-        Audioman::PlayButtonSound();
-    });
+    Button& close = ui_kit::TextButton(widgets::settings::kClose, box, {{0.5f, 0}, {0, 52}, {180, 52}},
+                                       texts::settings::kClose.english, [self] {
+                                           if (self) self->Close();
+                                           Audioman::PlayButtonSound();
+                                       });
     CloseWithEscape(panel, &close);
     panel.SetActive(false);
     MenuGear(manager, panel);

@@ -4,6 +4,7 @@
 
 #include "names/BattleCanvasWidgets.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -52,18 +53,18 @@ void Slot(GameObject& place, const char* tag, const char* picture, UIManager& ma
 }
 
 GameObject& Block(std::string_view name, GameObject& bar, glm::vec2 offset, glm::vec2 size, glm::vec4 shade,
-                  const char* title) {
+                  const texts::GameText& title) {
     GameObject& block = ui_kit::Rect(name, bar, {{0, 0}, offset, size});
     block.AddComponent<Image>().color = shade;
-    ui_kit::Label("Title", block, {{0, 1}, {kPadding, -4}, {size.x - 2 * kPadding, kHeader}}, title, 15, ui_kit::kPaper,
-                  TextAnchor::MiddleLeft);
+    ui_kit::Label("Title", block, {{0, 1}, {kPadding, -4}, {size.x - 2 * kPadding, kHeader}}, title.english, 15,
+                  ui_kit::kPaper, TextAnchor::MiddleLeft);
     return block;
 }
 
 std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
     int rows = kCellPlaces / kCellColumns;
     GameObject& block = Block(names::kCells, bar, {0, 0}, {BlockWidth(kCellColumns), BlockHeight(rows)}, kBarShade,
-                              "Turret cells");
+                              texts::battle::kTurretCells);
     std::vector<ObjectRef> places;
     for (int i = 0; i < kCellPlaces; ++i) {
         GameObject& place = Place(widgets::Numbered(names::kCellPrefix, i), block, i / kCellColumns, i % kCellColumns);
@@ -76,7 +77,7 @@ std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
 std::vector<ObjectRef> Warehouse(GameObject& bar, UIManager& manager) {
     int rows = UPickup::kWarehouseSlots / kDepotColumns;
     GameObject& block = Block(names::kWarehouse, bar, {BlockWidth(kCellColumns) + kGap, 0},
-                              {BlockWidth(kDepotColumns), BlockHeight(rows)}, kDepotShade, "Warehouse");
+                              {BlockWidth(kDepotColumns), BlockHeight(rows)}, kDepotShade, texts::battle::kWarehouse);
     std::vector<ObjectRef> places;
     for (int i = 0; i < UPickup::kWarehouseSlots; ++i) {
         GameObject& place = Place(widgets::Numbered(names::kDepotPrefix, i), block, i / kDepotColumns, i % kDepotColumns);

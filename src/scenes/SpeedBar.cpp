@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -61,10 +62,11 @@ void BuildSpeedBar(GameObject& canvas) {
         float chosen = SpeedBar::kSpeeds[n];
         int speed = static_cast<int>(chosen);
         speeds.faces[n] = &SpeedButton("Speed" + std::to_string(speed), bar, static_cast<int>(n),
-                                       std::to_string(speed) + "x", [chosen] { SpeedBar::Choose(chosen); });
+                                       texts::battle::kSpeed.With(speed), [chosen] { SpeedBar::Choose(chosen); });
     }
     speeds.faces.back() = &SpeedButton("Pause", bar, 3, "II", [] { SpeedBar::TogglePause(); });
-    Text& note = ui_kit::Label("Paused", canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}}, "Paused", 54, ui_kit::kPaper);
+    Text& note = ui_kit::Label("Paused", canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}}, texts::battle::kPaused.english,
+                               54, ui_kit::kPaper);
     speeds.pausedNote = &note.gameObject();
     note.gameObject().SetActive(false);
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "names/MainMenuWidgets.h"
-
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "scenes/SpellPictures.h"
@@ -21,7 +21,6 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kCard{240.0f, 520.0f};
 constexpr float kGap = 24.0f;
 constexpr float kTextWidth = 216.0f;
-constexpr std::array<const char*, 4> kNames = {"War cry", "Heal", "Meteor", "Frost"};
 constexpr glm::vec4 kEnergyBlue{0.10f, 0.30f, 0.62f, 1.0f};
 
 Text& Line(std::string_view name, GameObject& card, float y, float height, int size, glm::vec4 color,
@@ -33,16 +32,17 @@ void Card(GameObject& box, size_t index) {
     float x = static_cast<float>(index) * (kCard.x + kGap);
     GameObject& card = upgrade_parts::Section(names::CardName(static_cast<int>(index) + 1), box, {{0, 1}, {x, 0}, kCard});
     ui_kit::Picture("Picture", card, {kTop, {0, -16}, {100, 100}}, pictures::kSpells[index]).raycastTarget = false;
-    Line("Name", card, -124, 36, 28, ui_kit::kInk).text = kNames[index];
+    Line("Name", card, -124, 36, 28, ui_kit::kInk).text = texts::spells::kNames[index]->english;
     Line(widgets::main_menu::kLevel, card, -162, 30, 24, kMuted);
     Line(names::kDescribe, card, -204, 100, 19, ui_kit::kInk, TextAnchor::UpperCenter);
     Line(names::kEffect, card, -314, 30, 21, ui_kit::kInk);
     Line(names::kCost, card, -350, 30, 21, kEnergyBlue);
-    upgrade_parts::PriceButton(widgets::main_menu::kBuy, card, {{0.5f, 0}, {0, 20}, {212, 64}}, "Upgrade", 92);
+    upgrade_parts::PriceButton(widgets::main_menu::kBuy, card, {{0.5f, 0}, {0, 20}, {212, 64}},
+                               texts::turret::kUpgrade.english, 92);
 }
 
 }  // namespace
 
 void FillSpellPanel(GameObject& box) {
-    for (size_t index = 0; index < kNames.size(); ++index) Card(box, index);
+    for (size_t index = 0; index < texts::spells::kNames.size(); ++index) Card(box, index);
 }

@@ -9,6 +9,7 @@
 #include "battle/BattleStats.h"
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -27,13 +28,13 @@ constexpr float kRowStep = 54.0f;
 
 struct Row {
     const char* name;
-    const char* label;
+    const texts::GameText* label;
 };
-constexpr std::array<Row, 5> kRows = {{{"Level", "Level reached"},
-                                       {"Kills", "Enemies killed"},
-                                       {"Coins", "Coins earned"},
-                                       {"Time", "Time played"},
-                                       {"Best", "Best level"}}};
+constexpr std::array<Row, 5> kRows = {{{"Level", &texts::over::kLevelReached},
+                                       {"Kills", &texts::over::kEnemiesKilled},
+                                       {"Coins", &texts::over::kCoinsEarned},
+                                       {"Time", &texts::over::kTimePlayed},
+                                       {"Best", &texts::over::kBestLevel}}};
 
 bool CastleStands() {
     My* castle = My::_Instance.get();
@@ -109,11 +110,11 @@ void BattleSummary::OnEnable() {
 void BuildBattleSummary(GameObject& over) {
     GameObject& box = ui_kit::Picture("Summary", over, {{0.5f, 0.5f}, kBoxCentre, kBoxSize}, pictures::kPanel)
                           .gameObject();
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -26}, {kBoxSize.x - 40, 48}}, "This battle", 34);
+    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -26}, {kBoxSize.x - 40, 48}}, texts::over::kSummary.english, 34);
     for (size_t n = 0; n < kRows.size(); ++n) {
         float y = kFirstRow - static_cast<float>(n) * kRowStep;
         GameObject& row = ui_kit::Rect(kRows[n].name, box, {{0.5f, 1}, {0, y}, {kBoxSize.x - 60, 44}});
-        ui_kit::Label("Label", row, {{0, 0.5f}, {0, 0}, {170, 44}}, kRows[n].label, 21, ui_kit::kInk,
+        ui_kit::Label("Label", row, {{0, 0.5f}, {0, 0}, {170, 44}}, kRows[n].label->english, 21, ui_kit::kInk,
                       TextAnchor::MiddleLeft);
         ui_kit::Label("Value", row, {{1, 0.5f}, {0, 0}, {80, 44}}, "", 26, ui_kit::kInk, TextAnchor::MiddleRight);
     }

@@ -1,6 +1,7 @@
 #include "scenes/TurretCards.h"
 
 #include "names/ShopBarWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,7 +30,8 @@ void BuildCard(GameObject& card) {
     card.AddComponent<CanvasGroup>();
     card.AddComponent<UDragMove>();
     InfoBadge(card);
-    ui_kit::Label(widgets::card::kLevel, card, {{0.5f, 0}, {0, 1}, {kCardSize, 16}}, "lv1", 14, ui_kit::kPaper);
+    ui_kit::Label(widgets::card::kLevel, card, {{0.5f, 0}, {0, 1}, {kCardSize, 16}}, texts::battle::kCardLevel.With(1),
+                  14, ui_kit::kPaper);
     // UPickup and the drag find the badge and the level text by place.
     ui_kit::RequireChildAt(card, widgets::card::kBadgeChild, widgets::card::kBadge);
     ui_kit::RequireChildAt(card, widgets::card::kLevelChild, widgets::card::kLevel);

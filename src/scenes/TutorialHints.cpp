@@ -1,6 +1,7 @@
 #include "scenes/TutorialHints.h"
 
 #include "names/ReinforceWidgets.h"
+#include "names/Texts.h"
 #include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -29,8 +30,7 @@ GameObject* ButtonOf(GameObject& hint) {
 // Beside the information panel, on its left; it comes and goes with the panel.
 GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
     GameObject& hint = HintCard(widgets::reinforce::kHint, infoPanel, {{0, 1}, {-350, 0}, {340, 250}},
-                                "Your turret: its level, damage and fire rate. Upgrade raises its level for coins.",
-                                "Got it", [steps] {
+                                texts::tutorial::kTurretHint.english, texts::tutorial::kGotIt.english, [steps] {
                                     if (steps) steps->FirstTaBtn2();
                                 });
     hint.SetActive(true);
@@ -40,8 +40,8 @@ GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
 // Its button takes it away before the spell hint follows.
 GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
     return HintCard(
-        widgets::tutorial::kCloseHint, canvas, kOverSpells,
-        "Well done. Turrets fight on their own while their cards lie on the cells. Now the spells.", "Next",
+        widgets::tutorial::kCloseHint, canvas, kOverSpells, texts::tutorial::kWellDone.english,
+        texts::tutorial::kNext.english,
         [steps] {
             if (steps) steps->FirstClose();
         },
@@ -51,9 +51,7 @@ GameObject& CloseHint(GameObject& canvas, Ref<Novice> steps) {
 // Xinshoumf holds the hint; FirstCloseBtn hides the hint, not the holder.
 GameObject& BoostHint(GameObject& holder, Ref<Novice> steps) {
     GameObject& hint = HintCard(widgets::tutorial::kSpellHint, holder, kOverSpells,
-                                "The first spell raises the damage of every turret for 10 seconds. Its cost in energy "
-                                "is under its button.",
-                                "Show me", [steps] {
+                                texts::tutorial::kBoostHint.With(10), texts::tutorial::kShowMe.english, [steps] {
                                     if (steps) steps->FirstCloseBtn();
                                 });
     hint.SetActive(true);
@@ -62,13 +60,11 @@ GameObject& BoostHint(GameObject& holder, Ref<Novice> steps) {
 
 GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell) {
     GameObject& hint = HintCard(widgets::tutorial::kAimedSpellHint, canvas, kOverSpells,
-                                "Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
-                                "stand.",
-                                "Show me", [steps] {
+                                texts::tutorial::kAimedHint.english, texts::tutorial::kShowMe.english, [steps] {
                                     if (steps) steps->ShowNewMofaBtn();
                                 });
     Text& waiting = ui_kit::Label("Waiting", hint, {{0.5f, 0}, {0, kButtonRise}, {400, kButtonSize.y}},
-                                  "Waiting for energy...", 24, ui_kit::kInk);
+                                  texts::tutorial::kWaitingForEnergy.english, 24, ui_kit::kInk);
     TutorialEnergyGate& gate = hint.AddComponent<TutorialEnergyGate>();
     gate.spell = &spell;
     gate.waiting = &waiting;
@@ -80,9 +76,8 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
 
 // Fills the wait between the boost and the aimed spells' hint.
 GameObject& BoostRunning(GameObject& canvas, GameObject& aimedHint) {
-    GameObject& card = HintCard(widgets::tutorial::kBoostRunning, canvas, kOverSpells,
-                                "The boost is running: every turret hits harder for 10 seconds. Next come the aimed "
-                                "spells.");
+    GameObject& card =
+        HintCard(widgets::tutorial::kBoostRunning, canvas, kOverSpells, texts::tutorial::kBoostRunning.With(10));
     card.AddComponent<HideWhenShown>().other = &aimedHint;
     return card;
 }
@@ -93,8 +88,8 @@ void HideWhenShown::Update() {
     if (other && other->activeInHierarchy()) gameObject().SetActive(false);
 }
 
-GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, const std::string& text,
-                     const std::string& caption, std::function<void()> onClick, HintButton button) {
+GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, std::string_view text,
+                     std::string_view caption, std::function<void()> onClick, HintButton button) {
     GameObject& card = ui_kit::Picture(name, parent, spot, pictures::kPanel).gameObject();
     if (button == HintButton::HidesCard) {
         ObjectRef self(&card);

@@ -46,8 +46,8 @@ enum class HintButton { Stays, HidesCard };
 // A hint card, hidden: the text and, when `caption` is not empty, the button "Btn"
 // below it, which runs `onClick` (after hiding the card, for HidesCard).
 GameObject& HintCard(
-    std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& text,
-    const std::string& caption = "", std::function<void()> onClick = [] {}, HintButton button = HintButton::Stays);
+    std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view text, std::string_view caption = {},
+    std::function<void()> onClick = [] {}, HintButton button = HintButton::Stays);
 
 // Builds the hints, all hidden; `aimedSpell` is the spell the aimed-spell hint offers.
 TutorialHints BuildTutorialHints(GameObject& hintCanvas, GameObject& infoPanel, Novice& novice,

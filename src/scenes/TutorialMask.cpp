@@ -15,7 +15,7 @@ void TutorialCaption::Update() {
     Text* caption = label.get();
     if (!mask || !caption) return;
     Image* control = mask->_targetImage.get();
-    const char* text = kPress;
+    std::string_view text = kPress;
     if (mask->slidOff())
         text = kPressAgain;
     else if (control && control->gameObject().GetComponent<HeldControl>())
@@ -23,7 +23,7 @@ void TutorialCaption::Update() {
     // The label shows it in the player's language: only a new choice is written.
     if (text == written_) return;
     written_ = text;
-    caption->text = text;
+    caption->text = std::string(text);
 }
 
 GameObject& BuildGuidanceMask(GameObject& canvas) {

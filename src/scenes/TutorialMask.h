@@ -7,7 +7,9 @@
 // how to press the bright control (TutorialCaption). It starts hidden.
 #pragma once
 #include <glm/glm.hpp>
+#include <string_view>
 
+#include "names/Texts.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -22,9 +24,9 @@ inline constexpr glm::vec4 kMaskShade{0.0f, 0.0f, 0.02f, 0.75f};
 // and, after a press that slid off the control, how to press it again.
 class TutorialCaption : public Component {
 public:
-    static constexpr const char* kPress = "Press the highlighted button";
-    static constexpr const char* kHoldDragRelease = "Hold the highlighted spell, drag it onto the enemies, let go there";
-    static constexpr const char* kPressAgain = "Press the highlighted button again and let go on it";
+    static constexpr std::string_view kPress = texts::tutorial::kPress.english;
+    static constexpr std::string_view kHoldDragRelease = texts::tutorial::kHoldDragRelease.english;
+    static constexpr std::string_view kPressAgain = texts::tutorial::kPressAgain.english;
 
     Ref<GuidanceEventPenetrate> filter;
     Ref<Text> label;
@@ -32,7 +34,7 @@ public:
     void Update() override;
 
 private:
-    const char* written_ = kPress;
+    std::string_view written_ = kPress;
 };
 
 GameObject& BuildGuidanceMask(GameObject& canvas);

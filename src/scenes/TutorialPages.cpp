@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/Texts.h"
 #include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -38,37 +39,29 @@ struct Piece {
 };
 
 struct PageText {
-    const char* title;
-    const char* text;
+    const texts::GameText* title;
+    const texts::GameText* text;
     std::vector<Piece> picture;
 };
 
 const PageText kPages[] = {
-    {"Your castle",
-     "Enemies march on the castle from all four sides. The bar above it is its life: when it runs out, the battle is "
-     "lost.",
-     {{pictures::kTutorialCastle, {0, 0}, {180, 155}}}},
-    {"Turrets and their cards",
-     "Each card at the bottom left is a turret on the walls. On a cell it fights, in the warehouse it rests. Drag a "
-     "card to move it.",
+    {&texts::tutorial::kCastleTitle, &texts::tutorial::kCastleText, {{pictures::kTutorialCastle, {0, 0}, {180, 155}}}},
+    {&texts::tutorial::kCardsTitle,
+     &texts::tutorial::kCardsText,
      {{pictures::kTurrets[0], {-58, 30}, {64, 64}},
       {pictures::kTurrets[1], {8, 30}, {64, 64}},
       {pictures::kTurrets[4], {74, 30}, {64, 64}},
       {pictures::kInfoBadge, {96, 52}, {26, 26}},
       {pictures::kCellOpen, {-25, -42}, {64, 64}},
       {pictures::kDepotSlot, {41, -42}, {64, 64}}}},
-    {"Spells and energy",
-     "The four spells at the bottom right cost energy, the blue number. Fallen enemies drop energy and coins. A spell "
-     "cools down after each cast.",
+    {&texts::tutorial::kSpellsTitle,
+     &texts::tutorial::kSpellsText,
      {{pictures::kSpells[0], {-45, 40}, {80, 80}},
       {pictures::kSpells[1], {45, 40}, {80, 80}},
       {pictures::kSpells[2], {-45, -45}, {80, 80}},
       {pictures::kSpells[3], {45, -45}, {80, 80}},
       {pictures::kEnergy, {0, 0}, {46, 46}}}},
-    {"Upgrades",
-     "Coins buy turrets and raise a turret's level in its panel; the menu sells castle and spell upgrades. Let's open "
-     "a turret.",
-     {{pictures::kTutorialUpgrade, {0, 0}, {150, 150}}}},
+    {&texts::battle::kUpgrades, &texts::tutorial::kUpgradesText, {{pictures::kTutorialUpgrade, {0, 0}, {150, 150}}}},
 };
 
 void PagePicture(GameObject& card, const std::vector<Piece>& pieces) {
@@ -80,10 +73,10 @@ void PagePicture(GameObject& card, const std::vector<Piece>& pieces) {
 Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
     Image& card = ui_kit::Picture("Card", parent, {kCentre, offset, kCardSize}, pictures::kPanel);
     GameObject& object = card.gameObject();
-    ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title, 38);
+    ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title->english, 38);
     float textLeft = kInset + kPictureBox + 20;
     ui_kit::Label("Text", object, {{0, 1}, {textLeft, -kTextTop}, {kCardSize.x - textLeft - kInset, kTextHeight}},
-                  page.text, 25, ui_kit::kInk, TextAnchor::UpperLeft);
+                  page.text->english, 25, ui_kit::kInk, TextAnchor::UpperLeft);
     PagePicture(object, page.picture);
     return card;
 }
@@ -101,9 +94,10 @@ Image& LastPage(GameObject& intro, Novice& novice) {
     Image& card = Card(intro, kPages[Novice::kLastIntroPage], {0, kCardRise});
     card.gameObject().SetName(widgets::tutorial::PageName(Novice::kLastIntroPage));
     Ref<Novice> steps(&novice);
-    ui_kit::TextButton(widgets::tutorial::kShowMe, card.gameObject(), {{1, 0}, {-kInset, kButtonRise}, kButtonSize}, "Show me", [steps] {
-        if (steps) steps->FirstTaBtn();
-    });
+    ui_kit::TextButton(widgets::tutorial::kShowMe, card.gameObject(), {{1, 0}, {-kInset, kButtonRise}, kButtonSize},
+                       texts::tutorial::kShowMe.english, [steps] {
+                           if (steps) steps->FirstTaBtn();
+                       });
     card.gameObject().SetActive(false);
     return card;
 }
@@ -121,8 +115,11 @@ TutorialPages BuildTutorialPages(GameObject& canvas, Novice& novice) {
     // Where the last page has its own button: the bottom right of the card.
     glm::vec2 corner = glm::vec2(kCardSize.x, -kCardSize.y) * 0.5f + glm::vec2(-kInset, kButtonRise + kCardRise);
     glm::vec2 at = corner + glm::vec2(-kButtonSize.x, kButtonSize.y) * 0.5f;
-    built.next = &ui_kit::TextButton(widgets::tutorial::kNext, intro, {kCentre, at, kButtonSize}, "Next", [steps] {
-                      if (steps) steps->NoviceBth();
-                  }).gameObject();
+    built.next =
+        &ui_kit::TextButton(widgets::tutorial::kNext, intro, {kCentre, at, kButtonSize}, texts::tutorial::kNext.english,
+                            [steps] {
+                                if (steps) steps->NoviceBth();
+                            })
+             .gameObject();
     return built;
 }

@@ -9,6 +9,7 @@
 #include "names/SettingsWidgets.h"
 #include "names/ShopBarWidgets.h"
 #include "names/SpellBarWidgets.h"
+#include "names/Texts.h"
 #include "names/TutorialWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -79,13 +80,15 @@ TemplateRef Spotlight(Image* start) {
 TutorialEnd& End(GameObject& hintCanvas) {
     TutorialEnd& end = hintCanvas.AddComponent<TutorialEnd>();
     end.spotlightPlace = &ui_kit::Fill("SpotlightPlace", hintCanvas);
-    end.card = &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}},
-                         "Upgrades, at the top right, opens the menu: the castle, its cells and the spells. Now hold "
-                         "your own castle: press Start, at the left.");
+    end.card =
+        &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}}, texts::tutorial::kClosing.english);
     Ref<TutorialEnd> self(&end);
-    GameObject& start = ui_kit::TextButton(widgets::tutorial::kStart, hintCanvas, {{0, 1}, {16, -124}, {220, 60}}, "Start", [self] {
-                            if (self) self->StartGame();
-                        }).gameObject();
+    GameObject& start = ui_kit::TextButton(widgets::tutorial::kStart, hintCanvas, {{0, 1}, {16, -124}, {220, 60}},
+                                           texts::tutorial::kStart.english,
+                                           [self] {
+                                               if (self) self->StartGame();
+                                           })
+                            .gameObject();
     start.SetActive(false);
     end.start = &start;
     end.spotlight = Spotlight(start.GetComponent<Image>());

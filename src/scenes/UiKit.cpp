@@ -28,10 +28,10 @@ GameObject& Fill(std::string_view name, GameObject& parent) {
     return object;
 }
 
-Text& Label(std::string_view name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
-            glm::vec4 color, TextAnchor alignment) {
+Text& Label(std::string_view name, GameObject& parent, Spot spot, std::string_view text, int fontSize, glm::vec4 color,
+            TextAnchor alignment) {
     Text& label = Rect(name, parent, spot).AddComponent<Text>();
-    label.text = text;
+    label.text = std::string(text);
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = alignment;
@@ -48,7 +48,7 @@ Image& Picture(std::string_view name, GameObject& parent, Spot spot, const std::
     return image;
 }
 
-Button& TextButton(std::string_view name, GameObject& parent, Spot spot, const std::string& caption,
+Button& TextButton(std::string_view name, GameObject& parent, Spot spot, std::string_view caption,
                    std::function<void()> onClick) {
     Image& face = Picture(name, parent, spot, pictures::kButton);
     Button& button = face.gameObject().AddComponent<Button>();

@@ -33,12 +33,12 @@ GameObject& Rect(std::string_view name, GameObject& parent, Spot spot);
 // A rectangle that covers its parent.
 GameObject& Fill(std::string_view name, GameObject& parent);
 // A label that shows its text in the player's language (see Language/TextTable.h).
-Text& Label(std::string_view name, GameObject& parent, Spot spot, const std::string& text, int fontSize,
+Text& Label(std::string_view name, GameObject& parent, Spot spot, std::string_view text, int fontSize,
             glm::vec4 color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter);
 Image& Picture(std::string_view name, GameObject& parent, Spot spot, const std::string& sprite,
                glm::vec4 color = glm::vec4(1.0f));
 // A picture with a centred caption that runs `onClick` when clicked.
-Button& TextButton(std::string_view name, GameObject& parent, Spot spot, const std::string& caption,
+Button& TextButton(std::string_view name, GameObject& parent, Spot spot, std::string_view caption,
                    std::function<void()> onClick);
 
 // Stops the scene's construction when the child at `index` of `parent` is not the one

@@ -23,7 +23,7 @@ Button& CloseBadge(GameObject& page) {
     return badge.gameObject().AddComponent<Button>();
 }
 
-Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view caption,
                     float captionWidth) {
     constexpr float kMargin = 12.0f;
     constexpr float kCoin = 26.0f;

@@ -24,7 +24,7 @@ GameObject& Section(std::string_view name, GameObject& parent, ui_kit::Spot spot
 Button& CloseBadge(GameObject& page);
 // A button `name` with its `caption` (`captionWidth` units wide), a coin and the price
 // text "Price" (set by UIManager) in the rest of the button.
-Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, const std::string& caption,
+Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view caption,
                     float captionWidth);
 
 }  // namespace upgrade_parts

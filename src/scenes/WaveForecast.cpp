@@ -7,6 +7,7 @@
 
 #include "battle/EnemyManager.h"
 #include "config/DataCtrl.h"
+#include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -121,8 +122,8 @@ GameObject& Badge(GameObject& row, int index) {
 // place when more kinds come than there are badges.
 void NextRow(WaveForecast& forecast, GameObject& strip) {
     GameObject& row = ui_kit::Rect("Next", strip, {{0.0f, 0.0f}, {kPadding, 4}, {kSize.x - 2 * kPadding, kRowHeight}});
-    ui_kit::Label("Caption", row, {kLeft, {0, 0}, {kCaptionWidth, kRowHeight}}, "Next", 20, ui_kit::kGold,
-                  TextAnchor::MiddleLeft);
+    ui_kit::Label(texts::forecast::kNextCaption.label, row, {kLeft, {0, 0}, {kCaptionWidth, kRowHeight}},
+                  texts::forecast::kNextCaption.english, 20, ui_kit::kGold, TextAnchor::MiddleLeft);
     for (int n = 0; n < WaveForecast::kBadges; ++n) forecast.badges.emplace_back(&Badge(row, n));
     const float lastBadge = kCaptionWidth + (WaveForecast::kBadges - 1) * kBadgeStep;
     forecast.more = &ui_kit::Label("More", row, {kLeft, {lastBadge, 0}, {kBadgeStep, kRowHeight}}, "", 18,
@@ -133,8 +134,8 @@ void NextRow(WaveForecast& forecast, GameObject& strip) {
 // On the waves' row, at its right end.
 void BossWarning(WaveForecast& forecast, GameObject& strip) {
     GameObject& warning = ui_kit::Rect("BossWarning", strip, {kTopRight, {-kPadding, -4}, {186, kRowHeight}});
-    ui_kit::Label("Text", warning, {kRight, {0, 0}, {154, kRowHeight}}, "Boss next level!", 20, kWarning,
-                  TextAnchor::MiddleRight);
+    ui_kit::Label("Text", warning, {kRight, {0, 0}, {154, kRowHeight}}, texts::forecast::kBossNext.english, 20,
+                  kWarning, TextAnchor::MiddleRight);
     ui_kit::Picture("Skull", warning, {kLeft, {0, 0}, {kBadgeSize, kBadgeSize}}, pictures::kBossSkull).raycastTarget =
         false;
     warning.SetActive(false);
@@ -159,9 +160,8 @@ LevelForecast ForecastOf(int level) {
 
 std::string WavesText(int released, int count) {
     if (count <= 0) return "";
-    const std::string of = "/" + std::to_string(count);
-    if (released >= count) return "Last wave " + std::to_string(count) + of;
-    return "Wave " + std::to_string(std::max(released, 1)) + of;
+    if (released >= count) return texts::forecast::kLastWave.With(count, count);
+    return texts::forecast::kWave.With(std::max(released, 1), count);
 }
 
 void WaveForecast::Update() {

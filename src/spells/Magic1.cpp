@@ -1,6 +1,7 @@
 #include "spells/Magic1.h"
 
 #include "battle/My.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "progress/Wallet.h"
@@ -39,7 +40,7 @@ void Magic1::RunBoostTimer() {
 }
 
 void Magic1::SpellCast() {
-    if (PayForCast("MP Low")) SpeedAlter();
+    if (PayForCast(texts::message::kMpLow.english)) SpeedAlter();
 }
 
 void Magic1::SpeedAlter() {

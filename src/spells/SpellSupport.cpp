@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "names/Texts.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "progress/PrefKeys.h"
@@ -22,14 +23,14 @@ void ShowTip(std::string_view tip) {
 }  // namespace
 
 void RefuseCooling() {
-    GameManager::DebugLog(kSkillCooling);
-    ShowTip(kSkillCooling);
+    GameManager::DebugLog(texts::message::kSkillCooling.english);
+    ShowTip(texts::message::kSkillCooling.english);
 }
 
 bool PayEnergy(std::int64_t cost, std::string_view lowEnergyLog) {
     if (prefs::TryPay(prefs::Energy, cost)) return true;
     GameManager::DebugLog(lowEnergyLog);
-    ShowTip(kMpLow);
+    ShowTip(texts::message::kMpLow.english);
     return false;
 }
 

@@ -3,19 +3,17 @@
 // the spell sounds and the copies of effect templates.
 #pragma once
 #include <cstdint>
-#include <string_view>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
+#include "names/Texts.h"
 #include "platform/Template.h"
 
 class GameObject;
 
 namespace spells {
 
-inline constexpr std::string_view kSkillCooling = "Skill cooling";
-inline constexpr std::string_view kMpLow = "MP Low";
 inline const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // A cast refused while the spell cools down: the debug line and the tip "Skill cooling".
@@ -23,7 +21,7 @@ void RefuseCooling();
 // Takes `cost` from the stored energy. With too little, or a cost no energy can pay
 // (below 0 or above INT_MAX), nothing is taken: `lowEnergyLog` goes to the debug log,
 // the tip line shows "MP Low", and the result is false.
-bool PayEnergy(std::int64_t cost, std::string_view lowEnergyLog = kMpLow);
+bool PayEnergy(std::int64_t cost, std::string_view lowEnergyLog = texts::message::kMpLow.english);
 // The damage of a spell level: perLevel × level + base, held to 0 .. INT_MAX so that
 // no level, however far a hand edit pushed it, heals the enemies it strikes.
 int DamageAt(int level, int perLevel, int base);

@@ -8,6 +8,7 @@
 #include "bridge/IosData.h"
 #include "names/BattleCanvasWidgets.h"
 #include "names/MainMenuWidgets.h"
+#include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -47,12 +48,10 @@ namespace {
 constexpr int kSlotPrice = 250;
 // Cells a store edited below zero counts as: the count a new game starts with.
 constexpr int kSlotsWhenUnusable = 4;
-constexpr std::string_view kShortCoins = "Short Coins";
-constexpr std::string_view kHighestLevel = "highest level";
 
-void SetText(GameObject* part, const std::string& text) {
+void SetText(GameObject* part, std::string_view text) {
     if (!part) return;
-    if (Text* label = part->GetComponent<Text>()) label->text = text;
+    if (Text* label = part->GetComponent<Text>()) label->text = std::string(text);
 }
 
 // Replaces every handler of the button on `part`; an empty `handler` leaves none.
@@ -77,8 +76,6 @@ GameObject* PartOf(const ObjectRef& page, std::string_view path) {
 void SetFieldAttention(bool onField) {
     if (AndroidTouch* touch = AndroidTouch::_Instance.get()) touch->UIBool = onField;
 }
-
-std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 }  // namespace
 
@@ -116,15 +113,14 @@ void UIManager::BigCBInit() {
         if (Image* image = picture->GetComponent<Image>()) image->sprite = MainCBMoedlImage[entry];
     ShowTierBonus(tier);
     if (tier == kTopTier) {
-        SetText(CastlePart(castle_names::kTierRequirementsIn), "highest level ");
-        SetText(CastlePart(castle_names::kTierPriceIn), std::string(kHighestLevel));
+        SetText(CastlePart(castle_names::kTierRequirementsIn), texts::castle::kTopTierRequirements.english);
+        SetText(CastlePart(castle_names::kTierPriceIn), texts::castle::kHighestLevel.english);
         Rebind(CastlePart(castle_names::kTierUpgradeIn), nullptr);
         return;
     }
     const TierStep& step = kTierSteps[entry];
-    std::string slots = std::to_string(step.slotLevel);
-    std::string rows = std::to_string(step.rowLevel);
-    SetText(CastlePart(castle_names::kTierRequirementsIn), "turret:" + slots + "lvrampart:" + rows + "lvMP:" + rows + "lv");
+    SetText(CastlePart(castle_names::kTierRequirementsIn),
+            texts::castle::kTierRequirements.With(step.slotLevel, step.rowLevel, step.rowLevel));
     SetText(CastlePart(castle_names::kTierPriceIn), std::to_string(step.price));
     Ref<UIManager> self(this);
     Rebind(CastlePart(castle_names::kTierUpgradeIn), [self, step] {
@@ -133,10 +129,9 @@ void UIManager::BigCBInit() {
 }
 
 void UIManager::ShowTierBonus(int tier) {
-    std::string bonus = Percent(tier);
-    SetText(CastlePart(castle_names::kTierLifeIn), "Upper limit of life+" + bonus);
-    SetText(CastlePart(castle_names::kTierEnergyIn), "Upper limit of energy+" + bonus);
-    SetText(CastlePart(castle_names::kTierDamageIn), "Damage+" + bonus);
+    SetText(CastlePart(castle_names::kTierLifeIn), texts::castle::kLifeBonus.With(tier));
+    SetText(CastlePart(castle_names::kTierEnergyIn), texts::castle::kEnergyBonus.With(tier));
+    SetText(CastlePart(castle_names::kTierDamageIn), texts::castle::kDamageBonus.With(tier));
 }
 
 // The requirements are tested before the coins.
@@ -144,13 +139,13 @@ void UIManager::RaiseTier(const TierStep& step) {
     if (GameManager::RefuseWhileHeld()) return;
     if (PTLV < step.slotLevel || CBLV < step.rowLevel || MFLV < step.rowLevel) {
         GameManager::DebugLog("未达成升级条件");
-        ShowMessage("Unfulfilled terms");
+        ShowMessage(texts::message::kUnfulfilledTerms.english);
     } else if (prefs::TryPay(prefs::Coin, step.price)) {
         prefs::BigCB.Set(prefs::BigCB.Get() + 1);
         BigCBInit();
     } else {
         GameManager::DebugLog("金币不足");
-        ShowMessage(kShortCoins);
+        ShowMessage(texts::message::kShortCoins.english);
     }
     GameManager::DebugLog("yeyeyeye");
 }
@@ -167,9 +162,10 @@ int UIManager::UnlockedSlots() {
 void UIManager::PTInit() {
     int slots = UnlockedSlots();
     PTLV = slots - 3;
-    SetText(CastlePart(castle_names::RowLevelIn(castle_names::kSlotsRow)), "lv" + std::to_string(PTLV));
+    SetText(CastlePart(castle_names::RowLevelIn(castle_names::kSlotsRow)), texts::battle::kCardLevel.With(PTLV));
     SetText(CastlePart(castle_names::RowPriceIn(castle_names::kSlotsRow)),
-            slots <= kLastSlotBought ? std::to_string(slots * kSlotPrice) : std::string(kHighestLevel));
+            slots <= kLastSlotBought ? std::to_string(slots * kSlotPrice)
+                                     : std::string(texts::castle::kHighestLevel.english));
     Ref<UIManager> self(this);
     Rebind(CastlePart(castle_names::RowBuyIn(castle_names::kSlotsRow)), [self] {
         if (self) self->BuySlot();
@@ -197,7 +193,7 @@ void UIManager::MFInit() { ShowRow(kEnergyRow); }
 void UIManager::ShowRow(const CastleRow& row) {
     int level = row.level.Get();
     this->*row.mirror = level;
-    SetText(CastlePart(castle_names::RowLevelIn(row.path)), "lv" + std::to_string(level));
+    SetText(CastlePart(castle_names::RowLevelIn(row.path)), texts::battle::kCardLevel.With(level));
     SetText(CastlePart(castle_names::RowPriceIn(row.path)), std::to_string(row.PriceAt(level)));
     Ref<UIManager> self(this);
     const CastleRow* bought = &row;
@@ -220,7 +216,7 @@ void UIManager::BuyRow(const CastleRow& row) {
         ShowRow(row);
     } else {
         GameManager::DebugLog("金币不足");
-        ShowMessage(kShortCoins);
+        ShowMessage(texts::message::kShortCoins.english);
     }
     Audioman::PlayButtonSound();
 }
@@ -251,16 +247,15 @@ struct CardTexts {
 
 CardTexts TextsOf(int index) {
     if (Magic1* boost = index == 0 ? Magic1::_Instance.get() : nullptr)
-        return {"All towers increased damage" + Percent(boost->MagicMultiplying),
-                "Increased Damage " + Percent(boost->MagicMultiplying)};
+        return {texts::spells::kBoostDescribe.With(boost->MagicMultiplying),
+                texts::spells::kBoostEffect.With(boost->MagicMultiplying)};
     if (Magic2* heal = index == 1 ? Magic2::_Instance.get() : nullptr)
-        return {"Restore" + Percent(heal->HPMultiplying) + "CastleHP", "RestoreHP " + Percent(heal->HPMultiplying)};
+        return {texts::spells::kHealDescribe.With(heal->HPMultiplying),
+                texts::spells::kHealEffect.With(heal->HPMultiplying)};
     if (Magic3* meteor = index == 2 ? Magic3::_Instance.get() : nullptr)
-        return {"Deals damage to the selected position" + std::to_string(meteor->Magic3Harm),
-                "Harm " + std::to_string(meteor->Magic3Harm)};
+        return {texts::spells::kMeteorDescribe.With(meteor->Magic3Harm), texts::spells::kHarm.With(meteor->Magic3Harm)};
     if (Magic4* frost = index == 3 ? Magic4::_Instance.get() : nullptr)
-        return {"Deals damage to the selected position" + std::to_string(frost->Magic4Harm) + "Slow Down",
-                "Harm " + std::to_string(frost->Magic4Harm)};
+        return {texts::spells::kFrostDescribe.With(frost->Magic4Harm), texts::spells::kHarm.With(frost->Magic4Harm)};
     return {};
 }
 
@@ -272,10 +267,10 @@ void UIManager::ShowCard(int index) {
     if (!spell) return;
     const int card = index + 1;
     CardTexts texts = TextsOf(index);
-    SetText(MagicPart(card_names::CardPartIn(card, menu_names::kLevel)), "Lv" + std::to_string(spell->Level()));
+    SetText(MagicPart(card_names::CardPartIn(card, menu_names::kLevel)), texts::spells::kLevel.With(spell->Level()));
     SetText(MagicPart(card_names::CardPartIn(card, card_names::kDescribe)), texts.describe);
     SetText(MagicPart(card_names::CardPartIn(card, card_names::kEffect)), texts.effect);
-    SetText(MagicPart(card_names::CardPartIn(card, card_names::kCost)), "Expend MP " + std::to_string(spell->Expend));
+    SetText(MagicPart(card_names::CardPartIn(card, card_names::kCost)), texts::spells::kCost.With(spell->Expend));
     SetText(MagicPart(castle_names::RowPriceIn(card_names::CardName(card))), std::to_string(spell->UpgradePrice()));
     Ref<UIManager> self(this);
     Rebind(MagicPart(castle_names::RowBuyIn(card_names::CardName(card))), [self, index] {
@@ -290,7 +285,7 @@ void UIManager::BuyCard(int index) {
     if (!spell) return;
     if (!spell->Upgrades()) {
         GameManager::DebugLog("金币不足");
-        ShowMessage(kShortCoins);
+        ShowMessage(texts::message::kShortCoins.english);
         return;
     }
     ShowCard(index);

@@ -12,6 +12,7 @@
 #include "battle/GameManager.h"
 #include "names/ReinforceWidgets.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/NumberText.h"
 #include "platform/ui/Button.h"
@@ -51,7 +52,8 @@ void SetText(GameObject* object, const std::string& text) {
 
 void SetCardLevel(GameObject& card, int level) {
     if (card.transform().childCount() > card_names::kLevelChild)
-        SetText(&card.transform().GetChild(card_names::kLevelChild).gameObject(), "lv" + std::to_string(level));
+        SetText(&card.transform().GetChild(card_names::kLevelChild).gameObject(),
+                texts::battle::kCardLevel.With(level));
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void UPickup::TurretNum(std::int64_t unm) {
     UIManager* ui = UIManager::_Instance.get();
     if (!prefs::TryPay(prefs::Coin, unm)) {
         GameManager::DebugLog("金币不足");
-        if (ui) ui->ShowMessage("Short Coins");
+        if (ui) ui->ShowMessage(texts::message::kShortCoins.english);
         return;
     }
     const int unlocked = prefs::SaturateToInt(static_cast<std::int64_t>(UnlockedCells()) + 1);
@@ -307,7 +309,7 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     if (!row) return GameManager::DebugLog(ga.name());
     ObjectRef panel = Reinforce();
     SetText(PanelPart(panel, panel_names::kDescribeIn), row->Describe);
-    SetText(PanelPart(panel, panel_names::kLevelIn), "Lv " + std::to_string(row->LV));
+    SetText(PanelPart(panel, panel_names::kLevelIn), texts::turret::kLevel.With(row->LV));
     SetText(PanelPart(panel, panel_names::kAttackIn), PlainNumber(row->Attack));
     SetText(PanelPart(panel, panel_names::kAttackSpeedIn), PlainNumber(row->AttackSpeed));
     SetText(PanelPart(panel, panel_names::kUpgradePriceIn), std::to_string(row->Gold));
@@ -359,7 +361,7 @@ void UPickup::Sell(const ObjectRef& sender, const ObjectRef& ui) {
     question_ = SaleQuestion{sender, ui, ObjectRef(slot ? &slot->gameObject() : nullptr),
                              turret_levels::StoredLevel(turret->name())};
     if (GameObject* confirm = PanelPart(panel, panel_names::kSellConfirm)) confirm->SetActive(true);
-    SetText(PanelPart(panel, panel_names::kSellTextIn), "Sell " + std::to_string(SellCoin) + "Coin");
+    SetText(PanelPart(panel, panel_names::kSellTextIn), texts::turret::kSellFor.With(SellCoin));
     Ref<UPickup> self(this);
     Rebind(panel, panel_names::kConfirmIn, [self, sender, ui] {
         if (self) self->ConfirmSale(sender, ui);
@@ -417,7 +419,7 @@ void UPickup::ConfirmSale(const ObjectRef& sender, const ObjectRef& ui) {
     const int value = turret ? SaleValueOf(*turret) : 0;
     bool sold = turret && bootstrap && SaleAllowed(*turret) && bootstrap->RemoveT(*turret);
     if (!sold) {
-        if (UIManager* manager = UIManager::_Instance.get()) manager->ShowMessage("Can't sell");
+        if (UIManager* manager = UIManager::_Instance.get()) manager->ShowMessage(texts::message::kCantSell.english);
         return Audioman::PlayButtonSound();
     }
     prefs::Credit(prefs::Coin, value);

@@ -1,15 +1,24 @@
 // The interface in English and Chinese: the text table with the numbers of a text, a
-// whole panel switched both ways, and every label of the battle screen found in the
-// table.
+// whole panel switched both ways, and a tour of every screen in Chinese that finds each
+// label's text in the table.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "battle/GameWin.h"
 #include "battle_screen.h"
+#include "names/PurchaseWidgets.h"
+#include "names/ReinforceWidgets.h"
+#include "names/Texts.h"
+#include "progress/PrefKeys.h"
 #include "scenes/Language/TextTable.h"
 #include "scenes/Language/Translated.h"
+#include "spells/MagicTips.h"
+#include "turrets/TurretLevels.h"
 
 namespace battle_screen {
 namespace {
@@ -117,70 +126,129 @@ TEST_F(LanguageTest, TextsTheGameWritesLaterShowInTheChosenLanguage) {
     EXPECT_EQ(TextAt("Canvasui/Reinforce/Info/Content/Describe"), "加农炮塔。射击最先进入射程的敌人。");
 }
 
-// Opens what fills its texts when it shows, so that they are there to be read.
-void OpenMenuPages(const std::function<void(const std::string&)>& click) {
-    for (const char* tab : {"FYT", "MF", "CB"}) {
-        if (!GameObject::Find("Canvasui/MainMenu")) click("Canvasui/MenuBtn");
-        click(std::string("Canvasui/MainMenu/") + tab);
+// The labels that read the same in both languages: the language's own name, the game's
+// name and the pause sign. Texts without a Latin letter (numbers, the game's own Chinese)
+// need no entry either.
+bool ReadsTheSameInBoth(const std::string& text) {
+    static const std::set<std::string> kSame = {"English", "Gatehold", "II"};
+    bool letters =
+        std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return !letters || kSame.count(text) > 0;
+}
+
+std::string PathOf(const Transform& at) {
+    const Transform* parent = at.parent();
+    return parent ? PathOf(*parent) + "/" + at.gameObject().name() : at.gameObject().name();
+}
+
+// Walks the screens in Chinese and keeps every label on them whose English has no
+// Chinese, by its path and text. The enemies' type codes ("A", "B1") on the forecast's
+// badges are codes, not words.
+class ChineseTour : public BattleScreen {
+protected:
+    std::set<std::string> missing;
+    int looked = 0;
+
+    ChineseTour() { TextTable::Current().SetLanguage(Language::Chinese); }
+    void OpenBattle() {
+        PlayerPrefs::SetString("T1", "1");
+        Open({{"T1Name", 1}});
     }
-}
+    void Report() { EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing); }
 
-bool HasLetters(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
-struct LabelText {
-    std::string text;
-    std::string label;  // the label object's name
+    // The labels shown under `root`, or also the hidden ones: those a scene builds hidden
+    // and shows at their step.
+    void Look(std::string_view root, bool hiddenToo = false) {
+        Frame();  // the labels take what the game wrote after the frame's updates
+        Look(Find(root).transform(), hiddenToo);
+    }
+    void Look(const Transform& at, bool hiddenToo) {
+        const GameObject& object = at.gameObject();
+        if (!hiddenToo && !object.activeInHierarchy()) return;
+        if (const Translated* translated = object.GetComponent<Translated>(); translated && object.name() != "Code")
+            Check(at, translated->english().empty() ? object.GetComponent<Text>()->text : translated->english());
+        for (int n = 0; n < at.childCount(); ++n) Look(at.GetChild(n), hiddenToo);
+    }
+    void Check(const Transform& at, const std::string& english) {
+        if (ReadsTheSameInBoth(english)) return;
+        ++looked;
+        bool found = false;
+        TextTable::Current().Chinese(english, at.gameObject().name(), found);
+        if (!found) missing.insert(PathOf(at) + " \"" + english + "\"");
+    }
+    void ShowMessage(const texts::GameText& message) {
+        ui->ShowMessage(message.english);
+        Look(widgets::message::kPanelPath);
+    }
+    void ShowTip(const texts::GameText& tip) {
+        MagicTips::_Instance->ShowMagicTips(std::string(tip.english));
+        Look(widgets::Under(widgets::kCanvas, widgets::canvas::kSpellTips));
+    }
+    // A panel that is hidden until the battle calls for it.
+    void Show(GameObject& panel) {
+        panel.SetActive(true);
+        Frame();
+        Look(panel.transform(), false);
+        panel.SetActive(false);
+    }
 };
 
-// The labels that follow the language, shown or not; the enemies' type codes ("A",
-// "B1") on the forecast's badges are codes, not words.
-void CollectTexts(Transform& at, std::vector<LabelText>& texts) {
-    GameObject& object = at.gameObject();
-    if (object.GetComponent<Translated>() && object.name() != "Code")
-        if (Text* label = object.GetComponent<Text>()) texts.push_back({label->text, object.name()});
-    for (int n = 0; n < at.childCount(); ++n) CollectTexts(at.GetChild(n), texts);
-}
-
-// The number of texts with letters checked; each one without its Chinese fails. The
-// language's own name and the pause sign read the same in both.
-int CheckChinese(const std::vector<LabelText>& texts) {
-    const std::vector<std::string> same = {"English", "II"};
-    int checked = 0;
-    for (const LabelText& text : texts) {
-        if (!HasLetters(text.text) || std::find(same.begin(), same.end(), text.text) != same.end()) continue;
-        bool found = false;
-        TextTable::Current().Chinese(text.text, text.label, found);
-        EXPECT_TRUE(found) << "no Chinese for \"" << text.text << "\" (label " << text.label << ")";
-        ++checked;
-    }
-    return checked;
-}
-
-// A label added without its Chinese shows here, named by its English text.
-TEST_F(LanguageTest, EveryTextOfTheBattleScreenHasItsChinese) {
-    OpenMenuPages([this](const std::string& path) { Click(path); });
-    Click("Canvasui/MainMenu/Castle/Close");
+// A text added or changed without its Chinese shows here, named by its path and English.
+TEST_F(ChineseTour, EveryLabelOfTheBattleScreenAndItsPanelsHasItsChinese) {
+    OpenBattle();
+    Look(widgets::kCanvas);
+    Click("Canvasui/ShopBar/Cells/Cell1/Slot");
+    Look(widgets::purchase::kPanelPath);
+    Click(widgets::purchase::kClosePath);
     Click("Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn");
-    Click("Canvasui/Reinforce/Info/Content/Sell");
-    ui->Over->SetActive(true);
-    Frame();
-    std::vector<LabelText> texts;
-    CollectTexts(Find("Canvasui").transform(), texts);
-    for (const char* message : {"Short Coins", "Can't sell", "Unfulfilled terms", "Skill cooling", "MP Low"})
-        texts.push_back({message, "Message"});
-    EXPECT_GT(CheckChinese(texts), 80);
+    Look(widgets::reinforce::kPanelPath);
+    Click(widgets::Under(widgets::reinforce::kPanelPath, widgets::reinforce::kSellIn));
+    Look(widgets::reinforce::kPanelPath);
+    Click(widgets::Under(widgets::reinforce::kPanelPath, widgets::reinforce::kCancelIn));
+    Click(widgets::reinforce::kClosePath);
+    for (const char* tab : {"FYT", "MF", "CB"}) {
+        OpenTab(tab);
+        Look(widgets::main_menu::kMenuPath);
+    }
+    Click(widgets::Under(widgets::main_menu::PagePath("Castle"), "Close"));
+    Escape();
+    Look("Canvasui/Settings");
+    for (const texts::GameText* message : texts::message::kAll)
+        if (message == &texts::message::kSkillCooling || message == &texts::message::kMpLow)
+            ShowTip(*message);
+        else
+            ShowMessage(*message);
+    Show(GameWin::_Instance->gameObject());
+    Show(*ui->Over);
+    EXPECT_GT(looked, 150) << "the tour saw every screen";
+    Report();
 }
 
-// The tutorial on a first launch's store: its canvas, and its hint on the turret panel.
-TEST_F(BattleScreen, EveryTextOfTheTutorialHasItsChinese) {
+// The tutorial on a first launch's store builds its pages, hints, the mask with its
+// caption and the closing card at once, each hidden until its step.
+TEST_F(ChineseTour, EveryLabelOfTheTutorialHasItsChinese) {
     ASSERT_TRUE(engine.LoadSceneNow("GreenHand"));
     Frame(2);
-    std::vector<LabelText> texts;
-    CollectTexts(Find("Canvas").transform(), texts);
-    CollectTexts(UIManager::_Instance->Reinforce->transform(), texts);
-    EXPECT_GT(CheckChinese(texts), 15);
+    Look("Canvas", true);
+    Look(widgets::kCanvas, true);
+    EXPECT_GT(looked, 100);
+    Report();
+}
+
+// The turret panel and the menu show the descriptions the turret tables give, level by
+// level.
+TEST_F(ChineseTour, EveryTurretDescriptionOfTheTablesHasItsChinese) {
+    OpenBattle();
+    int rows = 0;
+    for (int kind = 1; kind <= prefs::kTurretKinds; ++kind)
+        for (int level = 1;; ++level, ++rows) {
+            std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, level);
+            if (!row || row->LV < level) break;  // past the last row, which stands for every level above it
+            bool found = false;
+            TextTable::Current().Chinese(row->Describe, "", found);
+            EXPECT_TRUE(found) << "kind " << kind << " level " << level << ": \"" << row->Describe << "\"";
+        }
+    EXPECT_GT(rows, 6);
 }
 
 TEST(TextTable, AnEntryForOneLabelGoesBeforeTheOneForEveryLabel) {

@@ -92,8 +92,10 @@ std::string FillNumbers(std::string_view chinese, const std::vector<std::string_
 TextTable::TextTable() {
     for (texts::TextList group : texts::kAllGroups)
         for (const texts::GameText* text : group)
-            chinese_.emplace(text->label.empty() ? std::string(text->english) : ForLabel(text->label, text->english),
-                             text->chinese);
+            if (!text->chinese.empty())
+                chinese_.emplace(
+                    text->label.empty() ? std::string(text->english) : ForLabel(text->label, text->english),
+                    text->chinese);
 }
 
 TextTable& TextTable::Current() { return Engine::Current().System<TextTable>(); }
