@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bridge/BridgeNames.h"
+#include "names/Messages.h"
 #include "platform/Audio.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -47,17 +48,17 @@ Text& Label(const char* name, GameObject& parent, float offsetY, float height, i
 
 void DesktopHost::Call(const HostRequest& request) {
     const std::string& method = request.method;
-    if (method == "ShowVideo") {
+    if (method == messages::host::ShowVideo) {
         Queue({"Rewarded video", kVideoSeconds, true});
-    } else if (method == "ShowInsAD") {
+    } else if (method == messages::host::ShowInsAD) {
         Queue({"Interstitial advertisement", kShortAdvertSeconds, false});
-    } else if (method == "TableScreenAd") {
+    } else if (method == messages::host::TableScreenAd) {
         std::string form = request.args.empty() ? "" : " (form " + request.args[0] + ")";
         Queue({"Table-screen advertisement" + form, kShortAdvertSeconds, false});
-    } else if (method == "QuitGame") {
+    } else if (method == messages::host::QuitGame) {
         Debug::Log("Host: the game asks to quit");
         quitRequested_ = true;
-    } else if (method == "MirtStar") {
+    } else if (method == messages::host::MirtStar) {
         Debug::Log("Host: MirtStar");
     } else {
         Debug::LogWarning("Host: no method called '" + method + "'");
@@ -93,7 +94,7 @@ void DesktopHost::Tick(float) {
 }
 
 void DesktopHost::Finish(const Advert& advert) {
-    if (advert.rewarded) Host::Callback(kIosDataObjectName, "Call", "watched");
+    if (advert.rewarded) Host::Callback(kIosDataObjectName, messages::ios_data::Call, "watched");
 }
 
 void DesktopHost::EnsureOverlay() {

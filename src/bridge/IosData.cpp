@@ -2,6 +2,7 @@
 
 #include "battle/GameWin.h"
 #include "bridge/RunSingleton.h"
+#include "names/Messages.h"
 #include "platform/Debug.h"
 #include "platform/Store.h"
 
@@ -29,14 +30,14 @@ void IosData::Request(std::string_view method) {
 
 void IosData::ShowVideo(int id) {
     Videoid = id;
-    Request("ShowVideo");
+    Request(messages::host::ShowVideo);
 }
 
 void IosData::ShowInsAD() {
     if (!IsOne) return;
     IsOne = false;
-    Invoke("IsOneTrue", kInterstitialGapSeconds);
-    Request("ShowInsAD");
+    Invoke(messages::ios_data::IsOneTrue, kInterstitialGapSeconds);
+    Request(messages::host::ShowInsAD);
     Debug::Log("===========插屏");
 }
 

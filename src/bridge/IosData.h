@@ -6,6 +6,7 @@
 
 #include "battle/SceneInstance.h"
 #include "bridge/HostActivity.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 
 class IosData : public Component {
@@ -32,8 +33,11 @@ public:
     void IsOneTrue();
     void AndroidSingle();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(IosData, Call), ON_MESSAGE(IosData, IsOneTrue), ON_MESSAGE(IosData, ShowVideo),
-                     ON_MESSAGE(IosData, ShowInsAD), ON_MESSAGE(IosData, ShowFullVideo))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::ios_data, IosData, Call),
+                     ON_NAMED_MESSAGE(messages::ios_data, IosData, IsOneTrue),
+                     ON_NAMED_MESSAGE(messages::ios_data, IosData, ShowVideo),
+                     ON_NAMED_MESSAGE(messages::ios_data, IosData, ShowInsAD),
+                     ON_NAMED_MESSAGE(messages::ios_data, IosData, ShowFullVideo))
 
 private:
     static void Request(std::string_view method);

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "bridge/RunSingleton.h"
 #include "config/GameTool.h"
+#include "names/Messages.h"
 #include "platform/Debug.h"
 #include "platform/Random.h"
 #include "platform/Store.h"
@@ -44,30 +45,30 @@ void UIData::Request(std::string_view method, std::vector<std::string> args) {
 
 void UIData::ShowAd() {
     Debug::Log(kCallingHost);
-    Request("TableScreenAd");
+    Request(messages::host::TableScreenAd);
     Debug::Log("显示广告0");
 }
 
 void UIData::ShowAdXX() {
     Debug::Log(kCallingHost);
-    Request("TableScreenAd", {"1"});
+    Request(messages::host::TableScreenAd, {"1"});
     Debug::Log("显示广告1");
 }
 
 void UIData::ShowAdZS() {
     Debug::Log(kCallingHost);
-    Request("TableScreenAd", {"2"});
+    Request(messages::host::TableScreenAd, {"2"});
     Debug::Log("显示广告2");
 }
 
 void UIData::ZorvaStar() {
-    Request("MirtStar");
+    Request(messages::host::MirtStar);
     Debug::Log("==========调用mirt+++++++++==MirtStar");
 }
 
 void UIData::QuitGame() {
     Debug::Log(kCallingHost);
-    Request("QuitGame");
+    Request(messages::host::QuitGame);
     Debug::Log("退出游戏");
 }
 

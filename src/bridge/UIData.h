@@ -9,6 +9,7 @@
 
 #include "battle/SceneInstance.h"
 #include "bridge/HostActivity.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 
 class UIData : public Component {
@@ -35,8 +36,12 @@ public:
     bool Probability(int id);
     void AndroidSingle();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(UIData, ShowAd), ON_MESSAGE(UIData, ShowAdXX), ON_MESSAGE(UIData, ShowAdZS),
-                     ON_MESSAGE(UIData, ZorvaStar), ON_MESSAGE(UIData, QuitGame), ON_MESSAGE(UIData, SwitchPay))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::ui_data, UIData, ShowAd),
+                     ON_NAMED_MESSAGE(messages::ui_data, UIData, ShowAdXX),
+                     ON_NAMED_MESSAGE(messages::ui_data, UIData, ShowAdZS),
+                     ON_NAMED_MESSAGE(messages::ui_data, UIData, ZorvaStar),
+                     ON_NAMED_MESSAGE(messages::ui_data, UIData, QuitGame),
+                     ON_NAMED_MESSAGE(messages::ui_data, UIData, SwitchPay))
 
 private:
     static void Request(std::string_view method, std::vector<std::string> args = {});

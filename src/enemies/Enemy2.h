@@ -4,6 +4,7 @@
 // for AttattackRateTime seconds (a rage in force is prolonged, not raised again).
 #pragma once
 #include "enemies/EnemyBase.h"
+#include "names/Messages.h"
 
 class Enemy2 : public EnemyBase {
 public:
@@ -34,7 +35,8 @@ public:
     // Ends a rage at once; the argument is not used.
     void RestoreAtt(float sd);
 
-    MESSAGE_HANDLERS_EXTEND(EnemyBase, ON_MESSAGE(Enemy2, AttAlter), ON_MESSAGE(Enemy2, RestoreAtt))
+    MESSAGE_HANDLERS_EXTEND(EnemyBase, ON_NAMED_MESSAGE(messages::enemy, Enemy2, AttAlter),
+                            ON_NAMED_MESSAGE(messages::enemy, Enemy2, RestoreAtt))
 
 protected:
     const char* DeathSound() const override { return "lang"; }

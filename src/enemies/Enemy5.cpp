@@ -1,5 +1,6 @@
 #include "enemies/Enemy5.h"
 
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -43,7 +44,7 @@ void Enemy5::OnSkill1Clip(float progress) {
 }
 
 void Enemy5::OnDieClip(float progress) {
-    gameObject().SetTag("Die");
+    gameObject().SetTag(std::string(tags::enemy::kDying));
     SetShown(SkillHuo, skillShown_, false);
     SetShown(FirHuo, firShown_, false);
     if (progress > kDeathMoment) Die();

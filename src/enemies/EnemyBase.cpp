@@ -8,6 +8,8 @@
 #include "battle/GameManager.h"
 #include "enemies/BattleLinks.h"
 #include "enemies/DamageNumber.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -54,7 +56,7 @@ void EnemyBase::Update() {
     RunAttackTimer();
     RunSlowTimer();
     AfterSlowTimer();
-    if (gameObject().tag().find("Die") != std::string::npos) PlayAnim("Die", 1.0f);
+    if (gameObject().tag().find(tags::enemy::kDying) != std::string::npos) PlayAnim("Die", 1.0f);
 }
 
 void EnemyBase::RunAttackTimer() {
@@ -146,7 +148,7 @@ void EnemyBase::OnAttack1Clip(float progress) {
 }
 
 void EnemyBase::OnDieClip(float progress) {
-    gameObject().SetTag("Die");
+    gameObject().SetTag(std::string(tags::enemy::kDying));
     if (progress > 0.9f) Die();
 }
 
@@ -162,8 +164,8 @@ void EnemyBase::PlainAttack() {
 void EnemyBase::FireProjectile(const MessageArg& harm) {
     const Transform& muzzle = firePosition ? firePosition->transform() : transform();
     GameObject& shot = Instantiate(EnemybulletPrefab, muzzle.position(), muzzle.rotation());
-    shot.BroadcastMessage("SetTarget", target);
-    shot.BroadcastMessage("SetHarm", harm);
+    shot.BroadcastMessage(messages::enemy_projectile::SetTarget, target);
+    shot.BroadcastMessage(messages::enemy_projectile::SetHarm, harm);
 }
 
 void EnemyBase::StartMelee() {
@@ -226,7 +228,7 @@ void EnemyBase::TakeDamage(float damage) {
     }
     BattleStats::Current().EnemyHurt(damage, hp);
     hp -= damage;
-    gameObject().SetTag("Enemy");
+    gameObject().SetTag(std::string(tags::enemy::kIdle));
     if (hpSlider && totalHp > 0.0f) hpSlider->SetValue(hp / totalHp);
     if (hp <= 0.0f) {
         StartDying();
@@ -239,7 +241,7 @@ void EnemyBase::TakeDamage(float damage) {
 void EnemyBase::StartDying() {
     PlayAnim("Die", 1.0f);
     useLaser = false;
-    gameObject().SetTag("Die");
+    gameObject().SetTag(std::string(tags::enemy::kDying));
     move = false;
     Audioman::PlayHeard(DeathSound());
 }
@@ -270,7 +272,7 @@ void EnemyBase::SetColor(int id) {
     if (looks_[id]) looks_[id]->SetActive(true);
     // For the model's motion, which moves only the look on show; an enemy without a
     // model (the tests' plain ones) has none to tell.
-    gameObject().SendMessage("LookShown", id, Receiver::Optional);
+    gameObject().SendMessage(messages::enemy_look::LookShown, id, Receiver::Optional);
 }
 
 void EnemyBase::SpeedAlter(float sde) {

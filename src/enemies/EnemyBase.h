@@ -18,6 +18,7 @@
 #include <glm/glm.hpp>
 
 #include "enemies/WalkHeading.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -98,9 +99,12 @@ public:
     virtual void Attack() = 0;
     void Die();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(EnemyBase, TakeDamage), ON_MESSAGE(EnemyBase, SetColor),
-                     ON_MESSAGE(EnemyBase, SpeedAlter), ON_MESSAGE(EnemyBase, SetProperty),
-                     ON_MESSAGE(EnemyBase, RestoreSpeed), ON_MESSAGE(EnemyBase, HurtText))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::enemy, EnemyBase, TakeDamage),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyBase, SetColor),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyBase, SpeedAlter),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyBase, SetProperty),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyBase, RestoreSpeed),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyBase, HurtText))
 
 protected:
     // Everything of a variant that differs from the common design.

@@ -2,6 +2,7 @@
 // arrival. The firing enemy sends "SetTarget" (the castle) and "SetHarm" (the damage);
 // their order does not matter, the damage is read only on arrival.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -22,8 +23,9 @@ public:
     // Hurts the castle by Harm; the projectile stays where it stopped for half a second.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(EnemyBullets, SetTarget), ON_MESSAGE(EnemyBullets, SetHarm),
-                     ON_MESSAGE(EnemyBullets, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::enemy_projectile, EnemyBullets, SetTarget),
+                     ON_NAMED_MESSAGE(messages::enemy_projectile, EnemyBullets, SetHarm),
+                     ON_NAMED_MESSAGE(messages::enemy_projectile, EnemyBullets, DisBull))
 
 private:
     Routine Fly();

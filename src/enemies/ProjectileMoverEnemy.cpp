@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -42,7 +43,7 @@ void ProjectileMoverEnemy::FixedUpdate() {
 }
 
 void ProjectileMoverEnemy::OnCollisionEnter(Collision& collision) {
-    if (!collision.gameObject || !collision.gameObject->CompareTag("My")) return;
+    if (!collision.gameObject || !collision.gameObject->CompareTag(tags::kCastle)) return;
     if (rb) rb->SetConstraints(RigidbodyConstraints::FreezeAll);
     speed = 0.0f;
     if (collision.contactCount() > 0) {

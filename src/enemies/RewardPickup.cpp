@@ -1,6 +1,7 @@
 #include "enemies/RewardPickup.h"
 
 #include "enemies/HomingStep.h"
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
@@ -12,7 +13,7 @@ constexpr float kWaitingHeight = 0.5f;
 }  // namespace
 
 void RewardPickup::Start() {
-    Invoke("MoveCoin", kWaitSeconds);
+    Invoke(messages::pickup::MoveCoin, kWaitSeconds);
     glm::vec3 position = transform().position();
     position.y = kWaitingHeight;
     transform().SetPosition(position);

@@ -2,6 +2,7 @@
 // death, a pickup waits one second at height 0.5, then flies along an arc to its
 // counter under the camera rig and adds its value to the stored amount.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -19,7 +20,7 @@ public:
     // Begins the flight (a delayed call one second after the start).
     void MoveCoin();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(RewardPickup, MoveCoin))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::pickup, RewardPickup, MoveCoin))
 
 protected:
     // Path of the counter object, "Main Camera/Main Camera/...".

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "battle/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -20,5 +21,5 @@ public:
     // Shows -id over this object while the battlefield has the player's attention.
     void HurtText(int id);
 
-    MESSAGE_HANDLERS(ON_MESSAGE(ShutHurt, HurtText))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::damage_number, ShutHurt, HurtText))
 };

@@ -81,6 +81,13 @@ bool Convert(const MessageArg& arg, P& out) {
 
 void ReportBadArgument(const char* message, const Component& receiver);
 
+// The name of a handler registered from a named constant (ON_NAMED_MESSAGE): stops the
+// build unless the constant spells the method's name, the name the handler is found by.
+consteval const char* SameName(std::string_view constant, std::string_view method) {
+    if (constant != method) throw "a handler's name constant must spell its method's name";
+    return constant.data();
+}
+
 template <typename M>
 struct MemberTraits;
 template <typename C, typename R>
@@ -154,6 +161,10 @@ private:
 // Declares a component class's handler table, e.g.
 //   MESSAGE_HANDLERS(ON_MESSAGE(Enemy, TakeDamage), ON_MESSAGE(Enemy, SetColor))
 #define ON_MESSAGE(Class, Method) MessageHandler::Of<&Class::Method>(#Method)
+// The same, the name taken from `Names::Method`, a constant of a list of message names:
+// a handler whose name is not on the list, or is spelt otherwise there, does not compile.
+#define ON_NAMED_MESSAGE(Names, Class, Method) \
+    MessageHandler::Of<&Class::Method>(message_detail::SameName(Names::Method, #Method))
 #define MESSAGE_HANDLERS(...)                                        \
     static const MessageTable& StaticMessageTable() {                \
         static const MessageTable table{__VA_ARGS__};                \

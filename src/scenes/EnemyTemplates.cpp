@@ -2,6 +2,7 @@
 // row into a template (body and its three looks, health bar, animator, collider, the
 // enemy component with its projectile, death effect and energy drop). The values are
 // explained in docs/enemies.md; keep the two together.
+#include "names/Tags.h"
 #include "scenes/EnemyTemplates.h"
 
 #include <algorithm>
@@ -418,7 +419,7 @@ void SetUpEnemy(EnemyBase& enemy, const KindSpec& kind, const SharedContent& c, 
 }
 
 void BuildEnemy(GameObject& root, const KindSpec& kind, const KindLook& look, const SharedContent& c, bool boss) {
-    root.SetTag("Enemy");
+    root.SetTag(std::string(tags::enemy::kIdle));
     root.transform().SetLocalScale(glm::vec3(kind.size * kModelScale));
     root.AddComponent<Animator>().SetController(look.animation);
     auto& collider = root.AddComponent<CapsuleCollider>();

@@ -2,6 +2,7 @@
 // "OnPlay", it plays the clip once and removes its object when the clip has run its
 // length in game time (so the copy stays while game time stands still).
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 
@@ -12,7 +13,7 @@ public:
     // Plays `clip` on this object's sound source, then destroys the object after its length.
     void OnPlay(AudioClip clip);
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Audio, OnPlay))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::sound, Audio, OnPlay))
 
 private:
     Routine cliplength();

@@ -2,6 +2,7 @@
 // off" indicator while the pause is on. The pause is not saved, so the indicator is
 // read from it on start (it may have been switched in an earlier scene).
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -13,7 +14,7 @@ public:
     // Button handler (bound to the button in the scene).
     void SoundOnOff();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(AudioUI, SoundOnOff))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::sound, AudioUI, SoundOnOff))
 
 private:
     void ShowSoundOff(bool visible);

@@ -1,3 +1,4 @@
+#include "names/Messages.h"
 #include "sound/Audioman.h"
 
 #include "platform/Audio.h"
@@ -33,7 +34,7 @@ void Audioman::OnPlay(std::string_view name, float distance) {
     }
     GameObject& copy = Instantiate(Aus);
     if (auto* source = copy.GetComponentInChildren<AudioSource>(true)) source->maxDistance = distance;
-    copy.BroadcastMessage("OnPlay", MessageArg{*clip});
+    copy.BroadcastMessage(messages::sound::OnPlay, MessageArg{*clip});
 }
 
 void Audioman::Play(std::string_view name) {

@@ -1,3 +1,4 @@
+#include "names/Messages.h"
 #include "sound/MusicPlayer.h"
 
 #include "platform/Debug.h"
@@ -14,5 +15,5 @@ void MusicPlayer::PlayMusic(AudioClip clip) {
         Debug::LogError("MusicPlayer: the sound template ga is not set");
         return;
     }
-    Instantiate(ga).BroadcastMessage("OnPlay", MessageArg{std::move(clip)});
+    Instantiate(ga).BroadcastMessage(messages::sound::OnPlay, MessageArg{std::move(clip)});
 }

@@ -2,6 +2,7 @@
 // for sound effects; the game itself never calls it.
 #pragma once
 #include "battle/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
@@ -15,5 +16,5 @@ public:
     void OnDestroy() override;
     void PlayMusic(AudioClip clip);
 
-    MESSAGE_HANDLERS(ON_MESSAGE(MusicPlayer, PlayMusic))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::sound, MusicPlayer, PlayMusic))
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -13,7 +15,7 @@
 class Bullets : public ProjectileDesign<Bullets> {
 public:
     using Owner = Turret;
-    static constexpr const char* kMarker = "Attack1";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[0];
     static constexpr const char* kLaunchSound = "t1-1";
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -38,6 +40,8 @@ public:
     // The hit: the target is tagged "Enemy" and hurt.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets, SetTarget), ON_MESSAGE(Bullets, SetTA), ON_MESSAGE(Bullets, CeilingTime2),
-                     ON_MESSAGE(Bullets, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets, DisBull))
 };

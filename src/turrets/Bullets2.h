@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -15,7 +17,7 @@ class SphereCollider;
 class Bullets2 : public ProjectileDesign<Bullets2> {
 public:
     using Owner = Turret2;
-    static constexpr const char* kMarker = "Attack2";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[1];
     static constexpr const char* kLaunchSound = "t2-1";
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -46,6 +48,8 @@ public:
     // The hit: the target is tagged "Enemy", every collected enemy is hurt.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets2, SetTarget), ON_MESSAGE(Bullets2, SetTA), ON_MESSAGE(Bullets2, CeilingTime2),
-                     ON_MESSAGE(Bullets2, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets2, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets2, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets2, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets2, DisBull))
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -14,7 +16,7 @@ class SphereCollider;
 class Bullets3 : public ProjectileDesign<Bullets3> {
 public:
     using Owner = Turret3;
-    static constexpr const char* kMarker = "Attack3";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[2];
     static constexpr const char* kLaunchSound = "t3-1";
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -45,6 +47,8 @@ public:
     // The hit: the target is tagged "Enemy", every collected enemy is hurt and slowed.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets3, SetTarget), ON_MESSAGE(Bullets3, SetTA), ON_MESSAGE(Bullets3, CeilingTime2),
-                     ON_MESSAGE(Bullets3, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets3, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets3, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets3, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets3, DisBull))
 };

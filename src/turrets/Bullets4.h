@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -12,7 +14,7 @@
 class Bullets4 : public ProjectileDesign<Bullets4> {
 public:
     using Owner = Turret4;
-    static constexpr const char* kMarker = "Attack4";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[3];
     static constexpr const char* kLaunchSound = "t4-1";
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -40,6 +42,8 @@ public:
     // The hit: the target is tagged "Enemy", then killed outright or hurt.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets4, SetTarget), ON_MESSAGE(Bullets4, SetTA), ON_MESSAGE(Bullets4, CeilingTime2),
-                     ON_MESSAGE(Bullets4, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets4, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets4, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets4, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets4, DisBull))
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -13,7 +15,7 @@
 class Bullets5 : public ProjectileDesign<Bullets5> {
 public:
     using Owner = Turret5;
-    static constexpr const char* kMarker = "Attack5";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[4];
     static constexpr const char* kLaunchSound = "t4-1";
     static constexpr float kLifetime = 1.3f;
     static constexpr bool kFlies = false;
@@ -35,6 +37,8 @@ public:
     // The strike: the target is tagged "Enemy", perhaps slowed, and hurt.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets5, SetTarget), ON_MESSAGE(Bullets5, SetTA), ON_MESSAGE(Bullets5, CeilingTime2),
-                     ON_MESSAGE(Bullets5, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets5, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets5, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets5, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets5, DisBull))
 };

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -14,7 +16,7 @@
 class Bullets6 : public ProjectileDesign<Bullets6> {
 public:
     using Owner = Turret6;
-    static constexpr const char* kMarker = "Attack6";
+    static constexpr std::string_view kMarker = tags::enemy::kAimedBy[5];
     static constexpr const char* kLaunchSound = nullptr;
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -48,8 +50,10 @@ public:
     // The hit of the current target, at (10 − i) tenths of Harm.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Bullets6, SetTarget), ON_MESSAGE(Bullets6, SetTA), ON_MESSAGE(Bullets6, CeilingTime2),
-                     ON_MESSAGE(Bullets6, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Bullets6, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets6, SetTA),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets6, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Bullets6, DisBull))
 
 private:
     // The bounce: after 0.01 s, on to a random other enemy in the volume, or the end.

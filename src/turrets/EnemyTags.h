@@ -1,28 +1,17 @@
-// The tags by which turrets and their projectiles tell enemies apart, and the lists of
-// enemies their trigger volumes keep. An enemy is "Enemy" while no projectile is aimed
-// at it, "Attack1" .. "Attack6" or "Attack" while one is, and "Die" once killed; the
-// dying are never chosen as targets.
+// The lists of enemies that turrets' and projectiles' trigger volumes keep: a collider
+// counts when its object carries one of the enemy tags (names/Tags.h).
 #pragma once
-#include <string_view>
 #include <vector>
 
+#include "names/Tags.h"
 #include "platform/Ref.h"
 
 class Collider;
 
 namespace enemy_tags {
 
-inline constexpr std::string_view kIdle = "Enemy";
-inline constexpr std::string_view kDying = "Die";
-
-// True for the eight tags an enemy carries while alive: "Enemy", "Attack", "Attack1" .. "Attack6".
-constexpr bool IsEnemy(std::string_view tag) {
-    if (tag == kIdle) return true;
-    constexpr std::string_view aimed = "Attack";
-    if (tag.substr(0, aimed.size()) != aimed) return false;
-    if (tag.size() == aimed.size()) return true;
-    return tag.size() == aimed.size() + 1 && tag.back() >= '1' && tag.back() <= '6';
-}
+// The spell area still reads the enemy test from here.
+using tags::enemy::IsEnemy;
 
 // A collider entered a volume: its object joins `list` when it carries an enemy tag
 // (duplicates included), after the debug line "OnTriggerEnterEnemy".

@@ -12,7 +12,7 @@
 // that leads every class's list, `target`, is declared here; the class declares the rest
 // of its fields after it (names and order are the class's) and what makes it differ:
 //   using Owner;                           the turret kind whose Harm it reads (void: none)
-//   static constexpr const char* kMarker;  tag given to the target
+//   static constexpr std::string_view kMarker;  tag given to the target
 //   static constexpr const char* kLaunchSound;   nullptr: silent
 //   static constexpr float kLifetime;      seconds until CeilingTime2
 //   static constexpr bool kFlies;          false: it strikes where it was created
@@ -27,6 +27,8 @@
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
 #include "enemies/HomingStep.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Message.h"
@@ -109,10 +111,10 @@ private:
 
 namespace projectile_detail {
 
-inline constexpr MessageId kTakeDamage{"TakeDamage"};
-inline constexpr MessageId kSpeedAlter{"SpeedAlter"};
-inline constexpr MessageId kCeilingTime2{"CeilingTime2"};
-inline constexpr MessageId kDisBull{"DisBull"};
+inline constexpr MessageId kTakeDamage{messages::enemy::TakeDamage};
+inline constexpr MessageId kSpeedAlter{messages::enemy::SpeedAlter};
+inline constexpr MessageId kCeilingTime2{messages::projectile::CeilingTime2};
+inline constexpr MessageId kDisBull{messages::projectile::DisBull};
 // A target above this height flies (its YHight is the raised aim).
 inline constexpr float kGroundHeight = 0.5f;
 // How long a projectile stays after its hit.
@@ -172,7 +174,7 @@ bool ProjectileDesign<Self>::MarkTarget(ObjectRef _target) {
         Destroy(&gameObject());
         return false;
     }
-    _target->SetTag(Self::kMarker);
+    _target->SetTag(std::string(Self::kMarker));
     target = _target;
     return true;
 }
@@ -221,7 +223,7 @@ void ProjectileDesign<Self>::Hurt(GameObject& enemy, const MessageArg& damage) {
 
 template <typename Self>
 void ProjectileDesign<Self>::ReleaseTarget() {
-    if (GameObject* aimed = target.get()) aimed->SetTag(std::string(enemy_tags::kIdle));
+    if (GameObject* aimed = target.get()) aimed->SetTag(std::string(tags::enemy::kIdle));
 }
 
 template <typename Self>

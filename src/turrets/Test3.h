@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
 #include "turrets/ProjectileDesign.h"
@@ -11,7 +13,7 @@
 class Test3 : public ProjectileDesign<Test3> {
 public:
     using Owner = void;
-    static constexpr const char* kMarker = "Attack";
+    static constexpr std::string_view kMarker = tags::enemy::kAimed;
     static constexpr const char* kLaunchSound = "t4-1";
     static constexpr float kLifetime = 2.0f;
     static constexpr bool kFlies = true;
@@ -36,5 +38,7 @@ public:
     // The target is tagged "Enemy"; no damage.
     void DisBull();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Test3, SetTarget), ON_MESSAGE(Test3, CeilingTime2), ON_MESSAGE(Test3, DisBull))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, Test3, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, Test3, CeilingTime2),
+                     ON_NAMED_MESSAGE(messages::projectile, Test3, DisBull))
 };

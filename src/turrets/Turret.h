@@ -7,6 +7,7 @@
 
 #include "config/TableConverter.h"
 #include "config/TurretRecords.h"
+#include "names/Messages.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
@@ -39,5 +40,7 @@ public:
     void TakeExtras(const Row& row);
     void TestKeys();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Turret, SetName), ON_MESSAGE(Turret, Upgrades), ON_MESSAGE(Turret, Sell))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::turret, Turret, SetName),
+                     ON_NAMED_MESSAGE(messages::turret, Turret, Upgrades),
+                     ON_NAMED_MESSAGE(messages::turret, Turret, Sell))
 };

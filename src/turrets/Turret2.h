@@ -7,6 +7,7 @@
 
 #include "config/TableConverter.h"
 #include "config/TurretRecords.h"
+#include "names/Messages.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
@@ -47,5 +48,7 @@ public:
     static Turret2Kept KeepOf(const Turret2& turret) { return {turret.BlowRange}; }
     std::vector<ObjectRef>& Enemies() { return enemys2; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Turret2, SetName), ON_MESSAGE(Turret2, Upgrades), ON_MESSAGE(Turret2, Sell))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::turret, Turret2, SetName),
+                     ON_NAMED_MESSAGE(messages::turret, Turret2, Upgrades),
+                     ON_NAMED_MESSAGE(messages::turret, Turret2, Sell))
 };

@@ -8,6 +8,7 @@
 
 #include "config/TableConverter.h"
 #include "config/TurretRecords.h"
+#include "names/Messages.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
@@ -48,5 +49,7 @@ public:
     void TestKeys();
     static Turret3Kept KeepOf(const Turret3& turret) { return {turret.BlowRanger}; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Turret3, SetName), ON_MESSAGE(Turret3, Upgrades), ON_MESSAGE(Turret3, Sell))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::turret, Turret3, SetName),
+                     ON_NAMED_MESSAGE(messages::turret, Turret3, Upgrades),
+                     ON_NAMED_MESSAGE(messages::turret, Turret3, Sell))
 };

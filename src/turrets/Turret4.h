@@ -7,6 +7,7 @@
 
 #include "config/TableConverter.h"
 #include "config/TurretRecords.h"
+#include "names/Messages.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
@@ -45,5 +46,7 @@ public:
     void TestKeys();
     static Turret4Kept KeepOf(const Turret4& turret) { return {turret.SecKill}; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Turret4, SetName), ON_MESSAGE(Turret4, Upgrades), ON_MESSAGE(Turret4, Sell))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::turret, Turret4, SetName),
+                     ON_NAMED_MESSAGE(messages::turret, Turret4, Upgrades),
+                     ON_NAMED_MESSAGE(messages::turret, Turret4, Sell))
 };

@@ -7,6 +7,7 @@
 
 #include "config/TableConverter.h"
 #include "config/TurretRecords.h"
+#include "names/Messages.h"
 #include "platform/Message.h"
 #include "platform/Template.h"
 #include "turrets/TurretDesign.h"
@@ -42,5 +43,7 @@ public:
     // The strike appears at the enemy's position, unrotated.
     ShotPlace Placement(GameObject& enemy) const;
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Turret5, SetName), ON_MESSAGE(Turret5, Upgrades), ON_MESSAGE(Turret5, Sell))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::turret, Turret5, SetName),
+                     ON_NAMED_MESSAGE(messages::turret, Turret5, Upgrades),
+                     ON_NAMED_MESSAGE(messages::turret, Turret5, Sell))
 };

@@ -32,6 +32,8 @@
 
 #include "battle/BattleStats.h"
 #include "battle/GameManager.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Component.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -136,8 +138,8 @@ private:
 
 namespace turret_detail {
 
-inline constexpr MessageId kSetTarget{"SetTarget"};
-inline constexpr MessageId kSetTA{"SetTA"};
+inline constexpr MessageId kSetTarget{messages::projectile::SetTarget};
+inline constexpr MessageId kSetTA{messages::projectile::SetTA};
 inline std::string RangeText(float range) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(range));
@@ -148,7 +150,7 @@ inline void ShowNotice(std::string_view text) {
     if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(text);
 }
 
-inline bool Eligible(const ObjectRef& entry) { return entry && !entry->CompareTag(enemy_tags::kDying); }
+inline bool Eligible(const ObjectRef& entry) { return entry && !entry->CompareTag(tags::enemy::kDying); }
 
 }  // namespace turret_detail
 

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"
@@ -53,7 +54,7 @@ public:
 
     // The enemy shows look `look` (0 normal, 1 marked, 2 slowed) and hides the others.
     void LookShown(int look);
-    MESSAGE_HANDLERS(ON_MESSAGE(EnemyMotion, LookShown))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::enemy_look, EnemyMotion, LookShown))
 
 private:
     // Everything the moving parts of a look show at one moment.

@@ -8,6 +8,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -24,7 +25,8 @@ public:
     void SetTA(ObjectRef turret);
     void LateUpdate() override;
 
-    MESSAGE_HANDLERS(ON_MESSAGE(ShotLook, SetTarget), ON_MESSAGE(ShotLook, SetTA))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::projectile, ShotLook, SetTarget),
+                     ON_NAMED_MESSAGE(messages::projectile, ShotLook, SetTA))
 
 protected:
     // The number of hits the projectile has made so far, read from its state once a frame.
