@@ -1,19 +1,20 @@
 #include "ui/SaveNotice.h"
 
 #include "platform/Engine.h"
+#include "names/Texts.h"
 #include "platform/Time.h"
 #include "ui/UIManager.h"
 
-const char* SaveNotice::TextOf(SaveProblem problem) {
+std::string_view SaveNotice::TextOf(SaveProblem problem) {
     switch (problem) {
         case SaveProblem::DiskFull:
-            return "Progress not saved: the disk is full. Trying again";
+            return texts::message::kNotSavedDiskFull.english;
         case SaveProblem::Locked:
-            return "Progress not saved: another program holds the save file. Trying again";
+            return texts::message::kNotSavedLocked.english;
         case SaveProblem::Refused:
-            return "Progress not saved: the save file refuses it. Trying again";
+            return texts::message::kNotSavedRefused.english;
         case SaveProblem::StorageRefused:
-            return "Progress not saved: the browser's storage refuses it. Trying again";
+            return texts::message::kNotSavedStorage.english;
         case SaveProblem::None:
             break;
     }
@@ -38,6 +39,6 @@ void SaveNotice::Update() {
     toldAt_ = now;
 }
 
-void SaveNotice::Tell(const char* text) {
+void SaveNotice::Tell(std::string_view text) {
     if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(text);
 }

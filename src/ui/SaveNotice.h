@@ -2,6 +2,9 @@
 // disk, another program holding the save file, a file that refuses the writes), while
 // the store keeps trying, and tells them again once it is saved after all.
 #pragma once
+#include <string_view>
+
+#include "names/Texts.h"
 #include "platform/Component.h"
 #include "platform/Store.h"
 
@@ -13,13 +16,13 @@ public:
     // still learns of it; never every frame.
     static constexpr double kRetellSeconds = 60.0;
 
-    static constexpr const char* kSaved = "Progress saved";
-    static const char* TextOf(SaveProblem problem);
+    static constexpr std::string_view kSaved = texts::message::kSaved.english;
+    static std::string_view TextOf(SaveProblem problem);
 
     void Update() override;
 
 private:
-    void Tell(const char* text);
+    void Tell(std::string_view text);
 
     SaveProblem told_ = SaveProblem::None;
     double failingSince_ = -1.0;  // unscaled seconds; negative while saving works
