@@ -29,7 +29,7 @@ function unfilter(raw, width, height, bpp) {
   return out;
 }
 
-// {width, height, pixel(x, y) -> [r, g, b]}
+// {width, height, pixel(x, y) -> [r, g, b], alpha(x, y) -> 0..255 (255 without alpha)}
 export function decodePng(buffer) {
   let pos = 8, width = 0, height = 0, bpp = 0;
   const data = [];
@@ -52,5 +52,6 @@ export function decodePng(buffer) {
     width,
     height,
     pixel: (x, y) => Array.from(pixels.subarray((y * width + x) * bpp, (y * width + x) * bpp + 3)),
+    alpha: (x, y) => (bpp === 4 ? pixels[(y * width + x) * bpp + 3] : 255),
   };
 }
