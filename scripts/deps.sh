@@ -6,9 +6,16 @@
 GATEHOLD_PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 libsqlite3-dev sqlite3 libglm-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev \
 libpng-dev fonts-wqy-microhei libgl1-mesa-dri"
+# The web build (./run.sh --web): Emscripten and the acorn module its optimiser needs.
+# Node.js and npm come with them only where their commands are missing: a Node.js from
+# elsewhere is installed under other names, or under the same names from another source.
+GATEHOLD_WEB_PACKAGES="emscripten node-acorn"
+command -v node >/dev/null 2>&1 || GATEHOLD_WEB_PACKAGES="$GATEHOLD_WEB_PACKAGES nodejs"
+command -v npm >/dev/null 2>&1 || GATEHOLD_WEB_PACKAGES="$GATEHOLD_WEB_PACKAGES npm"
 # Only the test command needs these: screenshots under Xvfb, the X events of the replay
-# test (xdotool), the fuzzers, and the Debian package's dependency list (dpkg-shlibdeps).
-GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev"
+# test (xdotool), the fuzzers, the Debian package's dependency list (dpkg-shlibdeps), and
+# the web build with the browser its tests drive.
+GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev $GATEHOLD_WEB_PACKAGES chromium"
 # Only the balancing report (tools/balance.py) needs these; neither script installs them:
 #   . scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES
 GATEHOLD_TOOL_PACKAGES="python3 python3-matplotlib python3-numpy"

@@ -6,6 +6,7 @@ import { readFileSync } from "node:fs";
 import { readFile } from "node:fs/promises";
 import { createServer as createHttpServer } from "node:http";
 import { createServer as createHttpsServer } from "node:https";
+import { networkInterfaces } from "node:os";
 import { dirname, extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -71,4 +72,13 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const tls = cert && key ? { cert: readFileSync(cert), key: readFileSync(key) } : null;
   const { url } = await serveFolder(dir, { port, host, tls });
   console.log(`Gatehold is served from ${dir} at ${url}`);
+  if (host === "0.0.0.0" || host === "::") {
+    const port = new URL(url).port;
+    for (const address of Object.values(networkInterfaces()).flat())
+      if (address.family === "IPv4" && !address.internal)
+        console.log(`  on this network: ${tls ? "https" : "http"}://${address.address}:${port}/`);
+  }
+  if (!tls && !["127.0.0.1", "localhost", "::1"].includes(host))
+    console.log("Over plain http a phone plays without the offline copy and the one-tab claim: " +
+      "serve https with --cert and --key (docs/web.md says how).");
 }
