@@ -14,6 +14,8 @@
 #include "enemies/ShutHurt.h"
 #include "enemies/TextController.h"
 #include "enemy_scene.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/ui/Text.h"
 #include "ui/AndroidTouch.h"
 
@@ -91,7 +93,7 @@ TEST_F(EnemyBehaviourTest, StrengthFactorMultipliesHitPointsAndDamageBeforeTheSt
     EXPECT_EQ(enemy.Harm, 30);
     Step();
     EXPECT_FLOAT_EQ(enemy.totalHp, 450.0f);
-    enemy.gameObject().SendMessage("TakeDamage", 45);
+    enemy.gameObject().SendMessage(messages::enemy::TakeDamage, 45);
     EXPECT_FLOAT_EQ(enemy.hpSlider->value(), 0.9f);
 }
 
@@ -111,11 +113,11 @@ TEST_F(EnemyBehaviourTest, SlowsDoNotAddUpAndGiveBackExactlyWhatTheyTook) {
     Enemy& enemy = Spawn<Enemy>({0.0f, 0.0f, 50.0f}, [](Enemy& e) { e.speed = 3.0f; });
     Step();
     GameObject& object = enemy.gameObject();
-    object.SendMessage("SpeedAlter", 1.0f);
+    object.SendMessage(messages::enemy::SpeedAlter, 1.0f);
     EXPECT_FLOAT_EQ(enemy.speed, 2.0f);
     EXPECT_EQ(ActiveLook(enemy), EnemyBase::kLookSlowed);
     StepSeconds(1.0f);
-    object.SendMessage("SpeedAlter", 0.5f);  // only restarts the two seconds
+    object.SendMessage(messages::enemy::SpeedAlter, 0.5f);  // only restarts the two seconds
     EXPECT_FLOAT_EQ(enemy.speed, 2.0f);
     StepSeconds(1.9f);
     EXPECT_FLOAT_EQ(enemy.speed, 2.0f);
@@ -124,8 +126,8 @@ TEST_F(EnemyBehaviourTest, SlowsDoNotAddUpAndGiveBackExactlyWhatTheyTook) {
     EXPECT_EQ(ActiveLook(enemy), EnemyBase::kLookNormal);
     EXPECT_TRUE(enemy.Setspeed);
 
-    object.SendMessage("SpeedAlter", 1.2f);
-    object.SendMessage("RestoreSpeed", 1.2f);
+    object.SendMessage(messages::enemy::SpeedAlter, 1.2f);
+    object.SendMessage(messages::enemy::RestoreSpeed, 1.2f);
     EXPECT_FLOAT_EQ(enemy.speed, 3.0f);
     StepSeconds(3.0f);
     EXPECT_FLOAT_EQ(enemy.speed, 3.0f);
@@ -134,7 +136,7 @@ TEST_F(EnemyBehaviourTest, SlowsDoNotAddUpAndGiveBackExactlyWhatTheyTook) {
 TEST_F(EnemyBehaviourTest, ArcherSlowsLastThreeSeconds) {
     Enemy3& enemy = Spawn<Enemy3>({0.0f, 0.0f, 50.0f});
     Step();
-    enemy.gameObject().SendMessage("SpeedAlter", 1.0f);
+    enemy.gameObject().SendMessage(messages::enemy::SpeedAlter, 1.0f);
     StepSeconds(2.9f);
     EXPECT_FLOAT_EQ(enemy.speed, 1.0f);
     StepSeconds(0.2f);
@@ -145,10 +147,10 @@ TEST_F(EnemyBehaviourTest, LooksShowOneAtATimeAndUnknownLooksAreIgnored) {
     Enemy& enemy = Spawn<Enemy>({0.0f, 0.0f, 50.0f});
     Step();
     EXPECT_EQ(ActiveLook(enemy), EnemyBase::kLookNormal);
-    enemy.gameObject().SendMessage("SetColor", 1);
+    enemy.gameObject().SendMessage(messages::enemy::SetColor, 1);
     EXPECT_EQ(ActiveLook(enemy), EnemyBase::kLookMarked);
     for (int bad : {-1, 3, 7}) {
-        enemy.gameObject().SendMessage("SetColor", bad);
+        enemy.gameObject().SendMessage(messages::enemy::SetColor, bad);
         EXPECT_EQ(ActiveLook(enemy), EnemyBase::kLookMarked) << bad;
     }
 }
@@ -158,8 +160,8 @@ TEST_F(EnemyBehaviourTest, OneSoldierKindKeepsItsSlowedLookWhenASpellMarksIt) {
     Enemy& plain = Spawn<Enemy>({5.0f, 0.0f, 50.0f});
     Step();
     for (EnemyBase* enemy : {static_cast<EnemyBase*>(&soldier), static_cast<EnemyBase*>(&plain)}) {
-        enemy->gameObject().SendMessage("SpeedAlter", 0.5f);
-        enemy->gameObject().SendMessage("SetColor", 1);
+        enemy->gameObject().SendMessage(messages::enemy::SpeedAlter, 0.5f);
+        enemy->gameObject().SendMessage(messages::enemy::SetColor, 1);
     }
     Step();
     EXPECT_EQ(ActiveLook(soldier), EnemyBase::kLookSlowed);
@@ -193,7 +195,7 @@ TEST_F(DyingTest, ALethalHitStartsDyingOnceAndTheDeathClipRemovesTheEnemy) {
     Enemy& enemy = Spawn<Enemy>({2.0f, 0.0f, 40.0f}, [&](Enemy& e) { Drops(e, 100); });
     Step();
     ObjectRef object = &enemy.gameObject();
-    object->SendMessage("TakeDamage", 200);
+    object->SendMessage(messages::enemy::TakeDamage, 200);
     EXPECT_EQ(object->tag(), "Die");
     EXPECT_FALSE(enemy.move);
     EXPECT_FALSE(enemy.useLaser);
@@ -202,7 +204,7 @@ TEST_F(DyingTest, ALethalHitStartsDyingOnceAndTheDeathClipRemovesTheEnemy) {
     EXPECT_EQ(Sounds(), std::vector<std::string>{"st"});
 
     // Hits while dying change nothing: no damage, no sound, no second kill.
-    object->SendMessage("TakeDamage", 50);
+    object->SendMessage(messages::enemy::TakeDamage, 50);
     EXPECT_FLOAT_EQ(enemy.hp, -50.0f);
     EXPECT_EQ(Sounds().size(), 1u);
     EXPECT_EQ(BattleStats::Current().enemiesKilled, 1);
@@ -224,7 +226,8 @@ TEST_F(DyingTest, EnergyDropsFollowTheirChance) {
         for (int n = 0; n < 40; ++n)
             Spawn<Enemy>({n * 2.0f - 40.0f, 0.0f, 60.0f}, [&](Enemy& e) { Drops(e, c.chance); });
         Step();
-        for (GameObject* enemy : GameObject::FindGameObjectsWithTag("Enemy")) enemy->SendMessage("TakeDamage", 1000);
+        for (GameObject* enemy : GameObject::FindGameObjectsWithTag(tags::enemy::kIdle))
+            enemy->SendMessage(messages::enemy::TakeDamage, 1000);
         StepSeconds(1.5f);
         const int drops = static_cast<int>(RootsNamed("EnergyDrop").size());
         EXPECT_GE(drops, c.minDrops) << c.chance;
@@ -245,8 +248,8 @@ TEST_F(DyingTest, SecondDeathEffectStaysWhereTheEnemyStood) {
         e.SkillexplosionEffect = blast;
     });
     Step();
-    blasting.gameObject().SendMessage("TakeDamage", 500);
-    plain.gameObject().SendMessage("TakeDamage", 500);
+    blasting.gameObject().SendMessage(messages::enemy::TakeDamage, 500);
+    plain.gameObject().SendMessage(messages::enemy::TakeDamage, 500);
     const glm::vec3 where = blasting.transform().position();
     StepSeconds(1.5f);
     ASSERT_EQ(RootsNamed("DeathBlast").size(), 1u);
@@ -260,8 +263,8 @@ TEST_F(DyingTest, FireCasterRepeatsItsDeathStepsOnEveryHitAndDiesEarlier) {
         {0.0f, 0.0f, 40.0f}, [&](Enemy5& e) { Drops(e, 0); }, 1.0f, Enemy5::kFlameHolderChild - 5 + 1);
     Step();
     ObjectRef object = &caster.gameObject();
-    object->SendMessage("TakeDamage", 500);
-    object->SendMessage("TakeDamage", 10);
+    object->SendMessage(messages::enemy::TakeDamage, 500);
+    object->SendMessage(messages::enemy::TakeDamage, 10);
     EXPECT_FLOAT_EQ(caster.hp, -350.0f);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"bf", "bf"}));
     EXPECT_EQ(BattleStats::Current().enemiesKilled, 1);
@@ -292,14 +295,14 @@ TEST_F(DamageNumberTest, HitsShowTheNegatedDamageOverTheEnemyWhileTheFieldHasAtt
         e.move = false;
     });
     Step();
-    enemy.gameObject().SendMessage("TakeDamage", 30);
+    enemy.gameObject().SendMessage(messages::enemy::TakeDamage, 30);
     const glm::vec3 expected =
         camera->GetComponent<Camera>()->WorldToScreenPoint(enemy.transform().position()) + glm::vec3(0.0f, 30.0f, 0.0f);
     ASSERT_EQ(canvas->transform().childCount(), 1);
     GameObject& shown = canvas->transform().GetChild(0).gameObject();
     EXPECT_EQ(shown.GetComponent<Text>()->text, "-30");
     EXPECT_NEAR(glm::distance(shown.transform().position(), expected), 0.0f, 1e-3f);
-    enemy.gameObject().SendMessage("TakeDamage", 12.5f);
+    enemy.gameObject().SendMessage(messages::enemy::TakeDamage, 12.5f);
     EXPECT_EQ(canvas->transform().GetChild(1).gameObject().GetComponent<Text>()->text, "-12.5");
 
     // Numbers rise and are gone half a second after they start.
@@ -309,7 +312,7 @@ TEST_F(DamageNumberTest, HitsShowTheNegatedDamageOverTheEnemyWhileTheFieldHasAtt
     EXPECT_EQ(canvas->transform().childCount(), 0);
 
     GameObject::Create("Rig").AddComponent<AndroidTouch>().UIBool = false;
-    enemy.gameObject().SendMessage("TakeDamage", 30);
+    enemy.gameObject().SendMessage(messages::enemy::TakeDamage, 30);
     EXPECT_EQ(canvas->transform().childCount(), 0);
     EXPECT_FLOAT_EQ(enemy.hp, 150.0f - 72.5f);
 }
@@ -328,10 +331,10 @@ TEST_F(DamageNumberTest, WithTheDebugSwitchTheArcherAndShutHurtLogWhereTheirNumb
     shut.canvasTransform = canvas;
     shut.transform().SetPosition({0.0f, 0.0f, 10.0f});
     Step();
-    plain.gameObject().SendMessage("TakeDamage", 10);
+    plain.gameObject().SendMessage(messages::enemy::TakeDamage, 10);
     EXPECT_EQ(logged("物体转化后的屏幕坐标"), 0);
-    archer.gameObject().SendMessage("TakeDamage", 10);
-    shut.gameObject().SendMessage("HurtText", 25);
+    archer.gameObject().SendMessage(messages::enemy::TakeDamage, 10);
+    shut.gameObject().SendMessage(messages::damage_number::HurtText, 25);
     EXPECT_EQ(logged("物体转化后的屏幕坐标("), 2);
     EXPECT_EQ(logged("Text控件的屏幕坐标("), 2);
     const glm::vec3 at = camera->GetComponent<Camera>()->WorldToScreenPoint(shut.transform().position());

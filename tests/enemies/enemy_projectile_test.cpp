@@ -9,6 +9,7 @@
 #include "enemies/HomingStep.h"
 #include "enemies/ProjectileMoverEnemy.h"
 #include "enemy_scene.h"
+#include "names/Messages.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
@@ -29,8 +30,8 @@ protected:
         GameObject& shot = Instantiate(
             TemplateRef::Make("Shot", [speed](GameObject& root) { root.AddComponent<EnemyBullets>().speed = speed; }),
             from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        shot.BroadcastMessage("SetTarget", target ? target : ObjectRef(castle));
-        shot.BroadcastMessage("SetHarm", harm);
+        shot.BroadcastMessage(messages::enemy_projectile::SetTarget, target ? target : ObjectRef(castle));
+        shot.BroadcastMessage(messages::enemy_projectile::SetHarm, harm);
         return shot;
     }
 };
@@ -98,7 +99,7 @@ TEST_F(ProjectileTest, LosingTheTargetRemovesTheProjectileWithoutDamage) {
     GameObject& orphan =
         Instantiate(TemplateRef::Make("Shot", [](GameObject& root) { root.AddComponent<EnemyBullets>(); }),
                     glm::vec3(0.0f, 0.0f, 5.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    orphan.BroadcastMessage("SetTarget", ObjectRef());
+    orphan.BroadcastMessage(messages::enemy_projectile::SetTarget, ObjectRef());
     EXPECT_TRUE(orphan.destroyPending());
 }
 
@@ -137,8 +138,8 @@ protected:
         });
         // Fired as an enemy fires: turned towards the castle.
         GameObject& shot = Instantiate(fireball, from, glm::quatLookAtLH(glm::normalize(-from), glm::vec3(0, 1, 0)));
-        shot.BroadcastMessage("SetTarget", ObjectRef(castle));
-        shot.BroadcastMessage("SetHarm", 9);
+        shot.BroadcastMessage(messages::enemy_projectile::SetTarget, ObjectRef(castle));
+        shot.BroadcastMessage(messages::enemy_projectile::SetHarm, 9);
         return shot;
     }
 };

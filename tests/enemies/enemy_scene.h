@@ -12,6 +12,8 @@
 
 #include "battle/My.h"
 #include "enemies/EnemyBase.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
@@ -43,7 +45,7 @@ template <typename E>
 TemplateRef EnemyTemplate(std::function<void(E&)> configure, int extraChildren = 0) {
     auto animation = TestAnimation();
     return TemplateRef::Make("TestEnemy", [=](GameObject& root) {
-        root.SetTag("Enemy");
+        root.SetTag(std::string(tags::enemy::kIdle));
         root.AddComponent<Animator>().SetController(animation);
         GameObject& bar = GameObject::Create("Bar", &root);
         bar.AddComponent<Slider>().SetValue(1.0f);
@@ -70,10 +72,10 @@ protected:
     EnemyScene() {
         engine.log().SetEcho(false);
         castle = &GameObject::Create("My");
-        castle->SetTag("My");
+        castle->SetTag(std::string(tags::kCastle));
         castle->AddComponent<My>();
         camera = &GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
+        camera->SetTag(std::string(tags::kMainCamera));
         camera->AddComponent<Camera>();
         camera->transform().SetPosition({0.0f, 20.0f, -20.0f});
         camera->transform().LookAt(glm::vec3(0.0f));
@@ -113,7 +115,7 @@ protected:
     E& Spawn(glm::vec3 position, std::function<void(E&)> configure = {}, float property = 1.0f, int extraChildren = 0) {
         GameObject& object =
             Instantiate(EnemyTemplate<E>(configure, extraChildren), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        object.BroadcastMessage("SetProperty", property);
+        object.BroadcastMessage(messages::enemy::SetProperty, property);
         return *object.GetComponent<E>();
     }
 

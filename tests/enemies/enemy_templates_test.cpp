@@ -17,11 +17,12 @@
 #include "enemies/EnergyEff.h"
 #include "enemies/ProjectileMoverEnemy.h"
 #include "enemy_scene.h"
+#include "names/Messages.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "progress/PrefKeys.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "progress/PrefKeys.h"
 #include "scenes/EnemyTemplates.h"
 #include "scenes/look/BarLook.h"
 #include "scenes/look/EnemyModel.h"
@@ -170,11 +171,11 @@ TEST_F(EnemyTemplatesTest, EveryKindHurtsTheCastleDiesAndPaysItsCoin) {
     spawner.Coin = 13;
     for (const TemplateRef& tmpl : ordinary) {
         ObjectRef enemy = &Make(tmpl, {3.0f, 0.0f, 12.0f});
-        enemy->BroadcastMessage("SetProperty", 1.0f);
+        enemy->BroadcastMessage(messages::enemy::SetProperty, 1.0f);
         const float before = CastleHp();
         EXPECT_TRUE(StepUntil([&] { return CastleHp() < before; }, 20.0f)) << tmpl.name();
         const int coins = prefs::Coin.Get();
-        enemy->SendMessage("TakeDamage", 100000);
+        enemy->SendMessage(messages::enemy::TakeDamage, 100000);
         EXPECT_TRUE(StepUntil([&] { return !enemy; }, 3.0f)) << tmpl.name();
         EXPECT_TRUE(StepUntil([&] { return prefs::Coin.Get() > coins; }, 10.0f)) << tmpl.name();
         EXPECT_EQ(prefs::Coin.Get(), coins + 13) << tmpl.name();
@@ -212,17 +213,17 @@ TEST_F(EnemyTemplatesTest, KindsLooksAndBossesEachShowTheirOwnMarks) {
 // turns from green to red as it empties.
 TEST_F(EnemyTemplatesTest, AnEnemysBarShowsOnceItIsHurtAndReddensAsItEmpties) {
     GameObject& enemy = Make(ordinary[0]);
-    enemy.BroadcastMessage("SetProperty", 1.0f);
+    enemy.BroadcastMessage(messages::enemy::SetProperty, 1.0f);
     EXPECT_FALSE(BarCanvas(enemy).enabled()) << "shown before its first frame";
     Step();
     EXPECT_FALSE(BarCanvas(enemy).enabled());
     auto* fill = enemy.transform().GetChild(0).Find("Track/Fill")->gameObject().GetComponent<Image>();
-    enemy.SendMessage("TakeDamage", 30);
+    enemy.SendMessage(messages::enemy::TakeDamage, 30);
     Step();
     EXPECT_TRUE(BarCanvas(enemy).enabled());
     const glm::vec4 hurt = fill->color;
     EXPECT_GT(hurt.y, hurt.x) << "still mostly green at 80 %";
-    enemy.SendMessage("TakeDamage", 100);
+    enemy.SendMessage(messages::enemy::TakeDamage, 100);
     Step();
     EXPECT_GT(fill->color.x, fill->color.y) << "red near the end";
     EXPECT_EQ(BarLook::FillColour(1.0f), BarLook::FillColour(2.0f));
@@ -263,14 +264,15 @@ TEST_F(EnemyTemplatesTest, MotionMovesTheLooksAndNothingTheGameSees) {
     GameObject& moving = Make(ordinary[0], {0.0f, 0.0f, 12.0f});
     GameObject& still = Make(ordinary[0], {0.0f, 0.0f, -12.0f});
     still.GetComponent<EnemyMotion>()->SetEnabled(false);
-    for (GameObject* e : {&moving, &still}) e->BroadcastMessage("SetProperty", 1.0f);
+    for (GameObject* e : {&moving, &still}) e->BroadcastMessage(messages::enemy::SetProperty, 1.0f);
     auto* a = moving.GetComponent<EnemyBase>();
     auto* b = still.GetComponent<EnemyBase>();
     GameObject* pose = Part(moving, 0, enemy_model::kPose);
     GameObject* stillPose = Part(still, 0, enemy_model::kPose);
     bool posed = false, flashed = false;
     for (int frame = 0; frame < 400; ++frame) {
-        if (frame == 300) moving.SendMessage("TakeDamage", 1), still.SendMessage("TakeDamage", 1);
+        if (frame == 300)
+            moving.SendMessage(messages::enemy::TakeDamage, 1), still.SendMessage(messages::enemy::TakeDamage, 1);
         Step();
         ASSERT_FLOAT_EQ(glm::length(moving.transform().position()), glm::length(still.transform().position())) << frame;
         ASSERT_EQ(Clip(*a), Clip(*b)) << frame;
@@ -298,7 +300,7 @@ TEST_F(EnemyTemplatesTest, ALookShownLateInTheFrameShowsThePoseOfTheMoment) {
     int shown = EnemyBase::kLookNormal;
     for (int look : {EnemyBase::kLookSlowed, EnemyBase::kLookMarked, EnemyBase::kLookNormal, EnemyBase::kLookSlowed}) {
         Step(25);
-        enemy.BroadcastMessage("SetColor", look);
+        enemy.BroadcastMessage(messages::enemy::SetColor, look);
         ASSERT_TRUE(Part(enemy, look, "")->activeSelf() && !Part(enemy, shown, "")->activeSelf());
         for (const char* part : {enemy_model::kPose, "Pose/Arm"})
             EXPECT_EQ(placement(look, part), placement(shown, part)) << "look " << look << ", " << part;

@@ -5,6 +5,7 @@
 #include "../enemies/enemy_scene.h"
 #include "battle/BattleStats.h"
 #include "enemies/Enemy.h"
+#include "names/Tags.h"
 #include "turret_scene.h"
 #include "turrets/Bullets.h"
 #include "turrets/Bullets2.h"
@@ -143,7 +144,7 @@ TEST_F(Projectiles, AnEnemyTaggedDieIsTaggedEnemyAgainBeforeItsDamage) {
     Turret& turret = Owner<Turret>();
     EnemyProbe& enemy = MakeEnemy("E", {3, 0, 0});
     Fire<Bullets>(ShotTemplate<Bullets>(), kMuzzle, enemy.gameObject(), &turret.gameObject());
-    enemy.gameObject().SetTag("Die");
+    enemy.gameObject().SetTag(std::string(tags::enemy::kDying));
     ASSERT_TRUE(StepUntilHit(enemy));
     EXPECT_EQ(enemy.tagsAtHit, std::vector<std::string>{"Enemy"});
 }
@@ -176,7 +177,7 @@ TEST_F(Projectiles, AMortarShellHurtsEveryEnemyItsSphereTouchedOnTheWayOnce) {
 TEST_F(Projectiles, AMortarTargetOutsideTheSphereIsNotHurt) {
     Turret2& mortar = Owner<Turret2>();
     GameObject& target = GameObject::Create("Target");  // no volume: its sphere never reports it
-    target.SetTag("Enemy");
+    target.SetTag(std::string(tags::enemy::kIdle));
     target.transform().SetPosition({6, 0, 0});
     EnemyProbe& probe = target.AddComponent<EnemyProbe>();
     EnemyProbe& neighbour = MakeEnemy("Neighbour", {6, 0, 1});

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/BattleStats.h"
+#include "names/Tags.h"
 #include "turret_scene.h"
 #include "turrets/Bullets.h"
 #include "turrets/Bullets3.h"
@@ -44,7 +45,7 @@ TEST_F(TurretBehaviour, EnemiesJoinTheRangeListInOrderOfEntryAndLeaveIt) {
     GameObject& a = MakeEnemy("A", {30, 0, 0}).gameObject();
     GameObject& b = MakeEnemy("B", {30, 0, 3}).gameObject();
     GameObject& castle = MakeEnemy("Castle", {3, 0, 0}).gameObject();
-    castle.SetTag("My");
+    castle.SetTag(std::string(tags::kCastle));
     Step(2);
     a.transform().SetPosition({2, 0, 0});
     Step(2);
@@ -138,7 +139,7 @@ TEST_F(TurretBehaviour, AListOfOnlyEmptyEntriesFillsTheTimerSoTheNextEnemyIsShot
 TEST_F(TurretBehaviour, TheDyingAreNeverShot) {
     Turret& turret = PlaceTurret<Turret>({0, 0, 0}, ShotTemplate<Bullets>(), 1, [](Turret& t) { t.useLaser = true; });
     std::vector<GameObject*> e = Enemies(2);
-    e[0]->SetTag("Die");
+    e[0]->SetTag(std::string(tags::enemy::kDying));
     for (GameObject* enemy : e) turret.enemys.push_back(enemy);
     turret.AttackEnemys = 2;
     turret.Attack();

@@ -1,5 +1,6 @@
 // Levels, upgrades and sales of every kind, each against its own table; the last row;
 // the values a kind's projectiles read through its last-created turret.
+#include "names/Messages.h"
 #include "turret_scene.h"
 #include "turrets/Bullets2.h"
 #include "turrets/Bullets3.h"
@@ -44,8 +45,8 @@ protected:
         }
     }
     GameObject& TurretOf(int kind) { return *GameObject::Find(Key(kind)); }
-    void Upgrade(int kind) { TurretOf(kind).BroadcastMessage("Upgrades"); }
-    void Sell(int kind) { TurretOf(kind).BroadcastMessage("Sell"); }
+    void Upgrade(int kind) { TurretOf(kind).BroadcastMessage(messages::turret::Upgrades); }
+    void Sell(int kind) { TurretOf(kind).BroadcastMessage(messages::turret::Sell); }
 };
 
 TEST_F(TurretLevels, TheLevelRowSetsTheStatisticsAndEachKindsExtras) {
@@ -238,7 +239,7 @@ TEST_F(TurretLevels, TheValuesStayReadableAfterTheLastCreatedTurretIsRemoved) {
     EXPECT_EQ(Turret4::_Instance.values().SecKill, 30.0f);
     // A shell made now still finds the radius.
     GameObject& shell = Instantiate(ShotTemplate<Bullets3>(), {40, 0, 0}, glm::quat(1, 0, 0, 0));
-    shell.BroadcastMessage("SetTarget", ObjectRef(&MakeEnemy("E", {40, 0, 5}).gameObject()));
+    shell.BroadcastMessage(messages::projectile::SetTarget, ObjectRef(&MakeEnemy("E", {40, 0, 5}).gameObject()));
     EXPECT_EQ(shell.GetComponent<Bullets3>()->Spcoll->radius(), 3.5f);
 
     PlaceTurret<Turret3>({0, 0, 0}, {}, 5);

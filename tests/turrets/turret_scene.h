@@ -14,6 +14,8 @@
 
 #include "battle/GameManager.h"
 #include "config/DataCtrl.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
@@ -109,7 +111,8 @@ struct EnemyProbe : Component {
         return buffer;
     }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(EnemyProbe, TakeDamage), ON_MESSAGE(EnemyProbe, SpeedAlter))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::enemy, EnemyProbe, TakeDamage),
+                     ON_NAMED_MESSAGE(messages::enemy, EnemyProbe, SpeedAlter))
 };
 
 // A turret template: a capsule range volume on the root, a fire point 2 above it (for
@@ -211,13 +214,13 @@ protected:
         GameObject& object =
             Instantiate(TurretTemplate<T>(shot, configure), position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         object.SetName("T" + std::to_string(T::kKind) + std::to_string(id));
-        object.BroadcastMessage("SetName", std::to_string(id));
+        object.BroadcastMessage(messages::turret::SetName, std::to_string(id));
         return *object.GetComponent<T>();
     }
 
     EnemyProbe& MakeEnemy(const std::string& name, glm::vec3 position, float radius = 0.5f) {
         GameObject& object = GameObject::Create(name);
-        object.SetTag("Enemy");
+        object.SetTag(std::string(tags::enemy::kIdle));
         object.transform().SetPosition(position);
         object.AddComponent<SphereCollider>().SetRadius(radius);
         return object.AddComponent<EnemyProbe>();
@@ -227,8 +230,8 @@ protected:
     template <typename B>
     B& Fire(const TemplateRef& shot, glm::vec3 from, GameObject& enemy, GameObject* turret) {
         GameObject& object = Instantiate(shot, from, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-        object.BroadcastMessage("SetTarget", ObjectRef(&enemy));
-        if (turret) object.BroadcastMessage("SetTA", ObjectRef(turret));
+        object.BroadcastMessage(messages::projectile::SetTarget, ObjectRef(&enemy));
+        if (turret) object.BroadcastMessage(messages::projectile::SetTA, ObjectRef(turret));
         return *object.GetComponent<B>();
     }
     // A turret that never attacks by itself, placed far from every enemy, to own projectiles.

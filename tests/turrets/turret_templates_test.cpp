@@ -11,6 +11,7 @@
 #include "../enemies/enemy_scene.h"
 #include "config/DataCtrl.h"
 #include "enemies/Enemy.h"
+#include "names/Messages.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/ProjectileTemplates.h"
@@ -96,7 +97,7 @@ protected:
     GameObject& PlaceTurret(int kind, glm::vec3 at, float killChance = 0.0f) {
         GameObject& turret = Instantiate(templates[static_cast<size_t>(kind - 1)], at, kNoRotation);
         turret.SetName("T" + std::to_string(kind) + "1");
-        turret.BroadcastMessage("SetName", std::string("1"));
+        turret.BroadcastMessage(messages::turret::SetName, std::string("1"));
         Step();
         if (auto* reaper = turret.GetComponent<Turret4>()) reaper->SecKill = killChance;
         return turret;
@@ -313,8 +314,8 @@ TEST_F(TurretTemplatesTest, ShotsReachTheFarthestRangeWithinTheirLifetime) {
         GameObject& enemy = StandingEnemy({range, 0.0f, 40.0f});
         const TurretValues v = c.turret(turret);
         GameObject& shot = Instantiate(v.bulletPrefab, v.firePosition->transform().position(), kNoRotation);
-        shot.BroadcastMessage("SetTarget", ObjectRef(&enemy));
-        shot.BroadcastMessage("SetTA", ObjectRef(&turret));
+        shot.BroadcastMessage(messages::projectile::SetTarget, ObjectRef(&enemy));
+        shot.BroadcastMessage(messages::projectile::SetTA, ObjectRef(&turret));
         float flight = 0.0f;
         EXPECT_TRUE(StepUntil(
             [&] {
@@ -344,7 +345,7 @@ TEST_F(TurretTemplatesTest, TheRangeRingLiesOnTheGroundAndFollowsTheRangeOnceSho
     EXPECT_NEAR(segmentRadius(), RangeAt<Turret>(1), 1e-3f);
 
     PlayerPrefs::SetInt("Coin", 1000000);
-    turret.BroadcastMessage("Upgrades");
+    turret.BroadcastMessage(messages::turret::Upgrades);
     Step();
     EXPECT_NEAR(segmentRadius(), RangeAt<Turret>(2), 1e-3f);
 }
