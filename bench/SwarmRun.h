@@ -21,7 +21,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "scenes/TurretTuning.h"
+#include "scenes/templates/TurretTuning.h"
 #include "turrets/Bullets.h"
 #include "turrets/Turret.h"
 

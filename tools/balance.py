@@ -22,7 +22,7 @@ plots are written beside them:
                      (dashed) and in these
 
 The enemies' hit points of a level come from data/Cfg/LevelData.csv and the enemy
-table in src/scenes/EnemyTemplates.cpp (hit points x the level's Property, bosses x5,
+table in src/scenes/templates/EnemyTemplates.cpp (hit points x the level's Property, bosses x5,
 each order on all four sides). docs/balance.md says what the plots show.
 
 Needs Debian's python3-matplotlib and python3-numpy (GATEHOLD_TOOL_PACKAGES in
@@ -93,7 +93,7 @@ def read_log(path):
 
 def enemy_hit_points():
     """Hit points at strength 1 by enemy code, and the boss factor, from the templates."""
-    source = open(os.path.join(ROOT, "src", "scenes", "EnemyTemplates.cpp"), encoding="utf-8").read()
+    source = open(os.path.join(ROOT, "src", "scenes", "templates", "EnemyTemplates.cpp"), encoding="utf-8").read()
     kinds = re.findall(r'\{"(\w+)",\s*"[^"]+",\s*EnemyClass::\w+,\s*[\d.]+f,\s*([\d.]+),', source)
     boss = float(re.search(r"kBossHp\s*=\s*([\d.]+)f", source).group(1))
     return {code: float(hp) for code, hp in kinds}, boss

@@ -6,7 +6,7 @@ Balancing is a change of the parameters below followed by a run of this script
 every column and why the curves look the way they do, and docs/balance.md how the
 autoplay player fares with them (tools/balance.py). The enemies' hit points, damage,
 attack periods, speeds and stop distances are read from the enemy table in
-src/scenes/EnemyTemplates.cpp, so the levels follow the templates. Before writing, the
+src/scenes/templates/EnemyTemplates.cpp, so the levels follow the templates. Before writing, the
 script plays a rough model of the first levels (one starter turret) and of the tutorial
 level (fifteen turrets at level 30) and refuses to write tables that fail it.
 
@@ -94,12 +94,12 @@ def num(x, digits=2):
 # ---- the enemy templates ---------------------------------------------------------------
 
 TEMPLATES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                         "src", "scenes", "EnemyTemplates.cpp")
+                         "src", "scenes", "templates", "EnemyTemplates.cpp")
 
 
 class EnemyTable:
     """The values of each enemy kind at strength 1 and the boss factors, as the game's
-    template table (kKinds in src/scenes/EnemyTemplates.cpp) has them."""
+    template table (kKinds in src/scenes/templates/EnemyTemplates.cpp) has them."""
 
     ROW = re.compile(r'\{"(\w+)",\s*"[^"]+",\s*EnemyClass::\w+,\s*([\d.]+)f,\s*([\d.]+),\s*(\d+),'
                      r'\s*([\d.]+)f,\s*([\d.]+)f,')

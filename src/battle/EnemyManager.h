@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "battle/EnemyParse.h"
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"

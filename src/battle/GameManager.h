@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"

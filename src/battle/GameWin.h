@@ -2,7 +2,7 @@
 // time stands still: it grants energy at once, or more through a rewarded video, and
 // lets time run again.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"

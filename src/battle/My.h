@@ -3,7 +3,7 @@
 // My::_Instance->TakeDamage (or the named message "TakeDamage"); the healing spell
 // passes a negative amount.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"

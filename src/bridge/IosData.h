@@ -4,7 +4,7 @@
 #pragma once
 #include <optional>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "bridge/HostActivity.h"
 #include "names/Messages.h"
 #include "platform/Component.h"

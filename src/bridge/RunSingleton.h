@@ -3,7 +3,7 @@
 #pragma once
 #include <optional>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "bridge/HostActivity.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "bridge/HostActivity.h"
 #include "names/Messages.h"
 #include "platform/Component.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Singleton.h"
+#include "common/Singleton.h"
 #include "config/LevelDataCsv.h"
 #include "config/RawTable.h"
 #include "config/TableConverter.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"

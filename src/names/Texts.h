@@ -1,7 +1,7 @@
 // Every text of ours the player reads, each declared once with its Chinese beside it,
 // grouped by the screen that shows it. The game writes the English (through these
 // constants, numbers filled in with With); the labels show the Chinese when the player
-// chose it, found in the table made from the lists below (see scenes/Language/TextTable.h).
+// chose it, found in the table made from the lists below (see scenes/language/TextTable.h).
 // A number in a text is written "{}" in both languages. A text the game writes in
 // Chinese, or that reads the same in both ("English", numbers), needs no entry.
 //

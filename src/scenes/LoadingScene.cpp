@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "scenes/Pictures.h"
+#include "scenes/pictures/Pictures.h"
 #include "scenes/UiKit.h"
 
 namespace {

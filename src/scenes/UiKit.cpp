@@ -7,8 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/Language/Translated.h"
-#include "scenes/Pictures.h"
+#include "scenes/language/Translated.h"
+#include "scenes/pictures/Pictures.h"
 
 namespace ui_kit {
 

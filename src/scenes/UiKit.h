@@ -32,7 +32,7 @@ inline constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 GameObject& Rect(std::string_view name, GameObject& parent, Spot spot);
 // A rectangle that covers its parent.
 GameObject& Fill(std::string_view name, GameObject& parent);
-// A label that shows its text in the player's language (see Language/TextTable.h).
+// A label that shows its text in the player's language (see scenes/language/TextTable.h).
 Text& Label(std::string_view name, GameObject& parent, Spot spot, std::string_view text, int fontSize,
             glm::vec4 color = kInk, TextAnchor alignment = TextAnchor::MiddleCenter);
 Image& Picture(std::string_view name, GameObject& parent, Spot spot, const std::string& sprite,

@@ -1,7 +1,7 @@
 // Plays any clip on a fresh copy of its sound template, the same way as Audioman does
 // for sound effects; the game itself never calls it.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"

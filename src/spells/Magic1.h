@@ -3,7 +3,7 @@
 // A new cast while a boost runs restarts its 10 seconds; boosts never stack.
 // GameManager adds `Multiplying` to the damage factor of the turrets every frame.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"
 #include "spells/SpellButton.h"

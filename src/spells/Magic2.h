@@ -3,7 +3,7 @@
 // seconds. The amounts are worked out in single precision and truncated, so level 1
 // heals 1009 of a 5050-point castle.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Template.h"
 #include "spells/SpellButton.h"
 

@@ -4,7 +4,7 @@
 // A press on the button takes the field's attention (AndroidTouch::UIBool) until the
 // release, so aiming with a finger never pans the camera.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "spells/SpellButton.h"
 
 class Magic3 : public SpellButton {

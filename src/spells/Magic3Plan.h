@@ -3,7 +3,7 @@
 // 20 units above the marker. The marker stays until 0.2 s after the meteor has landed
 // (or gone, 5 seconds after the cast). The plan aims again once the cooldown ends.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "spells/AimPlan.h"
 
 class Magic3Plan : public AimPlan {

@@ -6,7 +6,7 @@
 // Its upgrade price is trunc(level × 1.2 × 600), on the spell card and at the purchase
 // alike: the price the player actually pays.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "spells/SpellButton.h"
 
 class Magic4 : public SpellButton {

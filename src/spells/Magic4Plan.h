@@ -3,7 +3,7 @@
 // enemy inside the marker (slow first, then damage), leaves the frost effect there and
 // removes the marker. The plan aims again once the cooldown ends.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "spells/AimPlan.h"
 
 class Magic4;

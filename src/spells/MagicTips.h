@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 

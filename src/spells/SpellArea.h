@@ -5,7 +5,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

@@ -4,7 +4,7 @@
 // Test1 lets it aim again 5 seconds later. A second press before the release leaves
 // the first marker where it is.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "spells/AimPlan.h"
 
 class Test : public AimPlan {

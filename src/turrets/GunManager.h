@@ -1,7 +1,7 @@
 // A small singleton of the battle scene: the first one registers, a second one
 // removes its own object. Nothing reads it.
 #pragma once
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 
 class GunManager : public Component {

@@ -6,7 +6,7 @@
 #pragma once
 #include <type_traits>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 
 // The Kept of a kind whose projectiles read nothing through `_Instance`.
 struct NoKeptValues {};

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"

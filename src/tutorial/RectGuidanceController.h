@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "tutorial/CanvasPosition.h"

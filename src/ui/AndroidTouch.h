@@ -8,7 +8,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

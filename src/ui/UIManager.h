@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Template.h"

@@ -1,5 +1,5 @@
 // The report's turrets and open panel, as a scenario script reads them.
-#include "scenes/InventoryReport.h"
+#include "scenes/battle/InventoryReport.h"
 
 #include "bootstrap_fixture.h"
 

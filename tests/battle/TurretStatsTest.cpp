@@ -22,9 +22,9 @@
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "scenes/EnemyTemplates.h"
+#include "scenes/templates/EnemyTemplates.h"
 #include "scenes/GameContent.h"
-#include "scenes/TurretInsight.h"
+#include "scenes/battle/TurretInsight.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "scenes/WaveForecast.h"
+#include "scenes/battle/WaveForecast.h"
 
 using battle_test::BattleTest;
 using battle_test::LevelRow;

@@ -15,7 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/KavrelPlayerprefs.h"
-#include "scenes/TurretTemplates.h"
+#include "scenes/templates/TurretTemplates.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"

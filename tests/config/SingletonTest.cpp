@@ -1,8 +1,8 @@
 // The two generic singletons: the plain one behind DataCtrl and the component one.
 #include <gtest/gtest.h>
 
-#include "battle/MonoSingleton.h"
-#include "battle/Singleton.h"
+#include "common/MonoSingleton.h"
+#include "common/Singleton.h"
 #include "platform/Engine.h"
 #include "platform/Template.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "scenes/EnemyTemplates.h"
+#include "scenes/templates/EnemyTemplates.h"
 
 void RegisterBattleCrowdScene(Engine& engine, int enemies) {
     auto battle = engine.scenes().Find("Game")->build;

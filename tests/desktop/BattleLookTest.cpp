@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
-#include "scenes/look/CastleLook.h"
+#include "scenes/looks/CastleLook.h"
 #include "ui/UPickup.h"
 
 namespace {

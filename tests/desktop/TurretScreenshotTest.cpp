@@ -14,7 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameContent.h"
-#include "scenes/look/TurretAim.h"
+#include "scenes/looks/TurretAim.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "platform/GameObject.h"
 #include "progress/PrefKeys.h"
-#include "scenes/EnemyTemplates.h"
-#include "scenes/TurretEffects.h"
-#include "scenes/TurretTemplates.h"
-#include "scenes/look/HitFlash.h"
-#include "scenes/look/TurretAim.h"
+#include "scenes/templates/EnemyTemplates.h"
+#include "scenes/templates/TurretEffects.h"
+#include "scenes/templates/TurretTemplates.h"
+#include "scenes/looks/HitFlash.h"
+#include "scenes/looks/TurretAim.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "progress/PrefKeys.h"
-#include "scenes/EnemyTemplates.h"
-#include "scenes/look/BarLook.h"
-#include "scenes/look/EnemyModel.h"
-#include "scenes/look/EnemyMotion.h"
+#include "scenes/templates/EnemyTemplates.h"
+#include "scenes/looks/BarLook.h"
+#include "scenes/looks/EnemyModel.h"
+#include "scenes/looks/EnemyMotion.h"
 
 namespace enemy_test {
 namespace {

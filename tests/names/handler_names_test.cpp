@@ -24,10 +24,10 @@
 #include "platform/Template.h"
 #include "platform/Transform.h"
 #include "progress/PrefKeys.h"
-#include "scenes/EnemyTemplates.h"
+#include "scenes/templates/EnemyTemplates.h"
 #include "scenes/GameContent.h"
-#include "scenes/ProjectileTemplates.h"
-#include "scenes/TurretTemplates.h"
+#include "scenes/templates/ProjectileTemplates.h"
+#include "scenes/templates/TurretTemplates.h"
 #include "sound/SoundTemplates.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
-#include "scenes/TutorialMask.h"
+#include "scenes/tutorial/TutorialMask.h"
 #include "tutorial/CircleGuidanceController.h"
 #include "tutorial/RectGuidanceController.h"
 

@@ -15,8 +15,8 @@
 #include "names/ReinforceWidgets.h"
 #include "names/Texts.h"
 #include "progress/PrefKeys.h"
-#include "scenes/Language/TextTable.h"
-#include "scenes/Language/Translated.h"
+#include "scenes/language/TextTable.h"
+#include "scenes/language/Translated.h"
 #include "spells/MagicTips.h"
 #include "turrets/TurretLevels.h"
 

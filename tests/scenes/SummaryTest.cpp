@@ -6,7 +6,7 @@
 #include "battle/EnemyManager.h"
 #include "battle_screen.h"
 #include "progress/PrefKeys.h"
-#include "scenes/Summary.h"
+#include "scenes/panels/Summary.h"
 
 namespace battle_screen {
 namespace {

@@ -4,8 +4,8 @@
 // effects that remove themselves (and the boost's glow, which does not).
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/SpellBar.h"
-#include "scenes/SpellEffects.h"
+#include "scenes/battle/SpellBar.h"
+#include "scenes/templates/SpellEffects.h"
 #include "spell_scene.h"
 #include "spells/Aerolite.h"
 #include "spells/Magic1.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
 #include "scenes/GameContent.h"
-#include "scenes/TutorialEnd.h"
+#include "scenes/tutorial/TutorialEnd.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/Novice.h"
 #include "tutorial/RectGuidanceController.h"

@@ -8,7 +8,7 @@
 
 #include "../platform/ui_fixture.h"
 #include "platform/render/Material.h"
-#include "scenes/TutorialMask.h"
+#include "scenes/tutorial/TutorialMask.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/RectGuidanceController.h"
 

@@ -14,7 +14,7 @@
 #include "names/ShopBarWidgets.h"
 #include "platform/Time.h"
 #include "platform/ui/Toggle.h"
-#include "scenes/PanelClosing.h"
+#include "scenes/panels/PanelClosing.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UPickup.h"
 #include "upgrade_scene.h"

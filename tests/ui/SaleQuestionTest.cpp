@@ -12,7 +12,7 @@
 #include "card_scene.h"
 #include "platform/Input.h"
 #include "progress/KavrelPlayerprefs.h"
-#include "scenes/TurretTemplates.h"
+#include "scenes/templates/TurretTemplates.h"
 
 namespace card_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "card_scene.h"
 #include "names/PurchaseWidgets.h"
 #include "platform/Time.h"
-#include "scenes/PurchasePanel.h"
+#include "scenes/panels/PurchasePanel.h"
 
 namespace card_test {
 namespace {

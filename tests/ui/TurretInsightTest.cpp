@@ -5,8 +5,8 @@
 
 #include "card_scene.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "scenes/TurretInsight.h"
-#include "scenes/TurretTemplates.h"
+#include "scenes/battle/TurretInsight.h"
+#include "scenes/templates/TurretTemplates.h"
 #include "turrets/TurretLevels.h"
 
 namespace card_test {

@@ -7,7 +7,7 @@
 
 #include "card_scene.h"
 #include "progress/KavrelPlayerprefs.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/TurretPictures.h"
 
 namespace card_test {
 namespace {

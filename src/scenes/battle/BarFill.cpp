@@ -1,4 +1,4 @@
-#include "scenes/BarFill.h"
+#include "scenes/battle/BarFill.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "scenes/BattleScene.h"
+#include "scenes/battle/BattleScene.h"
 
 #include <vector>
 
@@ -7,13 +7,13 @@
 #include "bridge/BridgeObjects.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
-#include "scenes/BattleCanvas.h"
-#include "scenes/CastleTiers.h"
-#include "scenes/Battlefield.h"
-#include "scenes/EnemyTemplates.h"
-#include "scenes/ShopBar.h"
-#include "scenes/TurretMounts.h"
-#include "scenes/TurretTemplates.h"
+#include "scenes/battle/BattleCanvas.h"
+#include "scenes/panels/CastleTiers.h"
+#include "scenes/battle/Battlefield.h"
+#include "scenes/templates/EnemyTemplates.h"
+#include "scenes/battle/ShopBar.h"
+#include "scenes/battle/TurretMounts.h"
+#include "scenes/templates/TurretTemplates.h"
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"

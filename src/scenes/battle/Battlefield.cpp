@@ -1,4 +1,4 @@
-#include "scenes/Battlefield.h"
+#include "scenes/battle/Battlefield.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +20,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/BarFill.h"
-#include "scenes/MeshPart.h"
-#include "scenes/look/BarLook.h"
-#include "scenes/look/CastleLook.h"
+#include "scenes/battle/BarFill.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/looks/BarLook.h"
+#include "scenes/looks/CastleLook.h"
 #include "sound/AudioListener.h"
 #include "ui/AndroidTouch.h"
 

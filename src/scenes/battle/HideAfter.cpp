@@ -1,4 +1,4 @@
-#include "scenes/HideAfter.h"
+#include "scenes/battle/HideAfter.h"
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"

@@ -1,4 +1,4 @@
-#include "scenes/InventoryReport.h"
+#include "scenes/battle/InventoryReport.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "scenes/ShopBar.h"
+#include "scenes/battle/ShopBar.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/TurretCards.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/battle/TurretCards.h"
+#include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
 #include "ui/UIManager.h"
 #include "ui/UPickup.h"

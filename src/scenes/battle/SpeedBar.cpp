@@ -1,4 +1,4 @@
-#include "scenes/SpeedBar.h"
+#include "scenes/battle/SpeedBar.h"
 
 #include <string>
 

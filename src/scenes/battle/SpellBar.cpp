@@ -1,4 +1,4 @@
-#include "scenes/SpellBar.h"
+#include "scenes/battle/SpellBar.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureSet.h"
-#include "scenes/Pictures.h"
-#include "scenes/SpellEffects.h"
-#include "scenes/SpellPictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/templates/SpellEffects.h"
+#include "scenes/pictures/SpellPictures.h"
 #include "scenes/UiKit.h"
 #include "spells/Magic1.h"
 #include "spells/Magic2.h"

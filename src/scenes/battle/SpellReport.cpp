@@ -1,4 +1,4 @@
-#include "scenes/SpellReport.h"
+#include "scenes/battle/SpellReport.h"
 
 #include <cmath>
 #include <string>

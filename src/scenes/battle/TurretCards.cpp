@@ -1,4 +1,4 @@
-#include "scenes/TurretCards.h"
+#include "scenes/battle/TurretCards.h"
 
 #include "names/ShopBarWidgets.h"
 #include "names/Texts.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
 #include "ui/BtnDownPU.h"
 #include "ui/UDragMove.h"

@@ -1,4 +1,4 @@
-#include "scenes/TurretInsight.h"
+#include "scenes/battle/TurretInsight.h"
 
 #include <array>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
-#include "scenes/TurretTemplates.h"
-#include "scenes/look/RangeRing.h"
+#include "scenes/templates/TurretTemplates.h"
+#include "scenes/looks/RangeRing.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UPickup.h"
 

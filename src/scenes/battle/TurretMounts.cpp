@@ -1,4 +1,4 @@
-#include "scenes/TurretMounts.h"
+#include "scenes/battle/TurretMounts.h"
 
 #include <array>
 #include <string>

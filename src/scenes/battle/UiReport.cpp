@@ -1,4 +1,4 @@
-#include "scenes/UiReport.h"
+#include "scenes/battle/UiReport.h"
 
 #include <string>
 

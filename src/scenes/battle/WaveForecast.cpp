@@ -1,4 +1,4 @@
-#include "scenes/WaveForecast.h"
+#include "scenes/battle/WaveForecast.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/Text.h"
-#include "scenes/Pictures.h"
+#include "scenes/pictures/Pictures.h"
 #include "scenes/UiKit.h"
 
 namespace {

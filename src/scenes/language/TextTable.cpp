@@ -1,4 +1,4 @@
-#include "scenes/Language/TextTable.h"
+#include "scenes/language/TextTable.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "scenes/Language/Translated.h"
+#include "scenes/language/Translated.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "scenes/Language/TextTable.h"
+#include "scenes/language/TextTable.h"
 
 class Text;
 

@@ -1,4 +1,4 @@
-#include "scenes/look/BarLook.h"
+#include "scenes/looks/BarLook.h"
 
 #include <algorithm>
 

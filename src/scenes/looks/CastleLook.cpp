@@ -1,4 +1,4 @@
-#include "scenes/look/CastleLook.h"
+#include "scenes/looks/CastleLook.h"
 
 #include <algorithm>
 #include <cmath>

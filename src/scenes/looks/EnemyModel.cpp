@@ -1,6 +1,6 @@
 // The enemy models in numbers. Sizes are in the enemy's own units before its scale
 // (the collider stands 2.2 high); +z is the way it faces, +x its weapon side.
-#include "scenes/look/EnemyModel.h"
+#include "scenes/looks/EnemyModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/MeshPart.h"
-#include "scenes/look/SegmentRing.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/looks/SegmentRing.h"
 
 namespace enemy_model {
 namespace {

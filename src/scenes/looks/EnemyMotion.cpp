@@ -1,4 +1,4 @@
-#include "scenes/look/EnemyMotion.h"
+#include "scenes/looks/EnemyMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
-#include "scenes/look/EnemyModel.h"
+#include "scenes/looks/EnemyModel.h"
 
 namespace {
 

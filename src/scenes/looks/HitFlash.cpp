@@ -1,4 +1,4 @@
-#include "scenes/look/HitFlash.h"
+#include "scenes/looks/HitFlash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "platform/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/look/SegmentRing.h"
+#include "scenes/looks/SegmentRing.h"
 
 void HitFlash::Awake() {
     for (const ObjectRef& part : growing)

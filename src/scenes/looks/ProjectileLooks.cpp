@@ -1,4 +1,4 @@
-#include "scenes/look/ProjectileLooks.h"
+#include "scenes/looks/ProjectileLooks.h"
 
 glm::vec3 LightningStrikeLook::HitPoint() const {
     return target() ? target()->transform().position() : transform().position();

@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/physics/SphereCollider.h"
-#include "scenes/look/ShotLook.h"
+#include "scenes/looks/ShotLook.h"
 #include "turrets/Bullets.h"
 #include "turrets/Bullets2.h"
 #include "turrets/Bullets3.h"

@@ -1,8 +1,8 @@
-#include "scenes/look/RangeRing.h"
+#include "scenes/looks/RangeRing.h"
 
 #include "platform/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "scenes/look/SegmentRing.h"
+#include "scenes/looks/SegmentRing.h"
 
 namespace {
 // The battlefield's ground is the plane y = 0; the ring floats just above it.

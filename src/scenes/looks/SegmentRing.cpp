@@ -1,11 +1,11 @@
-#include "scenes/look/SegmentRing.h"
+#include "scenes/looks/SegmentRing.h"
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
 #include "platform/GameObject.h"
-#include "scenes/MeshPart.h"
+#include "scenes/templates/MeshPart.h"
 
 namespace {
 // Neighbouring segments overlap by this share of their length, so the corners of a

@@ -1,9 +1,9 @@
-#include "scenes/look/ShotLook.h"
+#include "scenes/looks/ShotLook.h"
 
 #include "enemies/EnemyBase.h"
 #include "platform/GameObject.h"
-#include "scenes/look/HitFlash.h"
-#include "scenes/look/TurretAim.h"
+#include "scenes/looks/HitFlash.h"
+#include "scenes/looks/TurretAim.h"
 
 namespace {
 // Each copy is turned about the vertical by this many degrees times its object slot, so

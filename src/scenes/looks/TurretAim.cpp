@@ -1,4 +1,4 @@
-#include "scenes/look/TurretAim.h"
+#include "scenes/looks/TurretAim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "scenes/CastlePanel.h"
+#include "scenes/panels/CastlePanel.h"
 
 #include "names/MainMenuWidgets.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
-#include "scenes/CastlePictures.h"
-#include "scenes/Pictures.h"
-#include "scenes/TurretPictures.h"
-#include "scenes/UpgradeParts.h"
+#include "scenes/pictures/CastlePictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/pictures/TurretPictures.h"
+#include "scenes/panels/UpgradeParts.h"
 
 using ui_kit::Spot;
 using upgrade_parts::kMuted;

@@ -1,4 +1,4 @@
-#include "scenes/CastleTiers.h"
+#include "scenes/panels/CastleTiers.h"
 
 #include <cmath>
 #include <string>
@@ -9,8 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/PictureSet.h"
-#include "scenes/CastlePictures.h"
-#include "scenes/MeshPart.h"
+#include "scenes/pictures/CastlePictures.h"
+#include "scenes/templates/MeshPart.h"
 #include "ui/UIManager.h"
 
 namespace {

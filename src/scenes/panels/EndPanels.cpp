@@ -1,4 +1,4 @@
-#include "scenes/EndPanels.h"
+#include "scenes/panels/EndPanels.h"
 
 #include "battle/GameWin.h"
 #include "names/EndPanelWidgets.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/Toggle.h"
-#include "scenes/Pictures.h"
-#include "scenes/Summary.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/panels/Summary.h"
 #include "scenes/UiKit.h"
 #include "ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/MainMenu.h"
+#include "scenes/panels/MainMenu.h"
 
 #include <array>
 #include <cstdio>
@@ -13,13 +13,13 @@
 #include "platform/ui/Toggle.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
-#include "scenes/CastlePanel.h"
-#include "scenes/PanelClosing.h"
-#include "scenes/Pictures.h"
-#include "scenes/PurchasePanel.h"
-#include "scenes/SpellPanel.h"
-#include "scenes/TurretPictures.h"
-#include "scenes/UpgradeParts.h"
+#include "scenes/panels/CastlePanel.h"
+#include "scenes/panels/PanelClosing.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/panels/PurchasePanel.h"
+#include "scenes/panels/SpellPanel.h"
+#include "scenes/pictures/TurretPictures.h"
+#include "scenes/panels/UpgradeParts.h"
 #include "sound/Audioman.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/PanelClosing.h"
+#include "scenes/panels/PanelClosing.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "scenes/PurchasePanel.h"
+#include "scenes/panels/PurchasePanel.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/Pictures.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
 #include "sound/Audioman.h"
 

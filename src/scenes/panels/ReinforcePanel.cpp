@@ -1,4 +1,4 @@
-#include "scenes/ReinforcePanel.h"
+#include "scenes/panels/ReinforcePanel.h"
 
 #include "battle/BattleStats.h"
 #include "names/ReinforceWidgets.h"
@@ -6,9 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/Pictures.h"
-#include "scenes/TurretInsight.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/battle/TurretInsight.h"
+#include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
 
 using ui_kit::Spot;

@@ -1,4 +1,4 @@
-#include "scenes/SettingsPanel.h"
+#include "scenes/panels/SettingsPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -14,10 +14,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/Slider.h"
-#include "scenes/BarFill.h"
-#include "scenes/Language/TextTable.h"
-#include "scenes/PanelClosing.h"
-#include "scenes/Pictures.h"
+#include "scenes/battle/BarFill.h"
+#include "scenes/language/TextTable.h"
+#include "scenes/panels/PanelClosing.h"
+#include "scenes/pictures/Pictures.h"
 #include "scenes/UiKit.h"
 #include "sound/Audioman.h"
 #include "ui/AndroidTouch.h"

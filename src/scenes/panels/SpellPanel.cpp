@@ -1,4 +1,4 @@
-#include "scenes/SpellPanel.h"
+#include "scenes/panels/SpellPanel.h"
 
 #include <array>
 #include <string>
@@ -8,8 +8,8 @@
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
-#include "scenes/SpellPictures.h"
-#include "scenes/UpgradeParts.h"
+#include "scenes/pictures/SpellPictures.h"
+#include "scenes/panels/UpgradeParts.h"
 
 using upgrade_parts::kMuted;
 

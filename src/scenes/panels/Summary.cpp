@@ -1,4 +1,4 @@
-#include "scenes/Summary.h"
+#include "scenes/panels/Summary.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
-#include "scenes/Pictures.h"
+#include "scenes/pictures/Pictures.h"
 #include "scenes/UiKit.h"
 
 namespace {

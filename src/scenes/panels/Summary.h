@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "battle/SceneInstance.h"
+#include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

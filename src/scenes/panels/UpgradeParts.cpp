@@ -1,11 +1,11 @@
-#include "scenes/UpgradeParts.h"
+#include "scenes/panels/UpgradeParts.h"
 
 #include "names/MainMenuWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/Pictures.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/pictures/TurretPictures.h"
 
 namespace upgrade_parts {
 

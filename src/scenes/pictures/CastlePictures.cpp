@@ -1,4 +1,4 @@
-#include "scenes/CastlePictures.h"
+#include "scenes/pictures/CastlePictures.h"
 
 #include <vector>
 

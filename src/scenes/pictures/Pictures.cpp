@@ -1,8 +1,8 @@
-#include "scenes/Pictures.h"
+#include "scenes/pictures/Pictures.h"
 
 #include "platform/ui/PictureSet.h"
-#include "scenes/EndPanels.h"
-#include "scenes/TurretPictures.h"
+#include "scenes/panels/EndPanels.h"
+#include "scenes/pictures/TurretPictures.h"
 
 namespace pictures {
 namespace {

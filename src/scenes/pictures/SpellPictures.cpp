@@ -1,4 +1,4 @@
-#include "scenes/SpellPictures.h"
+#include "scenes/pictures/SpellPictures.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "scenes/TurretPictures.h"
+#include "scenes/pictures/TurretPictures.h"
 
 #include "platform/ui/PictureSet.h"
 

@@ -3,7 +3,7 @@
 // enemy component with its projectile, death effect and energy drop). The values are
 // explained in docs/enemies.md; keep the two together.
 #include "names/Tags.h"
-#include "scenes/EnemyTemplates.h"
+#include "scenes/templates/EnemyTemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +38,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/BarFill.h"
-#include "scenes/Battlefield.h"
-#include "scenes/MeshPart.h"
-#include "scenes/look/BarLook.h"
-#include "scenes/look/EnemyModel.h"
-#include "scenes/look/EnemyMotion.h"
-#include "scenes/look/HitFlash.h"
-#include "scenes/look/SegmentRing.h"
+#include "scenes/battle/BarFill.h"
+#include "scenes/battle/Battlefield.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/looks/BarLook.h"
+#include "scenes/looks/EnemyModel.h"
+#include "scenes/looks/EnemyMotion.h"
+#include "scenes/looks/HitFlash.h"
+#include "scenes/looks/SegmentRing.h"
 
 namespace {
 

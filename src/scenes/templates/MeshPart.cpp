@@ -1,4 +1,4 @@
-#include "scenes/MeshPart.h"
+#include "scenes/templates/MeshPart.h"
 
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"

@@ -1,6 +1,6 @@
 // The projectile models and their looks. Every model is bright or glowing and bigger
 // than a real shell would be, so that it reads against the grass from the battle camera.
-#include "scenes/ProjectileTemplates.h"
+#include "scenes/templates/ProjectileTemplates.h"
 
 #include <memory>
 
@@ -8,10 +8,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/MeshPart.h"
-#include "scenes/TurretEffects.h"
-#include "scenes/TurretTuning.h"
-#include "scenes/look/ProjectileLooks.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/templates/TurretEffects.h"
+#include "scenes/templates/TurretTuning.h"
+#include "scenes/looks/ProjectileLooks.h"
 
 namespace {
 

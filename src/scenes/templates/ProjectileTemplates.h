@@ -1,6 +1,6 @@
 // The projectile templates of the six turret kinds ("Bullets" .. "Bullets6"), each with
 // its model, its trigger volume (the mortars' blast, the ricochet orb's bounce reach; the
-// cannon shell has none) and its look (look/ShotLook.h), which shows the hit effects of
+// cannon shell has none) and its look (looks/ShotLook.h), which shows the hit effects of
 // TurretEffects.h. Launch and hit sounds are the projectile classes' own.
 #pragma once
 #include <array>

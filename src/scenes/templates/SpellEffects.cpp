@@ -1,4 +1,4 @@
-#include "scenes/SpellEffects.h"
+#include "scenes/templates/SpellEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/MeshPart.h"
+#include "scenes/templates/MeshPart.h"
 #include "spells/Aerolite.h"
 #include "spells/SpellArea.h"
 

@@ -2,7 +2,7 @@
 // for radius 1 (HitFlash scales them); colours follow the turret that fired: hot orange
 // for the cannon and the mortar, ice for the frost mortar, violet for the reaper, white
 // gold for lightning and lime green for the ricochet orb. See docs/turrets.md.
-#include "scenes/TurretEffects.h"
+#include "scenes/templates/TurretEffects.h"
 
 #include <array>
 #include <cmath>
@@ -13,9 +13,9 @@
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "scenes/MeshPart.h"
-#include "scenes/look/HitFlash.h"
-#include "scenes/look/SegmentRing.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/looks/HitFlash.h"
+#include "scenes/looks/SegmentRing.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The hit effects of the turrets' projectiles, each a template whose copy plays once
-// and removes itself (a HitFlash, see look/HitFlash.h). Every one is laid out for
+// and removes itself (a HitFlash, see looks/HitFlash.h). Every one is laid out for
 // radius 1; the projectile's look gives the copy the radius it covers, so the mortar's
 // blast ring and the frost burst are exactly as wide as the shell's blast.
 #pragma once

@@ -6,7 +6,7 @@
 // with crystals around it, the reaper a tall black pillar carrying a skull and a violet
 // blade, the lightning tower the tallest, a copper mast with coils and a glowing orb,
 // and the ricochet tower a teal dome with green orbs circling it and a fork in front.
-#include "scenes/TurretTemplates.h"
+#include "scenes/templates/TurretTemplates.h"
 
 #include <cmath>
 #include <memory>
@@ -14,13 +14,13 @@
 #include "platform/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Material.h"
-#include "scenes/MeshPart.h"
-#include "scenes/ProjectileTemplates.h"
-#include "scenes/TurretEffects.h"
-#include "scenes/TurretTuning.h"
-#include "scenes/look/RangeRing.h"
-#include "scenes/look/SegmentRing.h"
-#include "scenes/look/TurretAim.h"
+#include "scenes/templates/MeshPart.h"
+#include "scenes/templates/ProjectileTemplates.h"
+#include "scenes/templates/TurretEffects.h"
+#include "scenes/templates/TurretTuning.h"
+#include "scenes/looks/RangeRing.h"
+#include "scenes/looks/SegmentRing.h"
+#include "scenes/looks/TurretAim.h"
 #include "turrets/SphereTR.h"
 #include "turrets/Turret.h"
 #include "turrets/Turret2.h"

@@ -1,4 +1,4 @@
-#include "scenes/TutorialEnd.h"
+#include "scenes/tutorial/TutorialEnd.h"
 
 #include "battle/My.h"
 #include "platform/GameObject.h"

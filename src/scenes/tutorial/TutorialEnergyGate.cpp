@@ -1,4 +1,4 @@
-#include "scenes/TutorialEnergyGate.h"
+#include "scenes/tutorial/TutorialEnergyGate.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "scenes/TutorialHints.h"
+#include "scenes/tutorial/TutorialHints.h"
 
 #include "names/ReinforceWidgets.h"
 #include "names/Texts.h"
@@ -6,8 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/Pictures.h"
-#include "scenes/TutorialEnergyGate.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/tutorial/TutorialEnergyGate.h"
 #include "spells/SpellButton.h"
 #include "tutorial/Novice.h"
 

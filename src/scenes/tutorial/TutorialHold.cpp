@@ -1,4 +1,4 @@
-#include "scenes/TutorialHold.h"
+#include "scenes/tutorial/TutorialHold.h"
 
 #include <optional>
 
@@ -8,8 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "scenes/PanelClosing.h"
-#include "scenes/TutorialEnd.h"
+#include "scenes/panels/PanelClosing.h"
+#include "scenes/tutorial/TutorialEnd.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/RectGuidanceController.h"
 

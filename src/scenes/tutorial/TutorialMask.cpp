@@ -1,4 +1,4 @@
-#include "scenes/TutorialMask.h"
+#include "scenes/tutorial/TutorialMask.h"
 
 #include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"

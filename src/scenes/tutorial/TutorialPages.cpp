@@ -1,4 +1,4 @@
-#include "scenes/TutorialPages.h"
+#include "scenes/tutorial/TutorialPages.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "scenes/Pictures.h"
-#include "scenes/SpellPictures.h"
-#include "scenes/TurretPictures.h"
-#include "scenes/TutorialPictures.h"
+#include "scenes/pictures/Pictures.h"
+#include "scenes/pictures/SpellPictures.h"
+#include "scenes/pictures/TurretPictures.h"
+#include "scenes/tutorial/TutorialPictures.h"
 #include "scenes/UiKit.h"
 #include "tutorial/Novice.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/TutorialPictures.h"
+#include "scenes/tutorial/TutorialPictures.h"
 
 #include "platform/ui/PictureSet.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/TutorialPress.h"
+#include "scenes/tutorial/TutorialPress.h"
 
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"

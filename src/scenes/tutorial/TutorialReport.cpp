@@ -1,4 +1,4 @@
-#include "scenes/TutorialReport.h"
+#include "scenes/tutorial/TutorialReport.h"
 
 #include <string>
 #include <utility>

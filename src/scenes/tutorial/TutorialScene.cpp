@@ -1,4 +1,4 @@
-#include "scenes/TutorialScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,14 +20,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIMaterial.h"
 #include "progress/PrefKeys.h"
-#include "scenes/BattleScene.h"
-#include "scenes/TutorialEnd.h"
-#include "scenes/TutorialHints.h"
-#include "scenes/TutorialHold.h"
-#include "scenes/TutorialMask.h"
-#include "scenes/TutorialPages.h"
-#include "scenes/TutorialPictures.h"
-#include "scenes/TutorialPress.h"
+#include "scenes/battle/BattleScene.h"
+#include "scenes/tutorial/TutorialEnd.h"
+#include "scenes/tutorial/TutorialHints.h"
+#include "scenes/tutorial/TutorialHold.h"
+#include "scenes/tutorial/TutorialMask.h"
+#include "scenes/tutorial/TutorialPages.h"
+#include "scenes/tutorial/TutorialPictures.h"
+#include "scenes/tutorial/TutorialPress.h"
 #include "scenes/UiKit.h"
 #include "spells/SpellButton.h"
 #include "tutorial/CircleGuidanceController.h"
