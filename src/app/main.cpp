@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameOptions.h"
 #include "autoplay/AutoPlayer.h"
 #include "bridge/DesktopHost.h"
 #include "platform/ClipCatalog.h"
@@ -116,19 +117,20 @@ bool CloseLevelLog(std::ofstream& levelLog, const std::string& path) {
     return false;
 }
 
-int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& script, uint64_t seed) {
+int RunHeadless(Engine& engine, const CommandLine& cl, const GameOptions& game, const ScenarioScript& script,
+                uint64_t seed) {
     HeadlessOptions options{HeadlessSeconds(cl, script), cl.dt, script, cl.speed};
     std::ofstream levelLog;
-    if (!cl.autoplayLog.empty()) {
-        levelLog.open(cl.autoplayLog);
+    if (!game.autoplayLog.empty()) {
+        levelLog.open(game.autoplayLog);
         if (!levelLog) {
-            std::fprintf(stderr, "gatehold: cannot write the autoplay log to '%s'\n", cl.autoplayLog.c_str());
+            std::fprintf(stderr, "gatehold: cannot write the autoplay log to '%s'\n", game.autoplayLog.c_str());
             return 1;
         }
     }
     std::optional<autoplay::AutoPlayer> player;
-    if (cl.autoplay) {
-        player.emplace(autoplay::AutoPlayOptions{cl.seed, levelLog.is_open() ? &levelLog : nullptr, cl.untilLevel});
+    if (game.autoplay) {
+        player.emplace(autoplay::AutoPlayOptions{cl.seed, levelLog.is_open() ? &levelLog : nullptr, game.untilLevel});
         options.player = &*player;
     }
     std::optional<Monkey> monkey;
@@ -154,7 +156,7 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
     bool written = WriteRunReport(cl.report, runner.ReportJson());
     engine.Shutdown();
     saved = engine.store().FinalSave() && saved;
-    bool logged = CloseLevelLog(levelLog, cl.autoplayLog);
+    bool logged = CloseLevelLog(levelLog, game.autoplayLog);
     if (!written) {
         std::fprintf(stderr, "gatehold: cannot write the report to %s\n", ReportPlace(cl.report).c_str());
         return 1;
@@ -171,14 +173,16 @@ int RunHeadless(Engine& engine, const CommandLine& cl, const ScenarioScript& scr
 
 int main(int argc, char** argv) {
     CommandLine cl;
+    GameOptions game;
+    const CommandLineExtension gameOptions = GameCommandLine(game);
     try {
-        cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+        cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), gameOptions);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "gatehold: %s\n%s", e.what(), CommandLine::Usage());
+        std::fprintf(stderr, "gatehold: %s\n%s", e.what(), CommandLine::Usage(gameOptions).c_str());
         return 2;
     }
     if (cl.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage(gameOptions).c_str(), stdout);
         return 0;
     }
     ScenarioScript script;
@@ -205,7 +209,7 @@ int main(int argc, char** argv) {
         LoadClipCatalog(static_cast<RecordingAudio&>(engine.audio()), settings.dataDir);
         AddRecordingReports(engine);
         engine.LoadSceneNow(scene);
-        return RunHeadless(engine, cl, script, settings.seed);
+        return RunHeadless(engine, cl, game, script, settings.seed);
     }
 #if GATEHOLD_HAS_DESKTOP
     if (!cl.noHost) engine.SetHost(std::make_unique<DesktopHost>());

@@ -31,6 +31,10 @@ TEST_F(AutoplayCommandLine, OptionsThatDoNotGoTogetherAreRefused) {
         {"--headless --memory-store --until-level 3", 2, "go with --autoplay"},
         {"--headless --memory-store --autoplay --until-level 0", 2, "is not a level"},
         {"--headless --memory-store --autoplay --until-level 2x", 2, "is not a level"},
+        {"--headless --memory-store --autoplay --until-level 2147483648", 2, "is not a level"},
+        {"--headless --memory-store --autoplay --autoplay-log", 2, "--autoplay-log needs a value"},
+        {"--headless --memory-store --monkey --autoplay", 2, "--monkey and --autoplay both play: give one"},
+        {"--headless --memory-store --autoplay --bogus", 2, "--until-level N     (autoplay) end the run once level N"},
         {"--headless --memory-store --autoplay --autoplay-log /nonexistent/log.csv", 1, "cannot write the autoplay log"},
     };
     std::string out = Path("out.txt");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/headless/CommandLine.h"
@@ -128,7 +129,6 @@ TEST(CommandLine, RefusesWhatARunCannotDo) {
         {"--headless", "--dt", "1e-7"},
         {"--headless", "--speed", "1e308"},
         {"--headless", "--seed", "18446744073709551616"},
-        {"--headless", "--autoplay", "--until-level", "2147483648"},
         {"--headless", "--screenshot", "shot.png"},
     };
     for (const auto& args : refused) {
@@ -138,6 +138,52 @@ TEST(CommandLine, RefusesWhatARunCannotDo) {
     }
     EXPECT_EQ(*CommandLine::Parse({"--headless", "--seconds", "1e9"}).seconds, 1e9);
     EXPECT_EQ(*CommandLine::Parse({"--seconds", "1e10", "--dt", "0.01"}).seconds, 1e10);
+}
+
+// What a parse refuses, in the words of the refusal; empty when it is accepted.
+std::string Refusal(const std::vector<std::string>& args, const CommandLineExtension& extension) {
+    try {
+        CommandLine::Parse(args, extension);
+        return "";
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+}
+
+// A front end's options are read in the same pass as the engine's: one takes its value
+// whatever that looks like, the first fault in the line is the one reported, the front
+// end's check sees the engine's options, and the usage text lists them before --help.
+TEST(CommandLine, AFrontEndAddsItsOwnOptions) {
+    std::string fruit;
+    bool ripe = false;
+    const CommandLineExtension extension{
+        .options = {{"--fruit", "NAME", "the fruit to eat", [&](const std::string& name) { fruit = name; }},
+                    {"--ripe", "", "only ripe ones", [&](const std::string&) { ripe = true; }}},
+        .check = [&](const CommandLine& cl) {
+            if (ripe && !cl.headless) throw UsageError("--ripe goes with --headless");
+        }};
+    CommandLine cl = CommandLine::Parse({"--fruit", "--headless", "--seed", "3"}, extension);
+    EXPECT_EQ(fruit, "--headless");
+    EXPECT_FALSE(cl.headless);
+    EXPECT_EQ(cl.seed, 3u);
+    EXPECT_EQ(Refusal({"--headless", "--ripe"}, extension), "");
+    EXPECT_TRUE(ripe);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--ripe"}, "--ripe goes with --headless"},
+        {{"--ripe", "--monkey"}, "--ripe goes with --headless"},
+        {{"--fruit"}, "--fruit needs a value"},
+        {{"--bogus", "--fruit"}, "unknown option '--bogus'"},
+    };
+    for (const auto& [args, refusal] : refused) EXPECT_EQ(Refusal(args, extension), refusal) << args[0];
+    EXPECT_EQ(Refusal({"--fruit", "pear"}, {}), "unknown option '--fruit'");
+
+    const std::string usage = CommandLine::Usage(extension);
+    const size_t fruitLine = usage.find("\n  --fruit NAME        the fruit to eat\n");
+    EXPECT_NE(fruitLine, std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  --ripe              only ripe ones\n"), std::string::npos) << usage;
+    EXPECT_LT(usage.find("\n  --record FILE"), fruitLine);
+    EXPECT_GT(usage.find("\n  --help"), fruitLine);
 }
 
 // The XDG base directory rules: a relative value counts as none, and a place that is not

@@ -40,44 +40,48 @@ uint64_t ParseSeed(const std::string& text) {
     return value;
 }
 
-int ParseLevel(const std::string& text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1)
-        throw UsageError("--until-level: '" + text + "' is not a level (1 or more)");
-    return value;
+const CommandLineOption* FindOption(const CommandLineExtension& extension, const std::string& name) {
+    for (const auto& option : extension.options)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+// "  --name VALUE" padded to the column where the engine's descriptions start.
+std::string UsageLine(const CommandLineOption& option) {
+    std::string line = "  " + option.name + (option.valueName.empty() ? "" : " " + option.valueName);
+    line.resize(std::max<size_t>(line.size() + 1, 22), ' ');
+    return line + option.help + "\n";
 }
 
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: gatehold [options]            play in a window\n"
-           "       gatehold --headless [options] run without a window and print a JSON report\n"
-           "options:\n"
-           "  --scene NAME        first scene (default: the game's first scene)\n"
-           "  --seconds S         simulated seconds to run (unscaled)\n"
-           "  --dt S              fixed frame time of headless runs (default 1/60)\n"
-           "  --speed N           game speed to start at, as the speed buttons set it (default 1)\n"
-           "  --seed N            random seed\n"
-           "  --store PATH        the settings database (default: " "$XDG_DATA_HOME/gatehold/settings.db)\n"
-           "  --memory-store      keep settings in memory only\n"
-           "  --data DIR          data folder (default: data/ next to the executable, else\n"
-           "                      share/gatehold/ of the prefix it is installed in)\n"
-           "  --script FILE       scenario script (timed input and host callbacks)\n"
-           "  --report FILE|-     where the JSON report goes (headless default: standard output;\n"
-           "                      a window run writes one only when asked)\n"
-           "  --screenshot FILE   write a PNG of the window after --seconds, then exit\n"
-           "  --no-host           run without a host application\n"
-           "  --autoplay          (headless) the autoplay player plays, seeded by --seed\n"
-           "  --autoplay-log FILE (autoplay) one CSV line per level begun, held or lost\n"
-           "  --until-level N     (autoplay) end the run once level N is held\n"
-           "  --monkey            (headless) random taps, drags and keys all over the screen\n"
-           "  --trace-frames      (headless) write \"frame N\" on standard error after each frame\n"
-           "  --record FILE       write the session's input as a script that replays it\n"
-           "  --help              this text\n";
+std::string CommandLine::Usage(const CommandLineExtension& extension) {
+    std::string text =
+        "usage: gatehold [options]            play in a window\n"
+        "       gatehold --headless [options] run without a window and print a JSON report\n"
+        "options:\n"
+        "  --scene NAME        first scene (default: the game's first scene)\n"
+        "  --seconds S         simulated seconds to run (unscaled)\n"
+        "  --dt S              fixed frame time of headless runs (default 1/60)\n"
+        "  --speed N           game speed to start at, as the speed buttons set it (default 1)\n"
+        "  --seed N            random seed\n"
+        "  --store PATH        the settings database (default: " "$XDG_DATA_HOME/gatehold/settings.db)\n"
+        "  --memory-store      keep settings in memory only\n"
+        "  --data DIR          data folder (default: data/ next to the executable, else\n"
+        "                      share/gatehold/ of the prefix it is installed in)\n"
+        "  --script FILE       scenario script (timed input and host callbacks)\n"
+        "  --report FILE|-     where the JSON report goes (headless default: standard output;\n"
+        "                      a window run writes one only when asked)\n"
+        "  --screenshot FILE   write a PNG of the window after --seconds, then exit\n"
+        "  --no-host           run without a host application\n"
+        "  --monkey            (headless) random taps, drags and keys all over the screen\n"
+        "  --trace-frames      (headless) write \"frame N\" on standard error after each frame\n"
+        "  --record FILE       write the session's input as a script that replays it\n";
+    for (const auto& option : extension.options) text += UsageLine(option);
+    return text + "  --help              this text\n";
 }
 
-CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+CommandLine CommandLine::Parse(const std::vector<std::string>& args, const CommandLineExtension& extension) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -108,9 +112,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--script") cl.script = value();
         else if (a == "--report") cl.report = value();
         else if (a == "--screenshot") cl.screenshot = value();
-        else if (a == "--autoplay") cl.autoplay = true;
-        else if (a == "--autoplay-log") cl.autoplayLog = value();
-        else if (a == "--until-level") cl.untilLevel = ParseLevel(value());
+        else if (const CommandLineOption* option = FindOption(extension, a))
+            option->read(option->valueName.empty() ? std::string() : value());
         else throw UsageError("unknown option '" + a + "'");
     }
     if (cl.seconds && *cl.seconds / cl.dt > kMostFrames)
@@ -118,11 +121,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                          "-second frames are more frames than a run can count (9007199254740992)");
     if (!cl.screenshot.empty() && cl.headless)
         throw UsageError("--screenshot takes a picture of the window: drop --headless");
-    if ((!cl.autoplayLog.empty() || cl.untilLevel) && !cl.autoplay)
-        throw UsageError("--autoplay-log and --until-level go with --autoplay");
-    if (cl.autoplay && !cl.headless) throw UsageError("--autoplay plays headless: add --headless");
+    if (extension.check) extension.check(cl);
     if (cl.monkey && !cl.headless) throw UsageError("--monkey plays headless: add --headless");
-    if (cl.monkey && cl.autoplay) throw UsageError("--monkey and --autoplay both play: give one");
     if (cl.scene.empty() && std::find(args.begin(), args.end(), "--scene") != args.end())
         throw UsageError("--scene: empty name");
     return cl;

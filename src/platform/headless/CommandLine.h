@@ -1,11 +1,35 @@
-// The command line of the gatehold executable (see README.md).
+// The engine's command line of the gatehold executable (see README.md), and the options a
+// front end adds to it.
 #pragma once
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/headless/ScenarioScript.h"
+
+struct CommandLine;
+
+// An option a front end adds to the engine's (the game's own, say). It is read in the
+// same pass as the engine's rather than from the arguments the engine leaves over: only
+// then does an option that takes a value swallow the next argument the same way whoever
+// declares it, and the first fault in a line is the one reported.
+struct CommandLineOption {
+    std::string name;       // "--until-level"
+    std::string valueName;  // empty: a flag; else what the usage text calls its value ("N")
+    std::string help;       // the rest of its usage line
+    std::function<void(const std::string& value)> read;  // a flag reads ""; throws UsageError
+};
+
+// What a front end adds: its options, listed after the engine's in the usage text, and
+// its check of how they go with the engine's, run once every option is read (after the
+// engine's checks of the run's length and the window, before those of --monkey and
+// --scene, so that of several faults the one reported stays the same).
+struct CommandLineExtension {
+    std::vector<CommandLineOption> options;
+    std::function<void(const CommandLine&)> check;  // throws UsageError; may be empty
+};
 
 struct CommandLine {
     bool headless = false;
@@ -23,16 +47,13 @@ struct CommandLine {
     std::string screenshot;     // desktop: write a PNG after `seconds`
     bool noHost = false;        // run without a host application
     bool memoryStore = false;   // keep settings in memory only
-    bool autoplay = false;      // headless: the autoplay player plays the game
-    std::string autoplayLog;    // autoplay: one CSV line per level event goes there
-    std::optional<int> untilLevel;  // autoplay: the run ends once this level is held
     bool monkey = false;        // headless: careless random input (soak runs)
     bool traceFrames = false;   // headless: "frame N" on standard error after each frame
     std::string record;         // a script of the session's input goes there
 
-    // Throws UsageError on an unknown or malformed option.
-    static CommandLine Parse(const std::vector<std::string>& args);
-    static const char* Usage();
+    // Throws UsageError on an unknown or malformed option, the engine's or the extension's.
+    static CommandLine Parse(const std::vector<std::string>& args, const CommandLineExtension& extension = {});
+    static std::string Usage(const CommandLineExtension& extension = {});
 };
 
 class UsageError : public std::runtime_error {
