@@ -14,8 +14,8 @@ command -v node >/dev/null 2>&1 || GATEHOLD_WEB_PACKAGES="$GATEHOLD_WEB_PACKAGES
 command -v npm >/dev/null 2>&1 || GATEHOLD_WEB_PACKAGES="$GATEHOLD_WEB_PACKAGES npm"
 # Only the test command needs these: screenshots under Xvfb, the X events of the replay
 # test (xdotool), the fuzzers, the Debian package's dependency list (dpkg-shlibdeps), and
-# the web build with the browser its tests drive.
-GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev $GATEHOLD_WEB_PACKAGES chromium"
+# the web build with the browser its tests drive, and openssl for the https server's test.
+GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev $GATEHOLD_WEB_PACKAGES chromium openssl"
 # Only the balancing report (tools/balance.py) needs these; neither script installs them:
 #   . scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES
 GATEHOLD_TOOL_PACKAGES="python3 python3-matplotlib python3-numpy"
