@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "names/Tags.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
@@ -33,7 +34,6 @@ namespace {
 
 // The enemies are the spawner's children; the dying ones no longer count.
 constexpr const char* kSpawner = "EnemyManager";
-constexpr const char* kDying = "Die";
 namespace menu = widgets::main_menu;
 
 bool Shown(std::string_view path) { return GameObject::Find(path) != nullptr; }
@@ -77,7 +77,7 @@ void LookAtCells(Sight& sight) {
         GameObject* slot = GameObject::Find(paths::Cell(cell));
         if (!slot) continue;
         CellSight& seen = sight.cells[static_cast<size_t>(cell)];
-        seen.unlocked = slot->CompareTag("UCell");
+        seen.unlocked = slot->CompareTag(tags::shop::kCell);
         if (slot->transform().childCount() == 0) continue;
         GameObject& card = slot->transform().GetChild(widgets::shop_bar::kCardChild).gameObject();
         seen.kind = std::atoi(card.name().c_str());
@@ -106,7 +106,7 @@ void LookAtEnemies(Engine& engine, Sight& sight) {
     Transform& field = spawner->transform();
     for (int n = 0; n < field.childCount(); ++n) {
         GameObject& enemy = field.GetChild(n).gameObject();
-        if (!enemy.activeInHierarchy() || enemy.CompareTag(kDying)) continue;
+        if (!enemy.activeInHierarchy() || enemy.CompareTag(tags::enemy::kDying)) continue;
         EnemySight seen;
         seen.ground = enemy.transform().position();
         glm::vec3 drawn = camera->WorldToScreenPoint(seen.ground);

@@ -1,5 +1,6 @@
 #include "battle/BoosMain.h"
 
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 
@@ -15,7 +16,7 @@ void BoosMain::OnEnable() {
     // An animator keeps its state while its object is hidden; each showing of the
     // banner plays its clip from the start.
     if (Animator* animator = Anima.get()) animator->Play(kBannerClip);
-    Invoke("Close", kLongestShow);
+    Invoke(messages::boss_banner::Close, kLongestShow);
 }
 
 void BoosMain::Update() {

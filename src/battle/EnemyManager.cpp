@@ -8,6 +8,7 @@
 #include "battle/My.h"
 #include "config/DataCtrl.h"
 #include "config/SpawnOrder.h"
+#include "names/Messages.h"
 #include "names/Texts.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
@@ -244,7 +245,7 @@ void EnemyManager::CreateGroup(const TemplateRef& tmpl) {
 
 void EnemyManager::Release(const TemplateRef& tmpl, glm::vec3 position) {
     GameObject& enemy = Instantiate(tmpl, position, glm::quat(1, 0, 0, 0), &gameObject());
-    enemy.BroadcastMessage("SetProperty", Property);
+    enemy.BroadcastMessage(messages::enemy::SetProperty, Property);
     ++BattleStats::Current().enemiesSpawned;
 }
 

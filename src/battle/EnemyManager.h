@@ -24,6 +24,7 @@
 
 #include "battle/EnemyParse.h"
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -90,7 +91,7 @@ public:
     void CreateEmemy();
     void CreateEmemy20();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(EnemyManager, CreateEmemy20))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::spawner, EnemyManager, CreateEmemy20))
 
 private:
     // No wave is released and no level begins.

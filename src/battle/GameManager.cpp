@@ -6,6 +6,8 @@
 
 #include "config/ConfigError.h"
 #include "config/DataCtrl.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -72,9 +74,13 @@ std::string_view GameManager::TableError() {
 
 bool GameManager::ProgressHeld() { return !TableError().empty(); }
 
+void GameManager::ShowNotice(std::string_view text) {
+    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(text);
+}
+
 bool GameManager::RefuseWhileHeld() {
     if (!ProgressHeld()) return false;
-    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(TableError());
+    ShowNotice(TableError());
     return true;
 }
 
@@ -240,7 +246,7 @@ GameObject* GameManager::CreateTurret(int kind, int32_t id, glm::vec3 position) 
     }
     GameObject& turret = Instantiate(tmpl, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), Gun.get());
     turret.SetName(prefs::TurretKeys::Of(kind, id).level);
-    turret.BroadcastMessage("SetName", std::to_string(id));
+    turret.BroadcastMessage(messages::turret::SetName, std::to_string(id));
     return &turret;
 }
 
@@ -274,7 +280,7 @@ void GameManager::Buy(int kind, int price) {
     GameObject* turret = CreateNewTurret(kind, RandomSpot());
     if (!turret) return;
     GameObject* slot = UIitem.get();
-    if (slot && slot->tag().find("Depot") != std::string::npos) turret->SetActive(false);
+    if (slot && slot->tag().find(tags::shop::kDepot) != std::string::npos) turret->SetActive(false);
     if (UPickup* pickup = UPickup::_Instance.get()) {
         if (slot)
             pickup->Pickup(*slot, *turret, CardKind(kind), CardKind(kind));

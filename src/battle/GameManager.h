@@ -72,6 +72,9 @@ public:
     // Writes an information line only while DebugOn().
     static void DebugLog(std::string_view text);
     static void DebugLogWarning(std::string_view text);
+    // Shows a short message on the message panel while the interface is up; for the
+    // turrets and other game objects that do not reach the interface themselves.
+    static void ShowNotice(std::string_view text);
     // The energy cap: integer part of (bigCB / 100 + 1) × baseLimit, in floats.
     static int EnergyCap(int bigCB, int baseLimit);
     // bigCB / 100 + 1 + multiplying / 100, in floats (multiplying: a percentage).

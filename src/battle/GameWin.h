@@ -3,6 +3,7 @@
 // lets time run again.
 #pragma once
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -26,5 +27,6 @@ public:
     // Closes the panel and lets time run; also called by the bridge after the video.
     void Call();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(GameWin, Btn), ON_MESSAGE(GameWin, Call))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::game_win, GameWin, Btn),
+                     ON_NAMED_MESSAGE(messages::game_win, GameWin, Call))
 };

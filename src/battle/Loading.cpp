@@ -1,16 +1,17 @@
 #include "battle/Loading.h"
 
+#include "names/Messages.h"
 #include "platform/SceneManager.h"
 #include "progress/PrefKeys.h"
 
 void Loading::Start() {
     if (prefs::greenhand.Get() != 0) {
-        Invoke("Loda", kWaitSeconds);
+        Invoke(messages::loading::Loda, kWaitSeconds);
         return;
     }
     // Stored before the tutorial opens, so a launch after an interrupted tutorial goes to the battle.
     prefs::greenhand.Set(1);
-    Invoke("LodaGreenHands", kWaitSeconds);
+    Invoke(messages::loading::LodaGreenHands, kWaitSeconds);
 }
 
 void Loading::Loda() { SceneManager::LoadScene("Game"); }

@@ -1,6 +1,7 @@
 // The first scene's component: after 3 seconds it loads the tutorial scene
 // "GreenHand" on the very first launch and the battle scene "Game" on every later one.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 
@@ -10,7 +11,8 @@ public:
 
     void Start() override;
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Loading, Loda), ON_MESSAGE(Loading, LodaGreenHands))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::loading, Loading, Loda),
+                     ON_NAMED_MESSAGE(messages::loading, Loading, LodaGreenHands))
 
 private:
     void Loda();

@@ -4,6 +4,7 @@
 // passes a negative amount.
 #pragma once
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -38,7 +39,7 @@ public:
     // The castle has fallen: the battle is lost, whatever the turrets still do.
     bool fallen() const { return fallen_; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(My, TakeDamage))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::castle, My, TakeDamage))
 
 private:
     void Die();

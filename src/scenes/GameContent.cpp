@@ -4,6 +4,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameWin.h"
 #include "battle/My.h"
+#include "names/Tags.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/ui/PictureSet.h"
@@ -36,7 +37,8 @@ bool ActiveObject(const ObjectRef& object) { return object && object->activeInHi
 int EnemiesAlive(const EnemyManager& spawner) {
     Transform& field = spawner.transform();
     int alive = 0;
-    for (int n = 0; n < field.childCount(); ++n) alive += field.GetChild(n).gameObject().CompareTag("Die") ? 0 : 1;
+    for (int n = 0; n < field.childCount(); ++n)
+        alive += field.GetChild(n).gameObject().CompareTag(tags::enemy::kDying) ? 0 : 1;
     return alive;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/Loading.h"
 #include "bridge/BridgeObjects.h"
+#include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
@@ -33,7 +34,7 @@ void BuildLoadingScene() {
     // The bridges are made in the first scene so the host can reach them from the start.
     CreateBridgeObjects();
     GameObject& eye = GameObject::Create("Main Camera");
-    eye.SetTag("MainCamera");
+    eye.SetTag(std::string(tags::kMainCamera));
     eye.AddComponent<Camera>().SetBackgroundColor(kNight);
     TitleScreen();
     GameObject::Create("Loading").AddComponent<Loading>();

@@ -1,8 +1,8 @@
 #include "sound/Audio.h"
 
+#include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
-#include "sound/AudioSource.h"
 
 void Audio::OnPlay(AudioClip clip) {
     Clip = std::move(clip);

@@ -2,10 +2,10 @@
 #include "sound/Audioman.h"
 
 #include "platform/Audio.h"
+#include "platform/AudioSource.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
-#include "sound/AudioSource.h"
 
 void Audioman::Awake() { _instance = this; }
 

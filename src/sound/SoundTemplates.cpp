@@ -1,10 +1,10 @@
 #include "sound/SoundTemplates.h"
 
 #include "platform/Audio.h"
+#include "platform/AudioSource.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "sound/Audio.h"
-#include "sound/AudioSource.h"
 #include "sound/Audioman.h"
 
 const std::vector<std::string>& GameSoundNames() {

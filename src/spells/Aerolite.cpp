@@ -1,6 +1,7 @@
 #include "spells/Aerolite.h"
 
 #include "enemies/EnemyBase.h"
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "spells/Magic3.h"
@@ -22,8 +23,8 @@ void Aerolite::Land() {
     if (area && spell) {
         int harm = spell->Magic3Harm;
         area->ForEachInside([harm](GameObject& enemy) {
-            enemy.BroadcastMessage("SetColor", static_cast<int>(EnemyBase::kLookNormal));
-            enemy.BroadcastMessage("TakeDamage", harm);
+            enemy.BroadcastMessage(messages::enemy::SetColor, static_cast<int>(EnemyBase::kLookNormal));
+            enemy.BroadcastMessage(messages::enemy::TakeDamage, harm);
         });
     }
     isTrigger = false;

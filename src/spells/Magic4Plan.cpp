@@ -1,6 +1,7 @@
 #include "spells/Magic4Plan.h"
 
 #include "enemies/EnemyBase.h"
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "sound/Audioman.h"
 #include "spells/Magic4.h"
@@ -29,8 +30,8 @@ void Magic4Plan::Strike(const Magic4& spell) {
     Magic4PlanSprite* area = Magic4PlanSprite::_Instane.get();
     if (!area) return;
     area->ForEachInside([&spell](GameObject& enemy) {
-        enemy.BroadcastMessage("SetColor", static_cast<int>(EnemyBase::kLookNormal));
-        enemy.BroadcastMessage("SpeedAlter", spell.Magic4Speed);
-        enemy.BroadcastMessage("TakeDamage", spell.Magic4Harm);
+        enemy.BroadcastMessage(messages::enemy::SetColor, static_cast<int>(EnemyBase::kLookNormal));
+        enemy.BroadcastMessage(messages::enemy::SpeedAlter, spell.Magic4Speed);
+        enemy.BroadcastMessage(messages::enemy::TakeDamage, spell.Magic4Harm);
     });
 }

@@ -1,5 +1,6 @@
 #include "spells/MagicTips.h"
 
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 
@@ -13,8 +14,8 @@ void MagicTips::ShowMagicTips(std::string st) {
         line->text = std::move(st);
         line->SetEnabled(true);
     }
-    CancelInvoke("Close");
-    Invoke("Close", kShowSeconds);
+    CancelInvoke(messages::spell_tips::Close);
+    Invoke(messages::spell_tips::Close, kShowSeconds);
 }
 
 void MagicTips::Close() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 
@@ -19,5 +20,6 @@ public:
     void ShowMagicTips(std::string st);
     void Close();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(MagicTips, ShowMagicTips), ON_MESSAGE(MagicTips, Close))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::spell_tips, MagicTips, ShowMagicTips),
+                     ON_NAMED_MESSAGE(messages::spell_tips, MagicTips, Close))
 };

@@ -1,6 +1,7 @@
 #include "spells/Test2.h"
 
 #include "battle/GameManager.h"
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Material.h"
@@ -21,14 +22,14 @@ Material* ModelMaterial(const GameObject& enemy) {
 }  // namespace
 
 void Test2::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
+    if (!other.gameObject().CompareTag(tags::enemy::kIdle)) return;
     GameManager::DebugLog("OnTriggerEnterEnemy");
     enemys.emplace_back(&other.gameObject());
     TintAll(Colors::kRed);
 }
 
 void Test2::OnTriggerExit(Collider& other) {
-    if (!other.gameObject().CompareTag("Enemy")) return;
+    if (!other.gameObject().CompareTag(tags::enemy::kIdle)) return;
     TintAll(Colors::kWhite);
     std::erase(enemys, ObjectRef(&other.gameObject()));
 }

@@ -10,14 +10,14 @@ namespace enemy_tags {
 
 void AppendOnEntry(std::vector<ObjectRef>& list, Collider& other) {
     GameObject& enemy = other.gameObject();
-    if (!IsEnemy(enemy.tag())) return;
+    if (!tags::enemy::IsEnemy(enemy.tag())) return;
     GameManager::DebugLog("OnTriggerEnterEnemy");
     list.push_back(&enemy);
 }
 
 void RemoveOnExit(std::vector<ObjectRef>& list, Collider& other) {
     GameObject& enemy = other.gameObject();
-    if (!IsEnemy(enemy.tag())) return;
+    if (!tags::enemy::IsEnemy(enemy.tag())) return;
     const auto entry = std::find(list.begin(), list.end(), ObjectRef(&enemy));
     if (entry != list.end()) list.erase(entry);
 }

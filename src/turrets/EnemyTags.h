@@ -10,9 +10,6 @@ class Collider;
 
 namespace enemy_tags {
 
-// The spell area still reads the enemy test from here.
-using tags::enemy::IsEnemy;
-
 // A collider entered a volume: its object joins `list` when it carries an enemy tag
 // (duplicates included), after the debug line "OnTriggerEnterEnemy".
 void AppendOnEntry(std::vector<ObjectRef>& list, Collider& other);

@@ -47,7 +47,6 @@
 #include "turrets/EnemyTags.h"
 #include "turrets/TurretInstance.h"
 #include "turrets/TurretLevels.h"
-#include "ui/UIManager.h"
 
 // The two orders in which the kinds run the steps of an attack.
 enum class AttackOrder {
@@ -144,10 +143,6 @@ inline std::string RangeText(float range) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(range));
     return buffer;
-}
-
-inline void ShowNotice(std::string_view text) {
-    if (UIManager* ui = UIManager::_Instance.get()) ui->ShowMessage(text);
 }
 
 inline bool Eligible(const ObjectRef& entry) { return entry && !entry->CompareTag(tags::enemy::kDying); }
@@ -248,12 +243,12 @@ void TurretDesign<Self, Kept>::Upgrades() {
     if (!row) return;
     // The table has no row to go to: refused before anything is charged.
     if (!turret_levels::HasNextLevel(Self::Table(), level)) {
-        turret_detail::ShowNotice("Max level");
+        GameManager::ShowNotice("Max level");
         return;
     }
     if (!prefs::TryPay(prefs::Coin, row->Gold)) {
         if (GameManager::DebugOn()) Debug::LogError("金币不足");
-        turret_detail::ShowNotice("金币不足");
+        GameManager::ShowNotice("金币不足");
         return;
     }
     PlayerPrefs::SetInt(self().TurretName, level + 1);

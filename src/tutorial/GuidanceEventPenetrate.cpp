@@ -1,5 +1,6 @@
 #include "tutorial/GuidanceEventPenetrate.h"
 
+#include "names/Messages.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -34,7 +35,7 @@ glm::vec2 PointerPosition() { return Input::touchCount() > 0 ? Input::GetTouch(0
 
 void GuidanceEventPenetrate::SetTargetImage(Image* target) {
     _targetImage = target;
-    CancelInvoke("Close");
+    CancelInvoke(messages::tutorial::Close);
     closeIn_ = -1.0f;
     pressInHole_ = false;
     slidOff_ = false;

@@ -11,6 +11,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -39,7 +40,7 @@ public:
     // The step has been taken and the mask is about to go.
     bool closing() const { return closeIn_ >= 0.0f; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(GuidanceEventPenetrate, Close))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::tutorial, GuidanceEventPenetrate, Close))
 
 private:
     void PressedInHole(const Image& target);

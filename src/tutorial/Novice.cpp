@@ -1,5 +1,6 @@
 #include "tutorial/Novice.h"
 
+#include "names/Messages.h"
 #include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -77,7 +78,7 @@ void Novice::FirstCloseBtn() {
 
 void Novice::FirstMoFa() {
     if (!FirstTime(prefs::FirstMoFa)) return;
-    Invoke("ShowNewMofa", kAimedSpellHintDelay);
+    Invoke(messages::tutorial::ShowNewMofa, kAimedSpellHintDelay);
 }
 
 void Novice::ShowNewMofa() { Show(FirstNewMoFa, true); }

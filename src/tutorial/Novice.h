@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -63,7 +64,7 @@ public:
     void ShowNewMofa();
     void ShowNewMofaBtn();
 
-    MESSAGE_HANDLERS(ON_MESSAGE(Novice, ShowNewMofa))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::tutorial, Novice, ShowNewMofa))
 
 private:
     // Shows the mask and moves its hole onto `target`.

@@ -4,7 +4,9 @@
 
 #include "battle/GameManager.h"
 #include "names/BattleCanvasWidgets.h"
+#include "names/Messages.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/Store.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,10 +17,6 @@
 
 namespace {
 
-constexpr const char* kCellTag = "UCell";
-constexpr const char* kDepotTag = "Depot";
-constexpr const char* kCardOnCellTag = "UItem";
-constexpr const char* kCardInWarehouseTag = "TaStore";
 // A lifted card is drawn a little smaller, so the slot under it stays visible.
 constexpr float kLiftedScale = 0.8f;
 
@@ -34,20 +32,20 @@ void UDragMove::Start() {
 void UDragMove::Update() {
     GameObject* turret = Ta.get();
     if (!turret) return;
-    int place = gameObject().CompareTag(kCardInWarehouseTag) ? prefs::kPlaceWarehouse : prefs::kPlaceCell;
+    int place = gameObject().CompareTag(tags::shop::kCardInWarehouse) ? prefs::kPlaceWarehouse : prefs::kPlaceCell;
     PlayerPrefs::SetInt(prefs::TurretKeys::PlaceKeyFor(turret->name()), place);
 }
 
 void UDragMove::SetTa(ObjectRef ga) { Ta = ga; }
 
 void UDragMove::Swopfalse() {
-    gameObject().SetTag(kCardInWarehouseTag);
+    gameObject().SetTag(std::string(tags::shop::kCardInWarehouse));
     if (GameObject* turret = Ta.get()) turret->SetActive(false);
 }
 
 void UDragMove::Swoptrue() {
     if (GameObject* turret = Ta.get()) turret->SetActive(true);
-    gameObject().SetTag(kCardOnCellTag);
+    gameObject().SetTag(std::string(tags::shop::kCardOnCell));
 }
 
 // ---------------------------------------------------------------------------------
@@ -87,11 +85,11 @@ GameObject* UDragMove::DropTarget(GameObject* hit) {
 
 void UDragMove::Drop(GameObject* target) {
     if (!target || target == &gameObject()) return ReturnToSlot();
-    if (target->CompareTag(kCellTag)) {
+    if (target->CompareTag(tags::shop::kCell)) {
         MoveInto(*target);
         Swoptrue();
         Remount(gameObject());
-    } else if (target->CompareTag(kDepotTag)) {
+    } else if (target->CompareTag(tags::shop::kDepot)) {
         if (target->transform().childCount() > 0) {
             GameManager::DebugLog("仓库");
             return ReturnToSlot();
@@ -100,18 +98,18 @@ void UDragMove::Drop(GameObject* target) {
         GameManager::DebugLog("仓库");
         MoveInto(*target);
         Swopfalse();
-    } else if (target->CompareTag(kCardOnCellTag)) {
-        if (gameObject().CompareTag(kCardInWarehouseTag)) {
+    } else if (target->CompareTag(tags::shop::kCardOnCell)) {
+        if (gameObject().CompareTag(tags::shop::kCardInWarehouse)) {
             GameManager::DebugLog("当前炮塔位置有东西");
-            target->BroadcastMessage("Swopfalse");
-            gameObject().BroadcastMessage("Swoptrue");
+            target->BroadcastMessage(messages::card::Swopfalse);
+            gameObject().BroadcastMessage(messages::card::Swoptrue);
         }
         SwapWith(*target);
-    } else if (target->CompareTag(kCardInWarehouseTag)) {
-        if (!gameObject().CompareTag(kCardInWarehouseTag)) {
+    } else if (target->CompareTag(tags::shop::kCardInWarehouse)) {
+        if (!gameObject().CompareTag(tags::shop::kCardInWarehouse)) {
             GameManager::DebugLog("仓库当前位置有东西");
-            target->BroadcastMessage("Swoptrue");
-            gameObject().BroadcastMessage("Swopfalse");
+            target->BroadcastMessage(messages::card::Swoptrue);
+            gameObject().BroadcastMessage(messages::card::Swopfalse);
         }
         SwapWith(*target);
     } else {

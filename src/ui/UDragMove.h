@@ -6,6 +6,7 @@
 // The drop test takes the widget under the pointer at the release; a hit on a card's
 // child (its button or level text) counts as a hit on the card itself.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -38,7 +39,9 @@ public:
     // UDragMove), else the widget; null for none.
     static GameObject* DropTarget(GameObject* hit);
 
-    MESSAGE_HANDLERS(ON_MESSAGE(UDragMove, SetTa), ON_MESSAGE(UDragMove, Swopfalse), ON_MESSAGE(UDragMove, Swoptrue))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::card, UDragMove, SetTa),
+                     ON_NAMED_MESSAGE(messages::card, UDragMove, Swopfalse),
+                     ON_NAMED_MESSAGE(messages::card, UDragMove, Swoptrue))
 
 private:
     // The cases of a release over `target`, each ending with the card in its new parent.

@@ -8,6 +8,8 @@
 #include "bridge/IosData.h"
 #include "names/BattleCanvasWidgets.h"
 #include "names/MainMenuWidgets.h"
+#include "names/Messages.h"
+#include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -343,7 +345,7 @@ void UIManager::ShowMessage(std::string_view message) {
     GameObject* panel = NoCoin.get();
     if (!panel) return;
     panel->SetActive(true);
-    panel->SendMessage("MessageShown");  // one already showing starts its time again
+    panel->SendMessage(messages::notice::MessageShown);  // one already showing starts its time again
     Transform& box = panel->transform();
     using namespace widgets::message;
     if (box.childCount() <= kBoxChild || box.GetChild(kBoxChild).childCount() <= kLineChild) return;
@@ -353,9 +355,9 @@ void UIManager::ShowMessage(std::string_view message) {
 
 void UIManager::ShowBuyTaUI(GameObject& ga) {
     const char* debugText = nullptr;
-    if (ga.CompareTag("UCell")) debugText = "买塔";
-    else if (ga.CompareTag("Depot")) debugText = "仓库买塔";
-    if (!debugText) return GameManager::DebugLog(ga.CompareTag("Lock") ? "锁着呢" : ga.tag());
+    if (ga.CompareTag(tags::shop::kCell)) debugText = "买塔";
+    else if (ga.CompareTag(tags::shop::kDepot)) debugText = "仓库买塔";
+    if (!debugText) return GameManager::DebugLog(ga.CompareTag(tags::shop::kLockedCell) ? "锁着呢" : ga.tag());
     GameManager::DebugLog(debugText);
     if (GameObject* panel = Purchase.get()) panel->SetActive(true);
     if (GameManager* bootstrap = GameManager::_Instance.get()) bootstrap->UIitem = &ga;

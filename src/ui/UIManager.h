@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/SceneInstance.h"
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -111,7 +112,8 @@ public:
     // The tab the open menu shows ("FYT", "MF", "CB"), empty while it is closed.
     std::string OpenTab() const;
 
-    MESSAGE_HANDLERS(ON_MESSAGE(UIManager, OverBtn), ON_MESSAGE(UIManager, AdMagicBtn))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::ui, UIManager, OverBtn),
+                     ON_NAMED_MESSAGE(messages::ui, UIManager, AdMagicBtn))
 
 private:
     // The hit-point row and the energy row.

@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "battle/GameManager.h"
+#include "names/Messages.h"
 #include "names/ReinforceWidgets.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/NumberText.h"
@@ -33,9 +35,6 @@ namespace panel_names = widgets::reinforce;
 namespace card_names = widgets::card;
 namespace bar_names = widgets::shop_bar;
 
-constexpr const char* kCellTag = "UCell";
-constexpr const char* kDepotTag = "Depot";
-constexpr const char* kCardInWarehouseTag = "TaStore";
 bool IsFree(const GameObject& slot) { return slot.transform().childCount() == 0; }
 
 // The unlocked cell count; a hand-edited negative count reads as the first run's 4.
@@ -71,7 +70,7 @@ void UPickup::TurretNum() {
         GameObject* slot = SlotAt(cells, i);
         if (!slot) continue;
         if (Image* picture = slot->GetComponent<Image>()) picture->sprite = TurretNumImage;
-        slot->SetTag(kCellTag);
+        slot->SetTag(std::string(tags::shop::kCell));
     }
 }
 
@@ -122,7 +121,7 @@ GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& s
         picture && taimage >= 0 && taimage < static_cast<int>(_Sprite.size()))
         picture->sprite = _Sprite[static_cast<size_t>(taimage)];
     SetCardLevel(card, turret_levels::StoredLevel(ga.name()));
-    card.BroadcastMessage("SetTa", ObjectRef(&ga));
+    card.BroadcastMessage(messages::card::SetTa, ObjectRef(&ga));
     BindCardButton(card, ga, taimage);
     RectTransform& rect = RectTransform::Of(card);
     rect.SetParent(slot, false);
@@ -148,7 +147,7 @@ void UPickup::PickupWarehouse(GameObject& ga, int ta, int taimage) {
     GameObject* slot = FreeWarehouseSlot();
     if (!slot) return;
     ga.SetActive(false);
-    MakeCard(ga, ta, taimage, *slot).SetTag(kCardInWarehouseTag);
+    MakeCard(ga, ta, taimage, *slot).SetTag(std::string(tags::shop::kCardInWarehouse));
 }
 
 void UPickup::NOPickupWarehouse(GameObject& ga, int ta, int taimage) {
@@ -170,7 +169,7 @@ void UPickup::Pickup(GameObject& ga, int ta, int taimage) {
 
 void UPickup::Pickup(GameObject& ui, GameObject& ga, int ta, int taimage) {
     GameObject& card = MakeCard(ga, ta, taimage, ui);
-    if (ui.tag().find(kDepotTag) != std::string::npos) card.SetTag(kCardInWarehouseTag);
+    if (ui.tag().find(tags::shop::kDepot) != std::string::npos) card.SetTag(std::string(tags::shop::kCardInWarehouse));
 }
 
 // ---------------------------------------------------------------------------------
@@ -340,11 +339,11 @@ void UPickup::Upgrade(const ObjectRef& sender, const ObjectRef& ui) {
     GameObject* turret = sender.get();
     if (!turret) return;
     if (turret->activeSelf()) {
-        turret->BroadcastMessage("Upgrades");
+        turret->BroadcastMessage(messages::turret::Upgrades);
     } else {
         // A stored turret is inactive and would not hear the message.
         turret->SetActive(true);
-        turret->BroadcastMessage("Upgrades");
+        turret->BroadcastMessage(messages::turret::Upgrades);
         turret->SetActive(false);
     }
     if (GameObject* card = ui.get()) SwitchTa(*turret, *card);

@@ -13,6 +13,7 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "battle_fixture.h"
+#include "names/Messages.h"
 #include "names/ReinforceWidgets.h"
 #include "names/ShopBarWidgets.h"
 #include "platform/GameObject.h"
@@ -40,7 +41,7 @@ protected:
     }
     static void Hit(GameObject& enemy, float damage, const ObjectRef& turret) {
         const BattleStats::TurretHit hit(turret);
-        enemy.BroadcastMessage("TakeDamage", damage);
+        enemy.BroadcastMessage(messages::enemy::TakeDamage, damage);
     }
     static const BattleStats::TurretRecord* Record(const GameObject& turret) {
         return BattleStats::Current().RecordOf(&turret);
@@ -63,7 +64,7 @@ TEST_F(TurretStatsTest, TheKillGoesToTheTurretWhoseHitTookTheLastHitPoints) {
     // A hit that is no turret's (a spell, the test key) and a hit whose turret is gone
     // count for no turret; only the second is in the turrets' total.
     GameObject& other = Grunt();
-    other.BroadcastMessage("TakeDamage", 40.0f);
+    other.BroadcastMessage(messages::enemy::TakeDamage, 40.0f);
     Hit(other, 200.0f, ObjectRef());
     EXPECT_EQ(Record(first)->damage + Record(second)->damage, 150.0);
     EXPECT_EQ(Record(first)->kills + Record(second)->kills, 1);

@@ -11,6 +11,7 @@
 #include "battle_fixture.h"
 #include "names/BattleCanvasWidgets.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Tags.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -99,7 +100,7 @@ private:
     void Shop() {
         UPickup& pickup = GameObject::Create("UPickup").AddComponent<UPickup>();
         pickup.instantiate = TemplateRef::Make("Card", [](GameObject& card) {
-            card.SetTag("UItem");
+            card.SetTag(std::string(tags::shop::kCardOnCell));
             card.AddComponent<UDragMove>();
             GameObject::Create(std::string(widgets::card::kBadge), &card).AddComponent<Button>();
             GameObject::Create(std::string(widgets::card::kLevel), &card).AddComponent<Text>();
@@ -107,14 +108,14 @@ private:
         for (int n = 0; n < kCells; ++n) {
             GameObject& place = GameObject::Create(widgets::Numbered(widgets::shop_bar::kCellPrefix, n));
             GameObject& slot = GameObject::Create(std::string(widgets::shop_bar::kSlot), &place);
-            slot.SetTag("Lock");
+            slot.SetTag(std::string(tags::shop::kLockedCell));
             cellSlots.push_back(&slot);
             pickup.cells.push_back(&place);
         }
         for (int n = 0; n < kDepots; ++n) {
             GameObject& place = GameObject::Create(widgets::Numbered(widgets::shop_bar::kDepotPrefix, n));
             GameObject& slot = GameObject::Create(std::string(widgets::shop_bar::kSlot), &place);
-            slot.SetTag("Depot");
+            slot.SetTag(std::string(tags::shop::kDepot));
             depotSlots.push_back(&slot);
             pickup.warehouse.push_back(&place);
         }

@@ -2,10 +2,11 @@
 // the camera, the sound button's global pause, and the music player.
 #include <gtest/gtest.h>
 
+#include "names/Tags.h"
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "sound/Audio.h"
-#include "sound/AudioSource.h"
 #include "sound/AudioUI.h"
 #include "sound/Audioman.h"
 #include "sound/MusicPlayer.h"
@@ -96,7 +97,7 @@ TEST_F(SoundTest, TestSoundsPlayOnceAtTheMainCamera) {
     EXPECT_TRUE(plays().empty()) << "no camera, nothing to play at";
 
     GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
+    camera.SetTag(std::string(tags::kMainCamera));
     camera.AddComponent<Camera>();
     camera.transform().SetPosition({4.0f, 30.0f, -20.0f});
     audioman->Play("Btn");

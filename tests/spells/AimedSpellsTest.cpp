@@ -110,9 +110,9 @@ TEST_F(AimedSpellsTest, WithoutAGroundHitTheMeteorFallsOverTheOrigin) {
 
 TEST_F(AimedSpellsTest, TheMeteorHitsOnceWhatIsInsideWhenItLands) {
     EnemyProbe& near = MakeEnemy({7.0f, 0.0f, 4.0f});
-    EnemyProbe& aimedAt = MakeEnemy({5.0f, 0.0f, 5.0f}, "Attack2");
+    EnemyProbe& aimedAt = MakeEnemy({5.0f, 0.0f, 5.0f}, tags::enemy::kAimedBy[1]);
     EnemyProbe& far = MakeEnemy({6.0f, 0.0f, 14.0f});
-    EnemyProbe& dying = MakeEnemy({6.0f, 0.0f, 3.0f}, "Die");
+    EnemyProbe& dying = MakeEnemy({6.0f, 0.0f, 3.0f}, tags::enemy::kDying);
     SetEnergy(80);
     AimAndCast(*meteor, {6.0f, 0.0f, 4.0f});
     Step();
@@ -185,7 +185,7 @@ TEST_F(AimedSpellsTest, PressesWhileCoolingOrShortOfEnergyOnlyShowATip) {
 
 TEST_F(AimedSpellsTest, TheFrostSlowsThenDamagesEachEnemyInsideOnceAndTakesTheMarker) {
     EnemyProbe& first = MakeEnemy({-5.0f, 0.0f, 2.0f});
-    EnemyProbe& second = MakeEnemy({-4.0f, 0.0f, 3.0f}, "Attack");
+    EnemyProbe& second = MakeEnemy({-4.0f, 0.0f, 3.0f}, tags::enemy::kAimed);
     EnemyProbe& outside = MakeEnemy({-12.0f, 0.0f, 2.0f});
     SetEnergy(60);
     MouseDown(CentreOf(*frost));

@@ -89,7 +89,7 @@ TEST_F(PrototypeSpellTest, OnlyGroupZeroOfTheButtonCountsDown) {
 
 TEST_F(PrototypeSpellTest, TheAreaTintsTheSharedMaterialRedAndAnyLeaverTurnsItWhite) {
     auto skin = Material::Make("Standard", Colors::kWhite);
-    auto enemy = [&](glm::vec3 place, const char* tag) -> GameObject& {
+    auto enemy = [&](glm::vec3 place, std::string_view tag) -> GameObject& {
         GameObject& body = MakeEnemy(place, tag).gameObject();
         GameObject::Create("Bar", &body);
         GameObject& look = GameObject::Create("Look", &body);
@@ -101,14 +101,14 @@ TEST_F(PrototypeSpellTest, TheAreaTintsTheSharedMaterialRedAndAnyLeaverTurnsItWh
     SphereCollider& volume = area.AddComponent<SphereCollider>();
     volume.SetRadius(3.0f);
     volume.SetIsTrigger(true);
-    enemy({20.0f, 0.0f, 0.0f}, "Attack1");
+    enemy({20.0f, 0.0f, 0.0f}, tags::enemy::kAimedBy[0]);
     Step();
-    enemy({1.0f, 0.0f, 0.0f}, "Attack1");
+    enemy({1.0f, 0.0f, 0.0f}, tags::enemy::kAimedBy[0]);
     Step();
     EXPECT_EQ(skin->color(), Colors::kWhite) << "only the tag \"Enemy\" is recognised";
 
-    GameObject& first = enemy({0.0f, 0.0f, 1.0f}, "Enemy");
-    enemy({-1.0f, 0.0f, 0.0f}, "Enemy");
+    GameObject& first = enemy({0.0f, 0.0f, 1.0f}, tags::enemy::kIdle);
+    enemy({-1.0f, 0.0f, 0.0f}, tags::enemy::kIdle);
     Step();
     EXPECT_EQ(skin->color(), Colors::kRed);
     first.transform().SetPosition({0.0f, 0.0f, 30.0f});

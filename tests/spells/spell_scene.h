@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "names/SpellBarWidgets.h"
 #include "battle/GameManager.h"
 #include "battle/My.h"
+#include "names/Tags.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -79,7 +81,7 @@ protected:
         castle = &GameObject::Create("My").AddComponent<My>();
         touch = &GameObject::Create("Rig").AddComponent<AndroidTouch>();
         GameObject& eye = GameObject::Create("Main Camera");
-        eye.SetTag("MainCamera");
+        eye.SetTag(std::string(tags::kMainCamera));
         eye.transform().SetPosition({0.0f, 30.0f, -30.0f});
         eye.transform().LookAt(glm::vec3(0.0f));
         camera = &eye.AddComponent<Camera>();
@@ -134,9 +136,9 @@ protected:
     }
 
     // A stand-in enemy standing at `place` on the ground.
-    EnemyProbe& MakeEnemy(glm::vec3 place, const std::string& tag = "Enemy") {
+    EnemyProbe& MakeEnemy(glm::vec3 place, std::string_view tag = tags::enemy::kIdle) {
         GameObject& enemy = GameObject::Create("Enemy");
-        enemy.SetTag(tag);
+        enemy.SetTag(std::string(tag));
         enemy.transform().SetPosition(place);
         CapsuleCollider& body = enemy.AddComponent<CapsuleCollider>();
         body.SetRadius(0.5f);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "card_scene.h"
+#include "names/Messages.h"
 #include "platform/Input.h"
 #include "progress/KavrelPlayerprefs.h"
 #include "scenes/templates/TurretTemplates.h"
@@ -56,7 +57,7 @@ protected:
         PlayerPrefs::SetInt(name, level);
         GameObject& turret = Instantiate(templates[static_cast<size_t>(kind - 1)], {0, 0, 0}, {1, 0, 0, 0}, gun);
         turret.SetName(name);
-        turret.BroadcastMessage("SetName", std::to_string(id));
+        turret.BroadcastMessage(messages::turret::SetName, std::to_string(id));
         std::vector<int32_t> ids = Ids(kind);
         ids.push_back(id);
         KavrelPlayerprefs::SetIntArray("T" + std::to_string(kind), ids);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "card_scene.h"
+#include "names/Messages.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "scenes/battle/TurretInsight.h"
 #include "scenes/templates/TurretTemplates.h"
@@ -21,7 +22,7 @@ protected:
         PlayerPrefs::SetInt(name, level);
         GameObject& turret = Instantiate(templates[0], {0, 0, 0}, glm::quat(1, 0, 0, 0), gun);
         turret.SetName(name);
-        turret.BroadcastMessage("SetName", name.substr(2));
+        turret.BroadcastMessage(messages::turret::SetName, name.substr(2));
         pickup->NOPickupWarehouse(turret, 0, 0);
         Frame();
         return turret;

@@ -8,6 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/My.h"
+#include "names/Tags.h"
+#include "platform/AudioListener.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -24,7 +26,6 @@
 #include "scenes/templates/MeshPart.h"
 #include "scenes/looks/BarLook.h"
 #include "scenes/looks/CastleLook.h"
-#include "sound/AudioListener.h"
 #include "ui/AndroidTouch.h"
 
 namespace {
@@ -268,7 +269,7 @@ void BuildBattlefield() {
 GameObject& BuildCastle() {
     CastleLayers();
     GameObject& castle = GameObject::Create("My");
-    castle.SetTag("My");
+    castle.SetTag(std::string(tags::kCastle));
     castle.SetLayer(kCastleLayer);
     BoxCollider& walls = castle.AddComponent<BoxCollider>();
     walls.SetSize(glm::vec3(7, 8, 7));
@@ -284,7 +285,7 @@ GameObject& BuildCameraRig() {
     GameObject& rig = GameObject::Create("Main Camera");
     rig.AddComponent<AndroidTouch>();
     GameObject& eye = GameObject::Create("Main Camera", &rig);
-    eye.SetTag("MainCamera");
+    eye.SetTag(std::string(tags::kMainCamera));
     const glm::quat pitch = glm::angleAxis(glm::radians(kCameraPitch), glm::vec3(1, 0, 0));
     eye.transform().SetLocalPosition(kCameraAim - pitch * glm::vec3(0, 0, 1) * kCameraDistance);
     eye.transform().SetLocalRotation(pitch);

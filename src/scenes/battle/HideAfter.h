@@ -2,6 +2,7 @@
 // goes away while the game is paused (the win panel sets the time scale to 0). A message
 // shown again while it shows ("MessageShown") stays its full time from then.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 
 class HideAfter : public Component {
@@ -11,7 +12,7 @@ public:
     void OnEnable() override { shownFor_ = 0.0f; }
     void Update() override;
     void MessageShown() { shownFor_ = 0.0f; }
-    MESSAGE_HANDLERS(ON_MESSAGE(HideAfter, MessageShown))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::notice, HideAfter, MessageShown))
 
 private:
     float shownFor_ = 0.0f;

@@ -1,9 +1,11 @@
 #include "scenes/battle/ShopBar.h"
 
 #include <string>
+#include <string_view>
 
 #include "names/BattleCanvasWidgets.h"
 #include "names/ShopBarWidgets.h"
+#include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -40,10 +42,10 @@ GameObject& Place(const std::string& name, GameObject& block, int row, int colum
     return ui_kit::Rect(name, block, {{0, 1}, offset, {kSlot, kSlot}});
 }
 
-void Slot(GameObject& place, const char* tag, const char* picture, UIManager& manager) {
+void Slot(GameObject& place, std::string_view tag, const char* picture, UIManager& manager) {
     GameObject& slot = ui_kit::Fill(names::kSlot, place);
     ui_kit::RequireChildAt(place, names::kSlotChild, names::kSlot);
-    slot.SetTag(tag);
+    slot.SetTag(std::string(tag));
     slot.AddComponent<Image>().sprite = picture;
     Ref<UIManager> ui(&manager);
     ObjectRef self(&slot);
@@ -68,7 +70,7 @@ std::vector<ObjectRef> Cells(GameObject& bar, UIManager& manager) {
     std::vector<ObjectRef> places;
     for (int i = 0; i < kCellPlaces; ++i) {
         GameObject& place = Place(widgets::Numbered(names::kCellPrefix, i), block, i / kCellColumns, i % kCellColumns);
-        Slot(place, "Lock", pictures::kCellLocked, manager);
+        Slot(place, tags::shop::kLockedCell, pictures::kCellLocked, manager);
         places.emplace_back(&place);
     }
     return places;
@@ -81,7 +83,7 @@ std::vector<ObjectRef> Warehouse(GameObject& bar, UIManager& manager) {
     std::vector<ObjectRef> places;
     for (int i = 0; i < UPickup::kWarehouseSlots; ++i) {
         GameObject& place = Place(widgets::Numbered(names::kDepotPrefix, i), block, i / kDepotColumns, i % kDepotColumns);
-        Slot(place, "Depot", pictures::kDepotSlot, manager);
+        Slot(place, tags::shop::kDepot, pictures::kDepotSlot, manager);
         places.emplace_back(&place);
     }
     return places;

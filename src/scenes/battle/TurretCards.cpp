@@ -1,6 +1,7 @@
 #include "scenes/battle/TurretCards.h"
 
 #include "names/ShopBarWidgets.h"
+#include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,7 +25,7 @@ void InfoBadge(GameObject& card) {
 }
 
 void BuildCard(GameObject& card) {
-    card.SetTag("UItem");
+    card.SetTag(std::string(tags::shop::kCardOnCell));
     RectTransform::Of(card).SetSizeDelta({kCardSize, kCardSize});
     card.AddComponent<Image>().sprite = pictures::kTurrets[0];
     card.AddComponent<CanvasGroup>();

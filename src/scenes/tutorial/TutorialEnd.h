@@ -4,6 +4,7 @@
 // with a round spotlight on Start itself); until then the showcase castle stands, so
 // that its fall, whose countdown also leads to "Game", can only end a finished tutorial.
 #pragma once
+#include "names/Messages.h"
 #include "platform/Component.h"
 #include "platform/Message.h"
 #include "platform/Ref.h"
@@ -26,7 +27,7 @@ public:
     void StartGame();
     bool finished() const { return finished_; }
 
-    MESSAGE_HANDLERS(ON_MESSAGE(TutorialEnd, Finish))
+    MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::tutorial, TutorialEnd, Finish))
 
 private:
     bool finished_ = false;

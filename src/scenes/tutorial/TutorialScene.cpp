@@ -5,6 +5,7 @@
 
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
+#include "names/Messages.h"
 #include "names/ReinforceWidgets.h"
 #include "names/SettingsWidgets.h"
 #include "names/ShopBarWidgets.h"
@@ -133,7 +134,7 @@ void SpellFollowUps(GameObject& ui, Novice& novice, TutorialEnd& end, const Tuto
     };
     Ref<TutorialEnd> finale(&end);
     Part(ui, kAimedSpell).AddComponent<TutorialPress>().onHighlightedPress = [finale] {
-        if (finale) finale->Invoke("Finish", kFinishDelay);
+        if (finale) finale->Invoke(messages::tutorial::Finish, kFinishDelay);
     };
 }
 

@@ -1,4 +1,4 @@
-#include "sound/AudioSource.h"
+#include "platform/AudioSource.h"
 
 #include "platform/Audio.h"
 #include "platform/Transform.h"

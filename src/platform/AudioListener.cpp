@@ -1,4 +1,4 @@
-#include "sound/AudioListener.h"
+#include "platform/AudioListener.h"
 
 #include "platform/Engine.h"
 
