@@ -1,6 +1,6 @@
-#include "names/Messages.h"
 #include "sound/Audioman.h"
 
+#include "names/Messages.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Debug.h"
