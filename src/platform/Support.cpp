@@ -110,13 +110,19 @@ void LogSink::Write(LogLevel level, std::string text) {
         static constexpr const char* kPrefix[] = {"[info] ", "[warning] ", "[error] "};
         std::fprintf(stderr, "%s%s\n", kPrefix[static_cast<int>(level)], text.c_str());
     }
+    if (level == LogLevel::Error) {
+        if (errors_.size() < kKeptErrors)
+            errors_.push_back(text);
+        else
+            ++droppedErrors_;
+    }
+    if (lines_.size() == 2 * kKeptLines) lines_.erase(lines_.begin(), lines_.begin() + kKeptLines);
     lines_.push_back(LogLine{level, std::move(text)});
 }
 
 std::vector<std::string> LogSink::errors() const {
-    std::vector<std::string> out;
-    for (const auto& line : lines_)
-        if (line.level == LogLevel::Error) out.push_back(line.text);
+    std::vector<std::string> out = errors_;
+    if (droppedErrors_ > 0) out.push_back("... and " + std::to_string(droppedErrors_) + " more errors");
     return out;
 }
 
