@@ -16,9 +16,11 @@ command -v npm >/dev/null 2>&1 || GATEHOLD_WEB_PACKAGES="$GATEHOLD_WEB_PACKAGES 
 # test (xdotool), the fuzzers, the Debian package's dependency list (dpkg-shlibdeps), and
 # the web build with the browser its tests drive, and openssl for the https server's test.
 GATEHOLD_TEST_PACKAGES="xvfb xauth xdotool clang libclang-rt-14-dev dpkg-dev $GATEHOLD_WEB_PACKAGES chromium openssl"
-# Only the balancing report (tools/balance.py) needs these; neither script installs them:
+# The balancing report (tools/balance.py) needs these; the test command installs them too,
+# since a test checks that the committed report is what the game makes now:
 #   . scripts/deps.sh && gatehold_ensure_packages $GATEHOLD_TOOL_PACKAGES
 GATEHOLD_TOOL_PACKAGES="python3 python3-matplotlib python3-numpy"
+GATEHOLD_TEST_PACKAGES="$GATEHOLD_TEST_PACKAGES $GATEHOLD_TOOL_PACKAGES"
 # On a fresh machine another package manager (unattended upgrades, cloud set-up) may
 # hold apt's locks for a while: wait for it this many seconds at most.
 GATEHOLD_APT_LOCK_WAIT=${GATEHOLD_APT_LOCK_WAIT:-600}
