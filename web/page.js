@@ -142,9 +142,11 @@ var GateholdPage = (function () {
     });
   }
 
+  var gameLoaded = false;
   function startGame() {
     var script = document.createElement("script");
     script.src = "game.js";
+    script.onload = function () { gameLoaded = true; };
     script.onerror = cannotLoad;
     document.body.appendChild(script);
   }
@@ -178,12 +180,25 @@ var GateholdPage = (function () {
   }
 
   // Registered once the game runs, so that the worker's own copy of the files does not
-  // compete with the page's first download. Browsers offer service workers only on https
-  // and on localhost.
+  // compete with the page's first download; then asked for a new build, which it keeps
+  // for the next start. Browsers offer service workers only on https and on localhost.
   function keepForOffline() {
     if (!navigator.serviceWorker) return;
-    navigator.serviceWorker.register("sw.js").catch(function (error) {
+    navigator.serviceWorker.register("sw.js").then(function (registration) {
+      // Offline there is nothing to ask, and nothing to tell.
+      return registration.update().catch(function () {});
+    }, function (error) {
       console.warn("The game is not kept for play without a network: " + error);
+    });
+  }
+
+  // A new build's worker takes over the page as soon as it has all its files. A page that
+  // has not loaded all of its program by then could mix two builds' files: it starts
+  // again, from the new build's. One that has plays on, and the next start is the new build.
+  if (navigator.serviceWorker) {
+    var controlled = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener("controllerchange", function () {
+      if (controlled && !gameLoaded) location.reload();
     });
   }
 

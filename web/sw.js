@@ -1,7 +1,9 @@
 // The page's service worker: it keeps every file of one build of the game in a cache named
 // after that build, and answers from it first, so the game installed to a home screen
 // starts without a network. A new build is a new worker (its build name differs): it fills
-// its own cache, takes over, and drops the caches of older builds.
+// its own cache, takes over the open pages at once and drops the caches of older builds.
+// A page already playing has all of its files and plays on; one still loading them starts
+// again (web/page.js), so no start mixes the files of two builds.
 // The build writes the two names below (web/stamp_service_worker.cmake).
 "use strict";
 
@@ -18,12 +20,14 @@ self.addEventListener("install", (event) => {
     .then(() => self.skipWaiting()));
 });
 
+// The pages are taken over before the old caches go, so that a page still loading gets
+// every file after the change from this build, and the change tells it to start again.
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
+  event.waitUntil(self.clients.claim()
+    .then(() => caches.keys())
     .then((names) => Promise.all(names
       .filter((name) => name.startsWith(kCachePrefix) && name !== kCache)
-      .map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+      .map((name) => caches.delete(name)))));
 });
 
 self.addEventListener("fetch", (event) => {

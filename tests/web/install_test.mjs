@@ -68,16 +68,22 @@ async function openGame(context, url) {
 const waitForFirstFrame = (page) =>
   page.waitForFunction(() => window.Module?.firstFrameMs !== undefined, null, { timeout: 30000 });
 
-// Once the service worker runs the page and the build's cache is the only one (a new
-// worker drops the older caches once its own is full).
-async function waitUntilKept(page, build) {
-  await page.evaluate(() => navigator.serviceWorker.ready);
+// Evaluates `check(arg)` in the page until it gives something true (it may give a promise,
+// which page.waitForFunction would take as true at once).
+async function pollPage(page, what, check, arg) {
   const deadline = Date.now() + 30000;
-  let names;
-  while ((names = await page.evaluate(() => caches.keys())).join() !== `gatehold-${build}`) {
-    assert.ok(Date.now() < deadline, `caches ${names.join(", ")}, waiting for build ${build}`);
+  while (!(await page.evaluate(check, arg))) {
+    assert.ok(Date.now() < deadline, `still waiting for ${what}`);
     await page.waitForTimeout(200);
   }
+}
+
+// Once the service worker runs the page and the build's cache is the only one (a new
+// worker drops the older caches as it takes over).
+async function waitUntilKept(page, build) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await pollPage(page, `the cache of build ${build} alone`,
+    (name) => caches.keys().then((names) => names.join() === name), `gatehold-${build}`);
 }
 
 const cachedFiles = (page, build) => page.evaluate(async (name) => {
@@ -144,7 +150,7 @@ test("the service worker keeps every file of the build, and the game starts agai
   }
 });
 
-test("a new build's worker replaces the old build's cache", async () => {
+test("a new build's worker replaces the old build's cache, and the next start is the new build", async () => {
   const dir = join(scratch, "page");
   cpSync(pageDir, dir, { recursive: true });
   const first = keptBy(dir);
@@ -153,17 +159,23 @@ test("a new build's worker replaces the old build's cache", async () => {
   try {
     const { page, errors } = await openGame(context, server.url);
     await waitUntilKept(page, first.build);
-    // The next build: a changed page script, and so a new build name in the worker.
+    // The next build: a changed page script that says so, and a new build name.
     const nextBuild = `${first.build}-next`;
-    writeFileSync(join(dir, "page.js"), readFileSync(join(dir, "page.js"), "utf8") + "\n// the next build\n");
+    writeFileSync(join(dir, "page.js"), readFileSync(join(dir, "page.js"), "utf8") + "\nwindow.nextBuild = true;\n");
     const worker = readFileSync(join(dir, "sw.js"), "utf8");
     writeFileSync(join(dir, "sw.js"), worker.replace(`"${first.build}"`, `"${nextBuild}"`));
+
+    // This start finds the new build, whose worker keeps it and takes over.
     await page.reload();
     await waitForFirstFrame(page);
     await waitUntilKept(page, nextBuild);
-    const pageScript = await page.evaluate(async (name) =>
+    const kept = await page.evaluate(async (name) =>
       (await (await caches.open(name)).match("page.js")).text(), `gatehold-${nextBuild}`);
-    assert.ok(pageScript.endsWith("// the next build\n"), "the new cache holds the new build's files");
+    assert.ok(kept.endsWith("window.nextBuild = true;\n"), "the new cache holds the new build's files");
+    // The next start runs it, from the new cache alone.
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate(() => window.nextBuild), true);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
