@@ -82,18 +82,20 @@ var GateholdPage = (function () {
     return whole.buffer;
   }
 
-  // The bar's share of every file's bytes received so far.
+  // The bar's share of every file's bytes received so far, once every file's size is
+  // known (before that, a second file's size would make the bar go back).
   function loadingBar() {
     var bar = document.querySelector("#loading div");
     var expected = {};
     var received = {};
     function show() {
-      var total = 0, done = 0;
+      var total = 0, done = 0, sized = 0;
       kDownloads.forEach(function (name) {
+        if (expected[name] !== undefined) ++sized;
         total += expected[name] || 0;
         done += Math.min(received[name] || 0, expected[name] || 0);
       });
-      bar.style.width = (total ? (100 * done) / total : 0) + "%";
+      bar.style.width = (sized === kDownloads.length && total ? (100 * done) / total : 0) + "%";
     }
     return {
       expect: function (name, bytes) { expected[name] = bytes; show(); },
