@@ -22,9 +22,11 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer
        -fsanitize=address,undefined -fno-sanitize-recover=undefined
        -I"$root/src" -I"$root/fuzz" -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL)
 
-# The game code the targets reach, and the engine without its desktop front end.
+# The game code the targets reach, and the engine without its windowed front ends and
+# their renderer.
 mapfile -t sources < <(cd "$root" && find src/config src/progress src/platform -name '*.cpp' \
-                           -not -path 'src/platform/desktop/*' | sort)
+                           -not -path 'src/platform/desktop/*' -not -path 'src/platform/gl/*' \
+                           -not -path 'src/platform/web/*' | sort)
 
 mkdir -p "$out/obj"
 newest_source=$(cd "$root" && find src/config src/progress src/platform src/battle fuzz -newer "$out/obj" -name '*.[ch]*' -print -quit 2>/dev/null || true)

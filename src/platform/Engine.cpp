@@ -42,7 +42,7 @@ void Engine::ForEachSystem(F&& f) {
     for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].second);
 }
 
-Engine& Engine::Current(std::source_location caller) {
+Engine& Engine::Current(SourceLocation caller) {
     if (!gCurrent) [[unlikely]]
         engine_check::Fail(std::string("no engine is running (asked for in ") + caller.function_name() + ")");
     return *gCurrent;
@@ -130,7 +130,7 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && readable ? readable.get() : type.name();
 }
 
-std::string Place(const std::source_location& where) {
+std::string Place(const SourceLocation& where) {
     return std::string(where.file_name()) + ":" + std::to_string(where.line()) + " in " + where.function_name();
 }
 
@@ -324,7 +324,7 @@ void Engine::AwaitStart(Component& component) {
 
 // ---- destruction ----
 
-void Engine::DestroyObject(GameObject& object, float delaySeconds, std::source_location where) {
+void Engine::DestroyObject(GameObject& object, float delaySeconds, SourceLocation where) {
     if (object.destroyPending_) return;
     if (delaySeconds > 0.0f) {
         scheduler_.AddDelayedDestroy(object, clock_.time + delaySeconds, where);
@@ -334,7 +334,7 @@ void Engine::DestroyObject(GameObject& object, float delaySeconds, std::source_l
     pendingDestroy_.push_back({&object, where});
 }
 
-void Engine::DestroyComponent(Component& component, std::source_location where) {
+void Engine::DestroyComponent(Component& component, SourceLocation where) {
     if (component.destroyed_) return;
     pendingComponentDestroy_.push_back({&component, where});
 }
@@ -375,7 +375,7 @@ bool Engine::SweepIsDue() const {
 }
 
 // A component destroyed without its object.
-void Engine::DestroyAlone(Component& c, std::source_location where) {
+void Engine::DestroyAlone(Component& c, SourceLocation where) {
     if (c.destroyed_) return;
     GameObject& owner = *c.owner_;
     if (c.awoken_ && c.enabled_ && owner.activeInHierarchy_) c.OnDisable();
@@ -385,14 +385,14 @@ void Engine::DestroyAlone(Component& c, std::source_location where) {
 }
 
 // Detaches the tree, runs OnDisable/OnDestroy on every component, frees every slot.
-void Engine::DestroyTree(GameObject& object, std::source_location where) {
+void Engine::DestroyTree(GameObject& object, SourceLocation where) {
     if (object.slot_.generation == 0) return;  // already freed with its parent
     object.transform_.Detach();
     FreeObject(object, where);
 }
 
 // A child moved away by a hook still goes with the tree, after leaving its new place.
-void Engine::FreeObject(GameObject& object, std::source_location where) {
+void Engine::FreeObject(GameObject& object, SourceLocation where) {
     for (GameObject* child : PoolVector<GameObject*>(object.transform_.children_)) {
         if (child->transform_.parent_ == &object) child->transform_.parent_ = nullptr;
         FreeObject(*child, where);
@@ -423,7 +423,7 @@ void Engine::FreeObject(GameObject& object, std::source_location where) {
 
 // OnDestroy, then the component leaves the scheduler and the systems and its handles read
 // empty; the memory goes in CompactLists, once the lists no longer point at it.
-void Engine::RetireComponent(Component& c, std::source_location where) {
+void Engine::RetireComponent(Component& c, SourceLocation where) {
     c.OnDestroy();
     c.destroyed_ = true;
     ComponentGrave& grave = GraveFor(componentGraves_, c.slot_.index);

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "platform/SourceLocation.h"
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -45,7 +45,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The current engine; asking with none running stops the program, naming the caller.
-    static Engine& Current(std::source_location caller = std::source_location::current());
+    static Engine& Current(SourceLocation caller = SourceLocation::current());
     static bool HasCurrent();
     // The current engine, or null.
     static Engine* IfRunning();
@@ -66,8 +66,8 @@ public:
     GameObject& InstantiateTemplate(const Template& tmpl, GameObject* parent);
     // `where` is kept for the message of a handle read after the object or component went.
     void DestroyObject(GameObject& object, float delaySeconds,
-                       std::source_location where = std::source_location::current());
-    void DestroyComponent(Component& component, std::source_location where = std::source_location::current());
+                       SourceLocation where = SourceLocation::current());
+    void DestroyComponent(Component& component, SourceLocation where = SourceLocation::current());
     void KeepAcrossScenes(GameObject& object);
 
     GameObject* ResolveObject(SlotId id) const;
@@ -149,7 +149,7 @@ private:
     struct Departure {
         uint32_t generation = 0;
         long frame = 0;
-        std::source_location where;
+        SourceLocation where;
     };
     // The name is copied into the grave's own string, which keeps its room from one
     // occupant of the slot to the next.
@@ -165,11 +165,11 @@ private:
     std::string DescribeDeparture(const Departure& departure) const;
     struct PendingObject {
         GameObject* object;
-        std::source_location where;
+        SourceLocation where;
     };
     struct PendingComponent {
         Component* component;
-        std::source_location where;
+        SourceLocation where;
     };
 
     SlotId AllocateObjectSlot(GameObject& object);
@@ -183,10 +183,10 @@ private:
     void RunUpdates();
     void RunLateUpdates();
     void ProcessDestruction();
-    void DestroyAlone(Component& component, std::source_location where);
-    void DestroyTree(GameObject& object, std::source_location where);
-    void FreeObject(GameObject& object, std::source_location where);
-    void RetireComponent(Component& component, std::source_location where);
+    void DestroyAlone(Component& component, SourceLocation where);
+    void DestroyTree(GameObject& object, SourceLocation where);
+    void FreeObject(GameObject& object, SourceLocation where);
+    void RetireComponent(Component& component, SourceLocation where);
     static unsigned ListsHolding(const Component& component);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);

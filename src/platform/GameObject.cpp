@@ -206,11 +206,11 @@ GameObject& Instantiate(const TemplateRef& tmpl, GameObject* parent) {
     return Engine::Current().InstantiateTemplate(*tmpl.get(), parent);
 }
 
-void Destroy(GameObject* object, float delaySeconds, std::source_location where) {
+void Destroy(GameObject* object, float delaySeconds, SourceLocation where) {
     if (object) Engine::Current(where).DestroyObject(*object, delaySeconds, where);
 }
 
-void Destroy(Component* component, std::source_location where) {
+void Destroy(Component* component, SourceLocation where) {
     if (component) Engine::Current(where).DestroyComponent(*component, where);
 }
 

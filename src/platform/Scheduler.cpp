@@ -64,7 +64,7 @@ void Scheduler::RunInvokes(double now) {
 
 // ---- delayed destruction ----
 
-void Scheduler::AddDelayedDestroy(GameObject& object, double due, std::source_location where) {
+void Scheduler::AddDelayedDestroy(GameObject& object, double due, SourceLocation where) {
     destroys_.push_back({ObjectRef(&object), due, where});
 }
 

@@ -1,7 +1,7 @@
 // Delayed calls by name, destruction after a delay, and timed routines, all in
 // scaled game time. The engine runs due entries once per frame after Update.
 #pragma once
-#include <source_location>
+#include "platform/SourceLocation.h"
 #include <vector>
 
 #include "platform/Message.h"
@@ -19,10 +19,10 @@ public:
     bool IsInvoking(const Component& target, MessageId method) const;
 
     // `where` is the Destroy call, told when a handle to the object is read after it went.
-    void AddDelayedDestroy(GameObject& object, double due, std::source_location where);
+    void AddDelayedDestroy(GameObject& object, double due, SourceLocation where);
     struct DueDestroy {
         ObjectRef object;
-        std::source_location where;
+        SourceLocation where;
     };
     // Objects whose delayed destruction fell due by `now`.
     std::vector<DueDestroy> TakeDueDestroys(double now);
@@ -56,7 +56,7 @@ private:
     struct DestroyEntry {
         ObjectRef object;
         double due;
-        std::source_location where;
+        SourceLocation where;
     };
     bool Step(RoutineEntry& entry, double now, long frame);
     void Kill(RoutineEntry& entry);

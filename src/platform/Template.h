@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <source_location>
+#include "platform/SourceLocation.h"
 #include <string>
 
 #include <glm/glm.hpp>
@@ -40,7 +40,7 @@ GameObject& Instantiate(const TemplateRef& tmpl, glm::vec3 position, glm::quat r
 GameObject& Instantiate(const TemplateRef& tmpl, GameObject* parent = nullptr);
 // Destruction at the end of this frame, or of the frame in which `delaySeconds` (scaled) fall due.
 // The call's place is kept for the message of a handle read after the object went.
-void Destroy(GameObject* object, float delaySeconds = 0.0f, std::source_location where = std::source_location::current());
-void Destroy(Component* component, std::source_location where = std::source_location::current());
+void Destroy(GameObject* object, float delaySeconds = 0.0f, SourceLocation where = SourceLocation::current());
+void Destroy(Component* component, SourceLocation where = SourceLocation::current());
 // Keeps a root object (and its tree) when the scene changes.
 void DontDestroyOnLoad(GameObject* object);
