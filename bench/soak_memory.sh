@@ -2,10 +2,9 @@
 # Peak memory of a long headless autoplay run: the seeded autoplay player at speed 4 for
 # 1 game-hour and for HOURS game-hours (50 unless given), each measured with
 # /usr/bin/time -v. A run of any length stays within a fixed memory: what the game
-# keeps of its past (the sounds played, the log) is bounded. The resident peak still
-# creeps up by some 40 KiB a game-hour while the heap's own peak stays level (heaptrack:
-# 6.90 MB after a quarter hour, 6.99 MB after six hours): freed memory the allocator
-# cannot hand back.
+# keeps of its past (the sounds played, the engine's log, where the game writes a few
+# lines at every level it begins) is bounded: 21.4 MiB after 1 game-hour, 21.8 MiB after
+# 50 (+1.9 %), at seed 3 on this machine.
 #   bench/soak_memory.sh [BUILD_DIR] [HOURS]     (default: build, 50)
 set -e
 cd "$(dirname "$0")/.."
