@@ -4,6 +4,7 @@
 #include "battle/EnemyManager.h"
 #include "battle_fixture.h"
 #include "names/BattleCanvasWidgets.h"
+#include "names/WaveForecastWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,8 @@ using battle_test::BattleTest;
 using battle_test::LevelRow;
 
 namespace {
+
+namespace names = widgets::forecast;
 
 // The kinds of a forecast as "code count" texts, in order.
 std::vector<std::string> Kinds(const LevelForecast& forecast) {
@@ -82,21 +85,23 @@ protected:
         for (int n = 0; n < field.childCount(); ++n) Destroy(&field.GetChild(n).gameObject());
         Step(3);
     }
-    GameObject* Part(const std::string& path) const {
-        Transform* part = forecast->transform().Find("Strip/" + path);
+    GameObject* Part(std::string_view path) const {
+        Transform* part = forecast->transform().Find(widgets::Under(names::kStrip, path));
         return part ? &part->gameObject() : nullptr;
     }
-    std::string TextOf(const std::string& path) const {
+    std::string TextOf(std::string_view path) const {
         GameObject* part = Part(path);
         return part && part->activeInHierarchy() ? part->GetComponent<Text>()->text : "<hidden>";
     }
-    bool Shown(const std::string& path) const { return Part(path) && Part(path)->activeInHierarchy(); }
+    bool Shown(std::string_view path) const { return Part(path) && Part(path)->activeInHierarchy(); }
     // The badges shown, as "code count".
     std::vector<std::string> Badges() const {
         std::vector<std::string> shown;
         for (int n = 0; n < WaveForecast::kBadges; ++n) {
-            const std::string badge = "Next/Badge" + std::to_string(n);
-            if (Shown(badge)) shown.push_back(TextOf(badge + "/Code") + " " + TextOf(badge + "/Count"));
+            const std::string badge = names::BadgeIn(n);
+            if (Shown(badge))
+                shown.push_back(TextOf(widgets::Under(badge, names::kCode)) + " " +
+                                TextOf(widgets::Under(badge, names::kCount)));
         }
         return shown;
     }
@@ -106,37 +111,37 @@ TEST_F(WaveForecastTest, ShowsTheWavesTheNextLevelAndTheBossWarningAsTheBattleGo
     UseLevels({LevelRow(1, "Level 1", 3, {"A|1", "B|1", "A|1"}), LevelRow(2, "Level 2", 1, {"C|2;D1|1"}),
                LevelRow(3, "Boos", 1, {"A1|1"}), LevelRow(4, "Level 4", 1, {"A|1"})});
     Open(1);
-    EXPECT_FALSE(Shown("Waves")) << "nothing before the spawner has entered its level";
+    EXPECT_FALSE(Shown(names::kWaves)) << "nothing before the spawner has entered its level";
 
     // A normal level: its waves as they come, the next level's kinds, no warning.
     Step();
-    EXPECT_EQ(TextOf("Waves"), "Wave 1/3");
+    EXPECT_EQ(TextOf(names::kWaves), "Wave 1/3");
     EXPECT_EQ(Badges(), (std::vector<std::string>{"C \u00d78", "D1 \u00d74"}));
-    EXPECT_FALSE(Shown("BossWarning"));
+    EXPECT_FALSE(Shown(names::kBossWarning));
     Step(8);  // two seconds: two waves out
-    EXPECT_EQ(TextOf("Waves"), "Wave 2/3");
+    EXPECT_EQ(TextOf(names::kWaves), "Wave 2/3");
     Step(4);
-    EXPECT_EQ(TextOf("Waves"), "Last wave 3/3");
+    EXPECT_EQ(TextOf(names::kWaves), "Last wave 3/3");
 
     // The level before a boss level warns of it and shows what the boss level brings.
     ClearFieldAndAdvance();
     ASSERT_EQ(spawner->LeveNum, 2);
-    EXPECT_EQ(TextOf("Waves"), "Wave 1/1");
+    EXPECT_EQ(TextOf(names::kWaves), "Wave 1/1");
     EXPECT_EQ(Badges(), std::vector<std::string>{"A1 \u00d74"});
-    EXPECT_TRUE(Shown("BossWarning"));
-    EXPECT_EQ(TextOf("BossWarning/Text"), "Boss next level!");
+    EXPECT_TRUE(Shown(names::kBossWarning));
+    EXPECT_EQ(TextOf(names::kBossTextIn), "Boss next level!");
     Step(4);
-    EXPECT_EQ(TextOf("Waves"), "Last wave 1/1");
+    EXPECT_EQ(TextOf(names::kWaves), "Last wave 1/1");
 
     // On the boss level itself the warning is over.
     ClearFieldAndAdvance();
     ASSERT_EQ(spawner->LeveNum, 3);
-    EXPECT_FALSE(Shown("BossWarning"));
+    EXPECT_FALSE(Shown(names::kBossWarning));
     EXPECT_EQ(Badges(), std::vector<std::string>{"A \u00d74"});
 
     Destroy(&spawner->gameObject());
     Step(2);
-    EXPECT_FALSE(Shown("Waves")) << "no spawner, nothing to forecast";
+    EXPECT_FALSE(Shown(names::kWaves)) << "no spawner, nothing to forecast";
 }
 
 TEST_F(WaveForecastTest, MoreKindsThanBadgesEndWithTheirNumber) {
@@ -144,7 +149,7 @@ TEST_F(WaveForecastTest, MoreKindsThanBadgesEndWithTheirNumber) {
     Open(1);
     Step();
     EXPECT_EQ(Badges(), (std::vector<std::string>{"A \u00d74", "B \u00d74", "C \u00d74", "D \u00d74", "E \u00d74"}));
-    EXPECT_EQ(TextOf("Next/More"), "+3");
+    EXPECT_EQ(TextOf(names::kMoreIn), "+3");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "TutorialDriver.h"
 #include "names/EndPanelWidgets.h"
+#include "names/SpeedBarWidgets.h"
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
 #include "platform/Time.h"
@@ -94,7 +95,7 @@ TEST_F(TutorialDeadEndsTest, APausedStepEndsWithAPressOfItsControl) {
     ReadThePages();
     OpenTheFirstTurret();
     CloseTheTurretPanel();
-    player->Click("Canvasui/SpeedBar/Pause");
+    player->Click(widgets::speed_bar::kPausePath);
     ASSERT_TRUE(Time::paused());
     OnToTheBoost();
     player->Seconds(1);
@@ -104,7 +105,7 @@ TEST_F(TutorialDeadEndsTest, APausedStepEndsWithAPressOfItsControl) {
     player->Seconds(0.2);
     EXPECT_FALSE(TutorialDriver::Shown(widgets::tutorial::kMaskPath));
     EXPECT_EQ(prefs::FirstMoFa.Get(), 1);
-    player->Click("Canvasui/SpeedBar/Pause");
+    player->Click(widgets::speed_bar::kPausePath);
     EXPECT_FALSE(Time::paused());
     OnToTheFrost();
     CastTheFrost();

@@ -6,9 +6,15 @@
 #include "battle/EnemyManager.h"
 #include "battle/GameWin.h"
 #include "battle_screen.h"
+#include "names/EndPanelWidgets.h"
+#include "names/MainMenuWidgets.h"
+#include "names/SettingsWidgets.h"
+#include "names/SpeedBarWidgets.h"
 
 namespace battle_screen {
 namespace {
+
+namespace speed_bar = widgets::speed_bar;
 
 class SpeedBarTest : public BattleScreen {
 protected:
@@ -17,22 +23,23 @@ protected:
 
 TEST_F(SpeedBarTest, ButtonsAndKeysChooseTheSpeedAndTheChosenOneIsLit) {
     struct Case {
-        const char* button;
+        int factor;
         KeyCode key;
         float speed;
     };
-    for (const Case& c : {Case{"Speed4", KeyCode::Alpha4, 4.0f}, Case{"Speed2", KeyCode::Alpha2, 2.0f},
-                          Case{"Speed1", KeyCode::Alpha1, 1.0f}}) {
-        SCOPED_TRACE(c.button);
+    for (const Case& c :
+         {Case{4, KeyCode::Alpha4, 4.0f}, Case{2, KeyCode::Alpha2, 2.0f}, Case{1, KeyCode::Alpha1, 1.0f}}) {
+        const std::string button = speed_bar::SpeedPath(c.factor);
+        SCOPED_TRACE(button);
         Time::SetPlayerSpeed(3.0f);
-        Click(std::string("Canvasui/SpeedBar/") + c.button);
+        Click(button);
         EXPECT_EQ(Time::playerSpeed(), c.speed);
         Time::SetPlayerSpeed(3.0f);
         Key(c.key);
         EXPECT_EQ(Time::playerSpeed(), c.speed);
         Frame();
-        EXPECT_TRUE(Lit(std::string("Canvasui/SpeedBar/") + c.button));
-        EXPECT_FALSE(Lit(c.speed == 1.0f ? "Canvasui/SpeedBar/Speed2" : "Canvasui/SpeedBar/Speed1"));
+        EXPECT_TRUE(Lit(button));
+        EXPECT_FALSE(Lit(speed_bar::SpeedPath(c.speed == 1.0f ? 2 : 1)));
     }
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
@@ -44,8 +51,8 @@ TEST_F(SpeedBarTest, PauseStopsTheWavesAndTheEnemiesUntilItIsLifted) {
     Transform& firstEnemy = EnemyManager::_Instance->transform().GetChild(0);
     Key(KeyCode::P);
     EXPECT_TRUE(Time::paused());
-    EXPECT_TRUE(Shown("Canvasui/Paused"));
-    EXPECT_TRUE(Lit("Canvasui/SpeedBar/Pause"));
+    EXPECT_TRUE(Shown(speed_bar::kPausedNotePath));
+    EXPECT_TRUE(Lit(speed_bar::kPausePath));
     int spawned = stats.enemiesSpawned;
     int level = EnemyManager::_Instance->LeveNum;
     glm::vec3 where = firstEnemy.position();
@@ -55,28 +62,28 @@ TEST_F(SpeedBarTest, PauseStopsTheWavesAndTheEnemiesUntilItIsLifted) {
     EXPECT_EQ(EnemyManager::_Instance->LeveNum, level);
     EXPECT_EQ(firstEnemy.position(), where);
     EXPECT_EQ(Time::time(), gameTime);
-    Click("Canvasui/SpeedBar/Pause");
+    Click(speed_bar::kPausePath);
     EXPECT_FALSE(Time::paused());
     Frame(60);
-    EXPECT_FALSE(Shown("Canvasui/Paused"));
+    EXPECT_FALSE(Shown(speed_bar::kPausedNotePath));
     EXPECT_NE(firstEnemy.position(), where) << "it walks on";
 }
 
 TEST_F(SpeedBarTest, WhilePausedThePanelsOpenCloseAndTheMessageStillGoesAway) {
     Key(KeyCode::P);
-    Click("Canvasui/MenuBtn");
+    Click(widgets::canvas::kMenuButtonPath);
     EXPECT_TRUE(MenuShown());
-    Click("Canvasui/MainMenu/FYT");
-    EXPECT_EQ(ui->OpenTab(), "FYT");
+    Click(widgets::main_menu::kTurretsTabPath);
+    EXPECT_EQ(ui->OpenTab(), widgets::main_menu::kTurretsTab);
     Escape();
     EXPECT_FALSE(MenuShown());
     ui->ShowMessage("Short Coins");
     Frame(2 * 60 + 1);
     EXPECT_EQ(Message(), "") << "the message counts real seconds";
     Escape();
-    EXPECT_TRUE(Shown("Canvasui/Settings"));
-    Click("Canvasui/Settings/Box/Close");
-    EXPECT_FALSE(Shown("Canvasui/Settings"));
+    EXPECT_TRUE(Shown(widgets::settings::kPanelPath));
+    Click(widgets::settings::kClosePath);
+    EXPECT_FALSE(Shown(widgets::settings::kPanelPath));
     EXPECT_TRUE(Time::paused()) << "the panels leave the pause alone";
 }
 
@@ -87,9 +94,9 @@ TEST_F(SpeedBarTest, TheWinPanelStandsStillAtFourTimesAndItsClaimRunsAtTheChosen
     Time::SetTimeScale(0.0f);
     Frame();
     EXPECT_EQ(Time::deltaTime(), 0.0f);
-    Click("Canvasui/Win/Box/MyTogg");
-    Click("Canvasui/Win/Box/Btn");
-    EXPECT_FALSE(Shown("Canvasui/Win"));
+    Click(widgets::win::kVideoTickPath);
+    Click(widgets::win::kClaimPath);
+    EXPECT_FALSE(Shown(widgets::win::kPanelPath));
     EXPECT_EQ(Time::timeScale(), 1.0f);
     Frame();
     EXPECT_FLOAT_EQ(Time::deltaTime(), 4 * kDt);

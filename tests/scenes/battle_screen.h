@@ -20,7 +20,7 @@ protected:
         engine.RunFrame(kDt);
     }
     static GameObject& Find(std::string_view path) { return find_widget::Widget(path); }
-    static bool Shown(const std::string& path) {
+    static bool Shown(std::string_view path) {
         GameObject* found = GameObject::Find(path);
         return found && found->activeInHierarchy();
     }

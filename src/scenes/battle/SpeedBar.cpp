@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/SpeedBarWidgets.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -22,7 +23,7 @@ constexpr glm::vec2 kBarOffset{-16.0f, -80.0f};
 constexpr glm::vec4 kLit{1.0f};
 constexpr glm::vec4 kUnlit{0.62f, 0.60f, 0.58f, 1.0f};
 
-Image& SpeedButton(const std::string& name, GameObject& bar, int index, const std::string& caption,
+Image& SpeedButton(std::string_view name, GameObject& bar, int index, const std::string& caption,
                    std::function<void()> onClick) {
     float x = -static_cast<float>(3 - index) * (kButton.x + kGap);
     Button& button = ui_kit::TextButton(name, bar, {{1, 1}, {x, 0}, kButton}, caption, std::move(onClick));
@@ -56,17 +57,18 @@ void SpeedBar::ShowChoice() const {
 }
 
 void BuildSpeedBar(GameObject& canvas) {
-    GameObject& bar = ui_kit::Rect("SpeedBar", canvas, {{1, 1}, kBarOffset, {4 * kButton.x + 3 * kGap, kButton.y}});
+    GameObject& bar =
+        ui_kit::Rect(widgets::speed_bar::kBar, canvas, {{1, 1}, kBarOffset, {4 * kButton.x + 3 * kGap, kButton.y}});
     SpeedBar& speeds = bar.AddComponent<SpeedBar>();
     for (size_t n = 0; n < SpeedBar::kSpeeds.size(); ++n) {
         float chosen = SpeedBar::kSpeeds[n];
         int speed = static_cast<int>(chosen);
-        speeds.faces[n] = &SpeedButton("Speed" + std::to_string(speed), bar, static_cast<int>(n),
+        speeds.faces[n] = &SpeedButton(widgets::speed_bar::SpeedName(speed), bar, static_cast<int>(n),
                                        texts::battle::kSpeed.With(speed), [chosen] { SpeedBar::Choose(chosen); });
     }
-    speeds.faces.back() = &SpeedButton("Pause", bar, 3, "II", [] { SpeedBar::TogglePause(); });
-    Text& note = ui_kit::Label("Paused", canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}}, texts::battle::kPaused.english,
-                               54, ui_kit::kPaper);
+    speeds.faces.back() = &SpeedButton(widgets::speed_bar::kPause, bar, 3, "II", [] { SpeedBar::TogglePause(); });
+    Text& note = ui_kit::Label(widgets::speed_bar::kPausedNote, canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}},
+                               texts::battle::kPaused.english, 54, ui_kit::kPaper);
     speeds.pausedNote = &note.gameObject();
     note.gameObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 
 #include "battle/EnemyManager.h"
 #include "config/DataCtrl.h"
+#include "names/WaveForecastWidgets.h"
 #include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/pictures/Pictures.h"
 #include "scenes/UiKit.h"
+
+namespace names = widgets::forecast;
 
 namespace {
 
@@ -97,7 +100,7 @@ void RegisterBadgePicture() {
               PictureShape::Circle({32, 32}, 26, glm::vec4(1.0f))}});
 }
 
-Text* TextIn(const ObjectRef& object, const char* child) {
+Text* TextIn(const ObjectRef& object, std::string_view child) {
     if (!object) return nullptr;
     Transform* part = object->transform().Find(child);
     return part ? part->gameObject().GetComponent<Text>() : nullptr;
@@ -110,34 +113,36 @@ void SetActive(const ObjectRef& object, bool active) {
 GameObject& Badge(GameObject& row, int index) {
     const float x = kCaptionWidth + static_cast<float>(index) * kBadgeStep;
     Image& disc =
-        ui_kit::Picture("Badge" + std::to_string(index), row, {kLeft, {x, 0}, {kBadgeSize, kBadgeSize}}, kBadgePicture);
+        ui_kit::Picture(names::BadgeName(index), row, {kLeft, {x, 0}, {kBadgeSize, kBadgeSize}}, kBadgePicture);
     disc.raycastTarget = false;
-    ui_kit::Label("Code", disc.gameObject(), {kCentre, {0, 0}, {kBadgeSize, kBadgeSize}}, "", 13, ui_kit::kPaper);
-    ui_kit::Label("Count", disc.gameObject(), {kLeft, {kBadgeSize + 4, 0}, {kBadgeStep - kBadgeSize - 4, kRowHeight}},
-                  "", 16, ui_kit::kPaper, TextAnchor::MiddleLeft);
+    ui_kit::Label(names::kCode, disc.gameObject(), {kCentre, {0, 0}, {kBadgeSize, kBadgeSize}}, "", 13, ui_kit::kPaper);
+    ui_kit::Label(names::kCount, disc.gameObject(),
+                  {kLeft, {kBadgeSize + 4, 0}, {kBadgeStep - kBadgeSize - 4, kRowHeight}}, "", 16, ui_kit::kPaper,
+                  TextAnchor::MiddleLeft);
     return disc.gameObject();
 }
 
 // The next level's kinds, left to right after the caption; "+N" takes the last badge's
 // place when more kinds come than there are badges.
 void NextRow(WaveForecast& forecast, GameObject& strip) {
-    GameObject& row = ui_kit::Rect("Next", strip, {{0.0f, 0.0f}, {kPadding, 4}, {kSize.x - 2 * kPadding, kRowHeight}});
+    GameObject& row =
+        ui_kit::Rect(names::kNext, strip, {{0.0f, 0.0f}, {kPadding, 4}, {kSize.x - 2 * kPadding, kRowHeight}});
     ui_kit::Label(texts::forecast::kNextCaption.label, row, {kLeft, {0, 0}, {kCaptionWidth, kRowHeight}},
                   texts::forecast::kNextCaption.english, 20, ui_kit::kGold, TextAnchor::MiddleLeft);
     for (int n = 0; n < WaveForecast::kBadges; ++n) forecast.badges.emplace_back(&Badge(row, n));
     const float lastBadge = kCaptionWidth + (WaveForecast::kBadges - 1) * kBadgeStep;
-    forecast.more = &ui_kit::Label("More", row, {kLeft, {lastBadge, 0}, {kBadgeStep, kRowHeight}}, "", 18,
+    forecast.more = &ui_kit::Label(names::kMore, row, {kLeft, {lastBadge, 0}, {kBadgeStep, kRowHeight}}, "", 18,
                                    ui_kit::kPaper, TextAnchor::MiddleLeft);
     forecast.nextRow = &row;
 }
 
 // On the waves' row, at its right end.
 void BossWarning(WaveForecast& forecast, GameObject& strip) {
-    GameObject& warning = ui_kit::Rect("BossWarning", strip, {kTopRight, {-kPadding, -4}, {186, kRowHeight}});
-    ui_kit::Label("Text", warning, {kRight, {0, 0}, {154, kRowHeight}}, texts::forecast::kBossNext.english, 20,
+    GameObject& warning = ui_kit::Rect(names::kBossWarning, strip, {kTopRight, {-kPadding, -4}, {186, kRowHeight}});
+    ui_kit::Label(names::kText, warning, {kRight, {0, 0}, {154, kRowHeight}}, texts::forecast::kBossNext.english, 20,
                   kWarning, TextAnchor::MiddleRight);
-    ui_kit::Picture("Skull", warning, {kLeft, {0, 0}, {kBadgeSize, kBadgeSize}}, pictures::kBossSkull).raycastTarget =
-        false;
+    ui_kit::Picture(names::kSkull, warning, {kLeft, {0, 0}, {kBadgeSize, kBadgeSize}}, pictures::kBossSkull)
+        .raycastTarget = false;
     warning.SetActive(false);
     forecast.bossWarning = &warning;
 }
@@ -198,20 +203,20 @@ void WaveForecast::ShowNext(const LevelForecast& next) {
 void WaveForecast::ShowBadge(size_t index, const LevelForecast::Kind& kind) {
     const ObjectRef& badge = badges[index];
     if (Image* disc = badge->GetComponent<Image>()) disc->color = ColourOf(kind.code);
-    if (Text* code = TextIn(badge, "Code")) code->text = kind.code;
-    if (Text* count = TextIn(badge, "Count")) count->text = "\u00d7" + std::to_string(kind.count);
+    if (Text* code = TextIn(badge, names::kCode)) code->text = kind.code;
+    if (Text* count = TextIn(badge, names::kCount)) count->text = "\u00d7" + std::to_string(kind.count);
 }
 
 WaveForecast& BuildWaveForecast(GameObject& canvas) {
     RegisterBadgePicture();
-    GameObject& root = ui_kit::Rect("WaveForecast", canvas, {kTop, {0, -70}, kSize});
+    GameObject& root = ui_kit::Rect(names::kPanel, canvas, {kTop, {0, -70}, kSize});
     WaveForecast& forecast = root.AddComponent<WaveForecast>();
-    GameObject& strip = ui_kit::Fill("Strip", root);
+    GameObject& strip = ui_kit::Fill(names::kStrip, root);
     Image& shade = strip.AddComponent<Image>();
     shade.color = kShade;
     shade.raycastTarget = false;
     forecast.strip = &strip;
-    forecast.waves = &ui_kit::Label("Waves", strip, {kTopLeft, {kPadding, -4}, {200, kRowHeight}}, "", 22,
+    forecast.waves = &ui_kit::Label(names::kWaves, strip, {kTopLeft, {kPadding, -4}, {200, kRowHeight}}, "", 22,
                                     ui_kit::kPaper, TextAnchor::MiddleLeft);
     NextRow(forecast, strip);
     BossWarning(forecast, strip);
