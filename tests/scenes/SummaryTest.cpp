@@ -5,6 +5,7 @@
 #include "battle/BattleStats.h"
 #include "battle/EnemyManager.h"
 #include "battle_screen.h"
+#include "names/SummaryWidgets.h"
 #include "progress/PrefKeys.h"
 #include "scenes/panels/Summary.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class SummaryTest : public BattleScreen {
 protected:
-    std::string Figure(const char* row) { return TextAt(std::string("Canvasui/Over/Summary/") + row + "/Value"); }
+    std::string Figure(std::string_view row) { return TextAt(widgets::summary::ValuePath(row)); }
     // Kills with the test key (30 damage to every enemy) for `seconds`, half a second apart.
     void StrikeFor(double seconds) {
         for (int n = 0; n < static_cast<int>(seconds * 2); ++n) {
@@ -42,14 +43,14 @@ TEST_F(SummaryTest, TheFallenCastleShowsWhatTheBattleCameTo) {
     EXPECT_EQ(BattleRecord::_Instance->secondsPlayed(), fell) << "the clock stops with the castle";
     int kills = BattleStats::Current().enemiesKilled - killsOfEarlierBattles;
     EXPECT_GT(kills, 0);
-    EXPECT_EQ(Figure("Level"), std::to_string(EnemyManager::_Instance->LeveNum));
-    EXPECT_EQ(Figure("Kills"), std::to_string(kills));
-    EXPECT_EQ(Figure("Coins"), std::to_string(prefs::Coin.Get() - coinsBefore)) << "nothing was spent";
-    EXPECT_NE(Figure("Coins"), "0");
-    EXPECT_EQ(Figure("Time"), MinutesAndSeconds(fell));
+    EXPECT_EQ(Figure(widgets::summary::kLevel), std::to_string(EnemyManager::_Instance->LeveNum));
+    EXPECT_EQ(Figure(widgets::summary::kKills), std::to_string(kills));
+    EXPECT_EQ(Figure(widgets::summary::kCoins), std::to_string(prefs::Coin.Get() - coinsBefore)) << "nothing was spent";
+    EXPECT_NE(Figure(widgets::summary::kCoins), "0");
+    EXPECT_EQ(Figure(widgets::summary::kTime), MinutesAndSeconds(fell));
     EXPECT_LT(fell, Time::unscaledTime() - 10.0);
-    EXPECT_EQ(Figure("Best"), "40") << "an earlier battle went further";
-    EXPECT_EQ(TextAt("Canvasui/Over/Summary/Title"), "This battle");
+    EXPECT_EQ(Figure(widgets::summary::kBest), "40") << "an earlier battle went further";
+    EXPECT_EQ(TextAt(widgets::summary::kTitlePath), "This battle");
 }
 
 TEST_F(SummaryTest, APassedLevelIsTheNewBestAtOnce) {

@@ -9,6 +9,7 @@
 #include "battle/BattleStats.h"
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
+#include "names/SummaryWidgets.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -26,23 +27,25 @@ constexpr glm::vec2 kBoxCentre{450.0f, 0.0f};
 constexpr float kFirstRow = -96.0f;
 constexpr float kRowStep = 54.0f;
 
+namespace summary = widgets::summary;
+
 struct Row {
-    const char* name;
+    std::string_view name;
     const texts::GameText* label;
 };
-constexpr std::array<Row, 5> kRows = {{{"Level", &texts::over::kLevelReached},
-                                       {"Kills", &texts::over::kEnemiesKilled},
-                                       {"Coins", &texts::over::kCoinsEarned},
-                                       {"Time", &texts::over::kTimePlayed},
-                                       {"Best", &texts::over::kBestLevel}}};
+constexpr std::array<Row, 5> kRows = {{{summary::kLevel, &texts::over::kLevelReached},
+                                       {summary::kKills, &texts::over::kEnemiesKilled},
+                                       {summary::kCoins, &texts::over::kCoinsEarned},
+                                       {summary::kTime, &texts::over::kTimePlayed},
+                                       {summary::kBest, &texts::over::kBestLevel}}};
 
 bool CastleStands() {
     My* castle = My::_Instance.get();
     return castle && castle->hp > 0.0f;
 }
 
-void SetValue(GameObject& box, const char* row, const std::string& value) {
-    Transform* part = box.transform().Find(std::string(row) + "/Value");
+void SetValue(GameObject& box, std::string_view row, const std::string& value) {
+    Transform* part = box.transform().Find(summary::ValueIn(row));
     if (Text* text = part ? part->gameObject().GetComponent<Text>() : nullptr) text->text = value;
 }
 
@@ -100,23 +103,26 @@ void BattleSummary::OnEnable() {
     BattleRecord* record = BattleRecord::_Instance.get();
     if (!record) return;
     GameObject& box = gameObject();
-    SetValue(box, "Level", std::to_string(record->levelReached()));
-    SetValue(box, "Kills", std::to_string(record->enemiesKilled()));
-    SetValue(box, "Coins", std::to_string(record->coinsEarned()));
-    SetValue(box, "Time", MinutesAndSeconds(record->secondsPlayed()));
-    SetValue(box, "Best", std::to_string(BattleRecord::BestLevel()));
+    SetValue(box, summary::kLevel, std::to_string(record->levelReached()));
+    SetValue(box, summary::kKills, std::to_string(record->enemiesKilled()));
+    SetValue(box, summary::kCoins, std::to_string(record->coinsEarned()));
+    SetValue(box, summary::kTime, MinutesAndSeconds(record->secondsPlayed()));
+    SetValue(box, summary::kBest, std::to_string(BattleRecord::BestLevel()));
 }
 
 void BuildBattleSummary(GameObject& over) {
-    GameObject& box = ui_kit::Picture("Summary", over, {{0.5f, 0.5f}, kBoxCentre, kBoxSize}, pictures::kPanel)
-                          .gameObject();
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -26}, {kBoxSize.x - 40, 48}}, texts::over::kSummary.english, 34);
+    GameObject& box =
+        ui_kit::Picture(widgets::over::kSummary, over, {{0.5f, 0.5f}, kBoxCentre, kBoxSize}, pictures::kPanel)
+            .gameObject();
+    ui_kit::Label(summary::kTitle, box, {{0.5f, 1}, {0, -26}, {kBoxSize.x - 40, 48}}, texts::over::kSummary.english,
+                  34);
     for (size_t n = 0; n < kRows.size(); ++n) {
         float y = kFirstRow - static_cast<float>(n) * kRowStep;
         GameObject& row = ui_kit::Rect(kRows[n].name, box, {{0.5f, 1}, {0, y}, {kBoxSize.x - 60, 44}});
-        ui_kit::Label("Label", row, {{0, 0.5f}, {0, 0}, {170, 44}}, kRows[n].label->english, 21, ui_kit::kInk,
+        ui_kit::Label(summary::kLabel, row, {{0, 0.5f}, {0, 0}, {170, 44}}, kRows[n].label->english, 21, ui_kit::kInk,
                       TextAnchor::MiddleLeft);
-        ui_kit::Label("Value", row, {{1, 0.5f}, {0, 0}, {80, 44}}, "", 26, ui_kit::kInk, TextAnchor::MiddleRight);
+        ui_kit::Label(summary::kValue, row, {{1, 0.5f}, {0, 0}, {80, 44}}, "", 26, ui_kit::kInk,
+                      TextAnchor::MiddleRight);
     }
     box.AddComponent<BattleSummary>();
 }
