@@ -96,6 +96,26 @@ std::vector<fs::path> SourceFiles(const std::vector<std::string>& roots) {
     return files;
 }
 
+// The characters a literal names by their universal names ("\u00d7", "\U0001F600"), which
+// the compiler turns into the character itself.
+std::vector<char32_t> UniversalNames(const std::string& literal) {
+    std::vector<char32_t> named;
+    for (size_t i = 0; i + 1 < literal.size(); ++i) {
+        if (literal[i] != '\\') continue;
+        const size_t digits = literal[i + 1] == 'u' ? 4 : literal[i + 1] == 'U' ? 8 : 0;
+        if (digits == 0) {
+            ++i;  // an escaped backslash or another escape: its next character is not a name
+            continue;
+        }
+        if (i + 2 + digits > literal.size()) break;
+        const std::string hex = literal.substr(i + 2, digits);
+        if (hex.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
+            named.push_back(static_cast<char32_t>(std::stoul(hex, nullptr, 16)));
+        i += 1 + digits;
+    }
+    return named;
+}
+
 std::set<char32_t> Characters(const std::vector<fs::path>& files) {
     std::set<char32_t> characters{FontAtlas::kMissingGlyph};
     for (char32_t c = 0x20; c < 0x7F; ++c) characters.insert(c);
@@ -103,9 +123,12 @@ std::set<char32_t> Characters(const std::vector<fs::path>& files) {
         std::ifstream in(file, std::ios::binary);
         if (!in) throw FontError("cannot read " + file.string());
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        for (const std::string& literal : StringLiterals(text))
+        for (const std::string& literal : StringLiterals(text)) {
             for (char32_t c : DecodeUtf8(literal))
                 if (c >= 0x80 && c != U'\uFFFD') characters.insert(c);
+            for (char32_t c : UniversalNames(literal))
+                if (c >= 0x80) characters.insert(c);
+        }
     }
     return characters;
 }

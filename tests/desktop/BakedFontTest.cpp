@@ -91,10 +91,13 @@ TEST(BakedFontTest, TheBakerTakesTheCharactersOfTheSourcesStringLiterals) {
           "constexpr const char* kCoins = \"金币\";  /* 块 \"评\" */\n"
           "char quote = '\"'; const char* kLevel = \"第{}关\";\n"
           "int many = 1'000; const char* kRaw = R\"x(中\")x\";\n"
-          "const char* kEscaped = \"\\\"卡\\\"\";\n");
+          "const char* kEscaped = \"\\\"卡\\\"\";\n"
+          "const char* kTimes = \"\\u00d7\"; const char* kPath = \"a\\\\u0416\";\n");
     Write(dir.path() / "notes.txt", "\"书\"");
     FontAtlas baked = Bake("'" + dir.path().string() + "'", "baker_sources");
     for (char32_t c : DecodeUtf8("金币第关中卡")) EXPECT_TRUE(baked.Has(c)) << static_cast<int>(c);
+    EXPECT_TRUE(baked.Has(U'\u00d7')) << "a character named by its universal name";
+    EXPECT_FALSE(baked.Has(U'\u0416')) << "an escaped backslash names nothing";
     for (char32_t c : DecodeUtf8("注说块评书")) EXPECT_FALSE(baked.Has(c)) << static_cast<int>(c);
     for (char32_t c = U' '; c <= U'~'; ++c) EXPECT_TRUE(baked.Has(c)) << static_cast<int>(c);
     EXPECT_TRUE(baked.Has(FontAtlas::kMissingGlyph));
