@@ -13,6 +13,7 @@
 #include "battle_screen.h"
 #include "names/PurchaseWidgets.h"
 #include "names/ReinforceWidgets.h"
+#include "names/SettingsWidgets.h"
 #include "names/Texts.h"
 #include "progress/PrefKeys.h"
 #include "scenes/language/TextTable.h"
@@ -71,43 +72,48 @@ protected:
 
 // Every text of the settings panel, as the player switches the language there.
 TEST_F(LanguageTest, TheSettingsPanelShowsEachOfItsTextsInTheChosenLanguage) {
+    namespace settings = widgets::settings;
+    using settings::ControlIn;
+    auto caption = [](std::string_view row, std::string_view button) {
+        return widgets::Under(ControlIn(row, button), settings::kCaption);
+    };
     struct Label {
-        const char* path;
+        std::string path;
         const char* english;
         const char* chinese;
     };
     const std::vector<Label> labels = {
-        {"Title", "Settings", "设置"},
-        {"Master/Label", "Master volume", "总音量"},
-        {"Music/Label", "Music", "音乐"},
-        {"Effects/Label", "Effects", "音效"},
-        {"Effects/Value", "100%", "100%"},
-        {"Mute/Label", "Mute", "静音"},
-        {"Mute/On/Text", "On", "开"},
-        {"Mute/Off/Text", "Off", "关"},
-        {"FrameCap/Label", "Frame cap", "帧率上限"},
-        {"FrameCap/60/Text", "60", "60"},
-        {"FrameCap/Unlimited/Text", "Unlimited", "不限"},
-        {"Vsync/Label", "Vsync", "垂直同步"},
-        {"Fullscreen/Label", "Fullscreen", "全屏"},
-        {"Language/Label", "Language", "语言"},
-        {"Language/English/Text", "English", "English"},
-        {"Language/Chinese/Text", "中文", "中文"},
-        {"Close/Text", "Close", "关闭"},
+        {std::string(settings::kTitle), "Settings", "设置"},
+        {ControlIn(settings::kMaster, settings::kLabel), "Master volume", "总音量"},
+        {ControlIn(settings::kMusic, settings::kLabel), "Music", "音乐"},
+        {ControlIn(settings::kEffects, settings::kLabel), "Effects", "音效"},
+        {ControlIn(settings::kEffects, settings::kValue), "100%", "100%"},
+        {ControlIn(settings::kMute, settings::kLabel), "Mute", "静音"},
+        {caption(settings::kMute, settings::kOn), "On", "开"},
+        {caption(settings::kMute, settings::kOff), "Off", "关"},
+        {ControlIn(settings::kFrameCap, settings::kLabel), "Frame cap", "帧率上限"},
+        {caption(settings::kFrameCap, settings::kCap60), "60", "60"},
+        {caption(settings::kFrameCap, settings::kUnlimited), "Unlimited", "不限"},
+        {ControlIn(settings::kVsync, settings::kLabel), "Vsync", "垂直同步"},
+        {ControlIn(settings::kFullscreen, settings::kLabel), "Fullscreen", "全屏"},
+        {ControlIn(settings::kLanguage, settings::kLabel), "Language", "语言"},
+        {caption(settings::kLanguage, settings::kEnglish), "English", "English"},
+        {caption(settings::kLanguage, settings::kChinese), "中文", "中文"},
+        {widgets::Under(settings::kClose, settings::kCaption), "Close", "关闭"},
     };
     auto shows = [](bool chinese) {
         return [chinese](const Label& label) {
-            return TextAt(std::string("Canvasui/Settings/Box/") + label.path) == (chinese ? label.chinese : label.english);
+            return TextAt(widgets::Under(settings::kBoxPath, label.path)) == (chinese ? label.chinese : label.english);
         };
     };
     Escape();
     for (const Label& label : labels) EXPECT_TRUE(shows(false)(label)) << label.path;
-    Click("Canvasui/Settings/Box/Language/Chinese");
+    Click(settings::ControlPath(settings::kLanguage, settings::kChinese));
     Frame();  // the labels follow after the frame's updates
     for (const Label& label : labels) EXPECT_TRUE(shows(true)(label)) << label.path;
     EXPECT_EQ(TextAt("Canvasui/MenuBtn/Text"), "升级") << "the whole screen follows";
     EXPECT_EQ(TextAt("Canvasui/EnemyText"), "第1关");
-    Click("Canvasui/Settings/Box/Language/English");
+    Click(settings::ControlPath(settings::kLanguage, settings::kEnglish));
     Frame();
     for (const Label& label : labels) EXPECT_TRUE(shows(false)(label)) << label.path;
     EXPECT_EQ(TextAt("Canvasui/EnemyText"), "Level 1");
@@ -212,7 +218,7 @@ TEST_F(ChineseTour, EveryLabelOfTheBattleScreenAndItsPanelsHasItsChinese) {
     }
     Click(widgets::Under(widgets::main_menu::PagePath("Castle"), "Close"));
     Escape();
-    Look("Canvasui/Settings");
+    Look(widgets::settings::kPanelPath);
     for (const texts::GameText* message : texts::message::kAll)
         if (message == &texts::message::kSkillCooling || message == &texts::message::kMpLow)
             ShowTip(*message);

@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "battle_screen.h"
+#include "names/MainMenuWidgets.h"
+#include "names/SettingsWidgets.h"
 #include "platform/PlayerSettings.h"
 #include "platform/ui/Slider.h"
 
 namespace battle_screen {
 namespace {
 
+namespace settings = widgets::settings;
+using settings::ControlPath;
+
 class SettingsPanelTest : public BattleScreen {
 protected:
     SettingsPanelTest() { Open(); }
-    bool SettingsShown() const { return Shown("Canvasui/Settings"); }
+    bool SettingsShown() const { return Shown(settings::kPanelPath); }
     const StoreTable& Stored() { return engine.store().settings(); }
     bool FieldHasAttention() const { return AndroidTouch::_Instance->UIBool; }
 };
@@ -27,64 +32,69 @@ TEST_F(SettingsPanelTest, EscapeOpensItWhenNoPanelIsOpenAndClosesItAgain) {
 }
 
 TEST_F(SettingsPanelTest, EscapeClosesAnOpenPanelFirstAndTheMenusGearOpensIt) {
-    OpenTab("MF");
+    OpenTab(widgets::main_menu::kSpellsTab);
     Escape();
     EXPECT_FALSE(MenuShown());
     EXPECT_FALSE(SettingsShown()) << "one press, one panel";
-    OpenTab("CB");
-    Click("Canvasui/MainMenu/Settings");
+    OpenTab(widgets::main_menu::kCastleTab);
+    Click(widgets::main_menu::kSettingsPath);
     EXPECT_FALSE(MenuShown()) << "the menu makes way";
     EXPECT_TRUE(SettingsShown());
-    Click("Canvasui/Settings/Box/Close");
+    Click(settings::kClosePath);
     EXPECT_FALSE(SettingsShown());
     EXPECT_TRUE(FieldHasAttention());
 }
 
 TEST_F(SettingsPanelTest, VolumeButtonsStepByTenWithinNoneAndFull) {
     Escape();
-    Click("Canvasui/Settings/Box/Music/Plus");
+    Click(ControlPath(settings::kMusic, settings::kPlus));
     EXPECT_EQ(Stored().GetInt(setting_keys::kMusicVolume), 100) << "full stays full";
-    for (int n = 0; n < 3; ++n) Click("Canvasui/Settings/Box/Music/Minus");
+    for (int n = 0; n < 3; ++n) Click(ControlPath(settings::kMusic, settings::kMinus));
     EXPECT_EQ(Stored().GetInt(setting_keys::kMusicVolume), 70);
-    EXPECT_EQ(TextAt("Canvasui/Settings/Box/Music/Value"), "70%");
-    EXPECT_FLOAT_EQ(Find("Canvasui/Settings/Box/Music/Bar/Track").GetComponent<Slider>()->value(), 0.7f);
-    for (int n = 0; n < 9; ++n) Click("Canvasui/Settings/Box/Music/Minus");
+    EXPECT_EQ(TextAt(ControlPath(settings::kMusic, settings::kValue)), "70%");
+    const std::string track = widgets::Under(ControlPath(settings::kMusic, settings::kBar), "Track");
+    EXPECT_FLOAT_EQ(Find(track).GetComponent<Slider>()->value(), 0.7f);
+    for (int n = 0; n < 9; ++n) Click(ControlPath(settings::kMusic, settings::kMinus));
     EXPECT_EQ(Stored().GetInt(setting_keys::kMusicVolume), 0);
     EXPECT_FALSE(Stored().HasKey(setting_keys::kMasterVolume)) << "the other volumes are left alone";
 }
 
 TEST_F(SettingsPanelTest, EachChoiceIsStoredAndLit) {
     struct Case {
-        const char* path;
+        std::string_view row;
+        std::string_view choice;
         const char* key;
         int stored;
     };
     const Case cases[] = {
-        {"Mute/On", setting_keys::kMute, 1},        {"Mute/Off", setting_keys::kMute, 0},
-        {"FrameCap/30", setting_keys::kFrameCap, 30}, {"FrameCap/Unlimited", setting_keys::kFrameCap, 0},
-        {"Vsync/Off", setting_keys::kVsync, 0},     {"Fullscreen/On", setting_keys::kFullscreen, 1},
+        {settings::kMute, settings::kOn, setting_keys::kMute, 1},
+        {settings::kMute, settings::kOff, setting_keys::kMute, 0},
+        {settings::kFrameCap, settings::kCap30, setting_keys::kFrameCap, 30},
+        {settings::kFrameCap, settings::kUnlimited, setting_keys::kFrameCap, 0},
+        {settings::kVsync, settings::kOff, setting_keys::kVsync, 0},
+        {settings::kFullscreen, settings::kOn, setting_keys::kFullscreen, 1},
     };
     Escape();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        std::string path = std::string("Canvasui/Settings/Box/") + c.path;
+        const std::string path = ControlPath(c.row, c.choice);
+        SCOPED_TRACE(path);
         Click(path);
         EXPECT_EQ(Stored().GetInt(c.key, -1), c.stored);
         EXPECT_TRUE(Lit(path));
     }
-    EXPECT_FALSE(Lit("Canvasui/Settings/Box/FrameCap/60"));
+    EXPECT_FALSE(Lit(ControlPath(settings::kFrameCap, settings::kCap60)));
     EXPECT_FALSE(AudioSystem::paused()) << "mute is not the sound button's global pause";
-    Click("Canvasui/Settings/Box/Language/Chinese");
+    Click(ControlPath(settings::kLanguage, settings::kChinese));
     EXPECT_EQ(Stored().GetString("language"), "zh");
-    EXPECT_TRUE(Lit("Canvasui/Settings/Box/Language/Chinese"));
+    EXPECT_TRUE(Lit(ControlPath(settings::kLanguage, settings::kChinese)));
 }
 
 TEST_F(SettingsPanelTest, ItShowsWhatIsStoredAndADamagedValueAsItsDefault) {
     engine.store().settings().SetInt(setting_keys::kEffectsVolume, 40);
     engine.store().settings().SetString(setting_keys::kFrameCap, "fast");
     Escape();
-    EXPECT_EQ(TextAt("Canvasui/Settings/Box/Effects/Value"), "40%");
-    EXPECT_TRUE(Lit("Canvasui/Settings/Box/FrameCap/60"));
+    EXPECT_EQ(TextAt(ControlPath(settings::kEffects, settings::kValue)), "40%");
+    EXPECT_TRUE(Lit(ControlPath(settings::kFrameCap, settings::kCap60)));
     EXPECT_TRUE(Logged("Player setting 'frame_cap' holds the text \"fast\", not a whole number; the game uses its default"));
 }
 

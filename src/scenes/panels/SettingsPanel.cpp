@@ -27,6 +27,8 @@ using ui_kit::Spot;
 
 namespace {
 
+namespace names = widgets::settings;
+
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 // The panel picture's rim grows with the box: about a sixteenth of each side.
@@ -57,10 +59,10 @@ bool CastleStands() {
 }
 
 // One row of the box: its label, and the rectangle its controls go in.
-GameObject& Row(GameObject& box, const char* name, const texts::GameText& label, int index) {
+GameObject& Row(GameObject& box, std::string_view name, const texts::GameText& label, int index) {
     float y = kFirstRow - static_cast<float>(index) * kRowStep;
     GameObject& row = ui_kit::Rect(name, box, {{0, 1}, {0, y}, {kBoxSize.x, kRowStep}});
-    ui_kit::Label("Label", row, {kLeft, {kLabelX, 0}, {210, 44}}, label.english, 26, ui_kit::kInk,
+    ui_kit::Label(names::kLabel, row, {kLeft, {kLabelX, 0}, {210, 44}}, label.english, 26, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     return row;
 }
@@ -69,21 +71,21 @@ Image& ButtonFace(Button& button) { return *button.gameObject().GetComponent<Ima
 
 SettingsPanel::VolumeRow VolumeControls(GameObject& row, const char* key, SettingsPanel& panel) {
     Ref<SettingsPanel> self(&panel);
-    ui_kit::TextButton("Minus", row, {kLeft, {kControlX, 0}, kSmallButton}, "-", [self, key] {
+    ui_kit::TextButton(names::kMinus, row, {kLeft, {kControlX, 0}, kSmallButton}, "-", [self, key] {
         if (self) self->StepVolume(key, -kVolumeStep);
     });
-    GameObject& bar = ui_kit::Rect("Bar", row, {kLeft, {kControlX + 58, 0}, {190, 22}});
+    GameObject& bar = ui_kit::Rect(names::kBar, row, {kLeft, {kControlX + 58, 0}, {190, 22}});
     BarParts parts = AddBarFill(bar, kVolumeFill, kVolumeFrame, 3.0f);
-    ui_kit::TextButton("Plus", row, {kLeft, {kControlX + 258, 0}, kSmallButton}, "+", [self, key] {
+    ui_kit::TextButton(names::kPlus, row, {kLeft, {kControlX + 258, 0}, kSmallButton}, "+", [self, key] {
         if (self) self->StepVolume(key, kVolumeStep);
     });
-    Text& value = ui_kit::Label("Value", row, {kLeft, {kControlX + 316, 0}, {80, 44}}, "", 24, ui_kit::kInk,
+    Text& value = ui_kit::Label(names::kValue, row, {kLeft, {kControlX + 316, 0}, {80, 44}}, "", 24, ui_kit::kInk,
                                 TextAnchor::MiddleLeft);
     return {key, &parts.slider, &value};
 }
 
 struct ChoiceSpec {
-    const char* name;
+    std::string_view name;
     std::string_view caption;
     int value;
 };
@@ -104,7 +106,8 @@ void ChoiceControls(GameObject& row, const char* key, std::initializer_list<Choi
 }
 
 void OnOffControls(GameObject& row, const char* key, SettingsPanel& panel) {
-    ChoiceControls(row, key, {{"On", texts::settings::kOn.english, 1}, {"Off", texts::settings::kOff.english, 0}},
+    ChoiceControls(row, key,
+                   {{names::kOn, texts::settings::kOn.english, 1}, {names::kOff, texts::settings::kOff.english, 0}},
                    panel);
 }
 
@@ -128,26 +131,27 @@ int VolumeOf(const char* key, const PlayerSettings& settings) {
 
 void FillBox(GameObject& box, SettingsPanel& panel) {
     using namespace setting_keys;
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -46}, {kBoxSize.x - 100, 56}}, texts::settings::kTitle.english, 44);
-    const std::array<std::pair<const char*, const texts::GameText*>, 3> volumeRows = {
-        {{"Master", &texts::settings::kMasterVolume},
-         {"Music", &texts::settings::kMusic},
-         {"Effects", &texts::settings::kEffects}}};
+    ui_kit::Label(names::kTitle, box, {{0.5f, 1}, {0, -46}, {kBoxSize.x - 100, 56}}, texts::settings::kTitle.english,
+                  44);
+    const std::array<std::pair<std::string_view, const texts::GameText*>, 3> volumeRows = {
+        {{names::kMaster, &texts::settings::kMasterVolume},
+         {names::kMusic, &texts::settings::kMusic},
+         {names::kEffects, &texts::settings::kEffects}}};
     const std::array<const char*, 3> volumeKeys = {kMasterVolume, kMusicVolume, kEffectsVolume};
     for (size_t n = 0; n < volumeRows.size(); ++n)
         panel.volumes[n] = VolumeControls(Row(box, volumeRows[n].first, *volumeRows[n].second, static_cast<int>(n)),
                                           volumeKeys[n], panel);
-    OnOffControls(Row(box, "Mute", texts::settings::kMute, 3), kMute, panel);
-    ChoiceControls(Row(box, "FrameCap", texts::settings::kFrameCap, 4), kFrameCap,
-                   {{"30", "30", 30},
-                    {"60", "60", 60},
-                    {"Unlimited", texts::settings::kUnlimited.english, PlayerSettings::kUnlimitedFrames}},
+    OnOffControls(Row(box, names::kMute, texts::settings::kMute, 3), kMute, panel);
+    ChoiceControls(Row(box, names::kFrameCap, texts::settings::kFrameCap, 4), kFrameCap,
+                   {{names::kCap30, "30", 30},
+                    {names::kCap60, "60", 60},
+                    {names::kUnlimited, texts::settings::kUnlimited.english, PlayerSettings::kUnlimitedFrames}},
                    panel);
-    OnOffControls(Row(box, "Vsync", texts::settings::kVsync, 5), kVsync, panel);
-    OnOffControls(Row(box, "Fullscreen", texts::settings::kFullscreen, 6), kFullscreen, panel);
-    ChoiceControls(Row(box, "Language", texts::settings::kLanguage, 7), TextTable::kSettingKey,
-                   {{"English", "English", static_cast<int>(Language::English)},
-                    {"Chinese", "中文", static_cast<int>(Language::Chinese)}},
+    OnOffControls(Row(box, names::kVsync, texts::settings::kVsync, 5), kVsync, panel);
+    OnOffControls(Row(box, names::kFullscreen, texts::settings::kFullscreen, 6), kFullscreen, panel);
+    ChoiceControls(Row(box, names::kLanguage, texts::settings::kLanguage, 7), TextTable::kSettingKey,
+                   {{names::kEnglish, "English", static_cast<int>(Language::English)},
+                    {names::kChinese, "中文", static_cast<int>(Language::Chinese)}},
                    panel);
 }
 
