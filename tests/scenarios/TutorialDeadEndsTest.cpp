@@ -136,7 +136,9 @@ TEST_P(TutorialIdleTest, TenMinutesOnTheFirstPageLeaveEveryStep) {
     EXPECT_FALSE(TutorialDriver::Shown(kBoostRunning));
     CastTheFrost();
     ASSERT_TRUE(player->WaitFor(kStart, 3));
-    auto* spotlight = GameObject::Find("Canvas/SpotlightPlace")->GetComponentInChildren<CircleGuidanceController>();
+    GameObject* place = GameObject::Find(widgets::tutorial::kSpotlightPlacePath);
+    ASSERT_NE(place, nullptr);
+    auto* spotlight = place->GetComponentInChildren<CircleGuidanceController>();
     ASSERT_NE(spotlight, nullptr);
     EXPECT_EQ(spotlight->Target.get(), GameObject::Find(kStart)->GetComponent<Image>()) << "the spotlight is on Start";
     EndsWithStart();

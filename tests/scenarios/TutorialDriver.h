@@ -111,7 +111,7 @@ inline const std::string kBoost = widgets::spell_bar::ButtonPath(1);
 inline constexpr std::string_view kAimedHint = widgets::tutorial::kAimedSpellHintButtonPath;
 inline const std::string kFrost = widgets::spell_bar::ButtonPath(4);
 inline constexpr std::string_view kStart = widgets::tutorial::kStartPath;
-inline const std::string kCaption = widgets::Under(widgets::tutorial::kMaskPath, "Caption");
+inline constexpr std::string_view kCaption = widgets::tutorial::kMaskCaptionPath;
 inline constexpr std::string_view kSettingsClose = widgets::settings::kClosePath;
 // Where the crowd stands in front of the castle, on a 1280 x 720 screen.
 inline constexpr glm::vec2 kCrowd{600.0f, 380.0f};

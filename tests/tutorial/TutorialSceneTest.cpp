@@ -104,10 +104,10 @@ TEST_F(TutorialSceneTest, EveryPageTextEndsAboveItsButton) {
     };
     for (int page = 0; page <= kLastPage; ++page) {
         const bool last = page == kLastPage;
-        std::string card = last ? tutorial::PagePath(page) : Under(tutorial::PagePath(page), "Card");
+        std::string card = tutorial::CardPath(page, kLastPage);
         std::string button = last ? tutorial::ShowMePath(page) : std::string(tutorial::kNextPath);
         ASSERT_TRUE(Shown(card)) << card;
-        EXPECT_GT(bottomOf(Under(card, "Text")), topOf(button)) << card;
+        EXPECT_GT(bottomOf(Under(card, tutorial::kText)), topOf(button)) << card;
         if (!last) Click(tutorial::kNextPath);
     }
 }
@@ -150,7 +150,7 @@ TEST_F(TutorialSceneTest, TheAimedSpellHintWaitsForTheEnergy) {
     prefs::Energy.Set(10);
     novice->ShowNewMofa();
     Frame();
-    const std::string waiting = Under(kAimedHint, "Waiting");
+    const std::string_view waiting = tutorial::kAimedSpellHintWaitingPath;
     EXPECT_FALSE(Shown(tutorial::kAimedSpellHintButtonPath));
     EXPECT_TRUE(find_widget::Part<Text>(find_widget::Widget(waiting)).enabled());
     prefs::Energy.Set(60);

@@ -63,8 +63,9 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
                                 texts::tutorial::kAimedHint.english, texts::tutorial::kShowMe.english, [steps] {
                                     if (steps) steps->ShowNewMofaBtn();
                                 });
-    Text& waiting = ui_kit::Label("Waiting", hint, {{0.5f, 0}, {0, kButtonRise}, {400, kButtonSize.y}},
-                                  texts::tutorial::kWaitingForEnergy.english, 24, ui_kit::kInk);
+    Text& waiting =
+        ui_kit::Label(widgets::tutorial::kWaiting, hint, {{0.5f, 0}, {0, kButtonRise}, {400, kButtonSize.y}},
+                      texts::tutorial::kWaitingForEnergy.english, 24, ui_kit::kInk);
     TutorialEnergyGate& gate = hint.AddComponent<TutorialEnergyGate>();
     gate.spell = &spell;
     gate.waiting = &waiting;
@@ -99,7 +100,7 @@ GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, std::
         };
     }
     float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
-    ui_kit::Label("Text", card,
+    ui_kit::Label(widgets::tutorial::kText, card,
                   {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}}, text,
                   24, ui_kit::kInk, TextAnchor::UpperLeft);
     if (!caption.empty())

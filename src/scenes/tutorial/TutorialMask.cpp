@@ -34,8 +34,8 @@ GameObject& BuildGuidanceMask(GameObject& canvas) {
     GuidanceEventPenetrate& filter = mask.AddComponent<GuidanceEventPenetrate>();
     mask.AddComponent<RectGuidanceController>();
     // Under the level's title and the waves panel, over the pages.
-    Text& label = ui_kit::Label("Caption", mask, {{0.5f, 1}, {0, -168}, {900, 36}}, TutorialCaption::kPress, 28,
-                                ui_kit::kPaper);
+    Text& label = ui_kit::Label(widgets::tutorial::kMaskCaption, mask, {{0.5f, 1}, {0, -168}, {900, 36}},
+                                TutorialCaption::kPress, 28, ui_kit::kPaper);
     TutorialCaption& caption = mask.AddComponent<TutorialCaption>();
     caption.filter = &filter;
     caption.label = &label;

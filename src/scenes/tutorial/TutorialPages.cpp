@@ -65,18 +65,21 @@ const PageText kPages[] = {
 };
 
 void PagePicture(GameObject& card, const std::vector<Piece>& pieces) {
-    GameObject& box = ui_kit::Rect("Picture", card, {{0, 0.5f}, {kInset, -10}, {kPictureBox, kPictureBox}});
+    GameObject& box =
+        ui_kit::Rect(widgets::tutorial::kPicture, card, {{0, 0.5f}, {kInset, -10}, {kPictureBox, kPictureBox}});
     for (const Piece& piece : pieces)
         ui_kit::Picture(piece.sprite, box, {kCentre, piece.offset, piece.size}, piece.sprite).raycastTarget = false;
 }
 
 Image& Card(GameObject& parent, const PageText& page, glm::vec2 offset) {
-    Image& card = ui_kit::Picture("Card", parent, {kCentre, offset, kCardSize}, pictures::kPanel);
+    Image& card = ui_kit::Picture(widgets::tutorial::kCard, parent, {kCentre, offset, kCardSize}, pictures::kPanel);
     GameObject& object = card.gameObject();
-    ui_kit::Label("Title", object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}}, page.title->english, 38);
+    ui_kit::Label(widgets::tutorial::kTitle, object, {{0.5f, 1}, {0, -24}, {kCardSize.x - 2 * kInset, 50}},
+                  page.title->english, 38);
     float textLeft = kInset + kPictureBox + 20;
-    ui_kit::Label("Text", object, {{0, 1}, {textLeft, -kTextTop}, {kCardSize.x - textLeft - kInset, kTextHeight}},
-                  page.text->english, 25, ui_kit::kInk, TextAnchor::UpperLeft);
+    ui_kit::Label(widgets::tutorial::kText, object,
+                  {{0, 1}, {textLeft, -kTextTop}, {kCardSize.x - textLeft - kInset, kTextHeight}}, page.text->english,
+                  25, ui_kit::kInk, TextAnchor::UpperLeft);
     PagePicture(object, page.picture);
     return card;
 }

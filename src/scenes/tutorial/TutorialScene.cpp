@@ -69,7 +69,7 @@ Image* PictureOf(GameObject& canvas, std::string_view path) {
 TemplateRef Spotlight(Image* start) {
     if (!start) return {};
     Ref<Image> target(start);
-    return TemplateRef::Make("Spotlight", [target](GameObject& root) {
+    return TemplateRef::Make(std::string(widgets::tutorial::kSpotlight), [target](GameObject& root) {
         RectTransform::Of(root).StretchToFillParent();
         Image& shade = root.AddComponent<Image>();
         shade.color = kMaskShade;
@@ -80,9 +80,9 @@ TemplateRef Spotlight(Image* start) {
 
 TutorialEnd& End(GameObject& hintCanvas) {
     TutorialEnd& end = hintCanvas.AddComponent<TutorialEnd>();
-    end.spotlightPlace = &ui_kit::Fill("SpotlightPlace", hintCanvas);
-    end.card =
-        &HintCard("TutorialEnd", hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}}, texts::tutorial::kClosing.english);
+    end.spotlightPlace = &ui_kit::Fill(widgets::tutorial::kSpotlightPlace, hintCanvas);
+    end.card = &HintCard(widgets::tutorial::kEndCard, hintCanvas, {{0.5f, 1}, {0, -150}, {600, 170}},
+                         texts::tutorial::kClosing.english);
     Ref<TutorialEnd> self(&end);
     GameObject& start = ui_kit::TextButton(widgets::tutorial::kStart, hintCanvas, {{0, 1}, {16, -124}, {220, 60}},
                                            texts::tutorial::kStart.english,
