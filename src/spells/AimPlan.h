@@ -41,6 +41,9 @@ public:
 
     // Where the primary pointer is while it is held; none while it is up.
     static std::optional<glm::vec2> HeldPointer();
+    // Puts the marker on the ground under `pointer` (screen pixels): what the held
+    // pointer does each frame, and what an aiming key does with the pointer it finds.
+    void FollowPointer(glm::vec2 pointer);
 
 protected:
     // The press of an aimed spell that costs `cost`: refused with a tip while the plan
@@ -50,7 +53,4 @@ protected:
     GameObject* NewMarker();
     // The point under the marker at `height`, where a cast creates its effect.
     glm::vec3 AboveMarker(float height) const;
-
-private:
-    void FollowPointer(glm::vec2 pointer);
 };

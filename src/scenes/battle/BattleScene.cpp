@@ -10,6 +10,7 @@
 #include "scenes/battle/BattleCanvas.h"
 #include "scenes/panels/CastleTiers.h"
 #include "scenes/battle/Battlefield.h"
+#include "scenes/battle/HelpOverlay.h"
 #include "scenes/templates/EnemyTemplates.h"
 #include "scenes/battle/ShopBar.h"
 #include "scenes/battle/TurretMounts.h"
@@ -18,6 +19,7 @@
 #include "sound/MusicPlayer.h"
 #include "sound/SoundTemplates.h"
 #include "turrets/GunManager.h"
+#include "ui/Hotkeys.h"
 #include "ui/SaveNotice.h"
 #include "ui/UIManager.h"
 
@@ -60,6 +62,7 @@ void BuildBattleScene() {
     BattleCanvas canvas = BuildBattleCanvas(mounts);
     BuildCastleTiers(castle, *canvas.canvas->GetComponent<UIManager>());
     canvas.canvas->AddComponent<SaveNotice>();
+    canvas.canvas->AddComponent<Hotkeys>().help = &BuildHelpOverlay(*canvas.canvas);
     BuildDragLayer();
     EnemyManager& spawner = Spawner();
     GameObject::Create("GunManager").AddComponent<GunManager>();
