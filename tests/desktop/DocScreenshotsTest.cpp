@@ -182,6 +182,10 @@ TEST_F(DocScreenshotsTest, EachPictureIsWhatTheGameDrawsNow) {
          "at 4 click Canvas/Intro/Page3/ShowMe\nat 5 click Canvasui/ShopBar/Cells/Cell0/Slot/1/Btn\n"
          "at 6 click Canvasui/Reinforce/Hint/Btn\nat 7 click Canvasui/Reinforce/Info/Close\n"
          "at 8 click Canvas/NewbieClose/Btn\nat 9 click Canvas/Xinshoumf/Hint/Btn\n"},
+        // The help overlay (F1) over a level-1 battle, in English and in Chinese.
+        {"help", Returning(1, 4), "Shot", 2.0, "at 1 key F1\n"},
+        {"help-zh", Returning(1, 4), "Shot", 3.0,
+         "at 0.5 key Escape\nat 1 click Canvasui/Settings/Box/Language/Chinese\nat 1.5 key Escape\nat 2 key F1\n"},
         // The six turret kinds around the castle firing at enemies of every kind.
         {"turrets", FirstLaunch, "TurretBattle", 2.2},
     };
