@@ -140,9 +140,13 @@ void WebApp::FollowCanvasSize() {
     const double ratio = emscripten_get_device_pixel_ratio();
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
-    if (width == engine_.screenWidth() && height == engine_.screenHeight()) return;
-    emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
-    engine_.SetScreenSize(width, height);
+    // Against the canvas's own buffer, not the engine's screen: the engine starts at
+    // 1280x720, and a page of exactly that size would keep the canvas's 300x150 buffer.
+    int bufferWidth = 0, bufferHeight = 0;
+    emscripten_get_canvas_element_size(canvas_.c_str(), &bufferWidth, &bufferHeight);
+    if (width != bufferWidth || height != bufferHeight)
+        emscripten_set_canvas_element_size(canvas_.c_str(), width, height);
+    if (width != engine_.screenWidth() || height != engine_.screenHeight()) engine_.SetScreenSize(width, height);
 }
 
 void WebApp::Draw() { renderer_->Render(engine_, {engine_.screenWidth(), engine_.screenHeight()}); }
