@@ -21,6 +21,8 @@ constexpr float kInset = 38.0f;
 constexpr float kButtonRise = 24.0f;
 // Above the spell bar and its tip line, at the right edge of the screen.
 constexpr Spot kOverSpells{{1, 0}, {-16, 210}, {460, 210}};
+// A card of text alone, no button under it: as high as its three lines.
+constexpr Spot kNoteOverSpells{{1, 0}, {-16, 210}, {460, 140}};
 
 GameObject* ButtonOf(GameObject& hint) {
     Transform* button = hint.transform().Find(widgets::tutorial::kCardButton);
@@ -78,7 +80,7 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
 // Fills the wait between the boost and the aimed spells' hint.
 GameObject& BoostRunning(GameObject& canvas, GameObject& aimedHint) {
     GameObject& card =
-        HintCard(widgets::tutorial::kBoostRunning, canvas, kOverSpells, texts::tutorial::kBoostRunning.With(10));
+        HintCard(widgets::tutorial::kBoostRunning, canvas, kNoteOverSpells, texts::tutorial::kBoostRunning.With(10));
     card.AddComponent<HideWhenShown>().other = &aimedHint;
     return card;
 }
