@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr std::string_view kNumberMark = "{}";
+constexpr std::string_view kNumberMark = texts::GameText::kNumberMark;
 
-// The map's key of an entry for one label's name.
 // What keeps the table whole, checked as it is compiled: every text has its Chinese, the
 // same number of marks in both languages, and no English text (for the same labels) is
 // given two different Chinese ones.
@@ -39,6 +38,7 @@ constexpr bool NoTextHasTwoChinese() {
 static_assert(EveryTextHasItsChinese(), "a text in names/Texts.h lacks its Chinese or one of its numbers");
 static_assert(NoTextHasTwoChinese(), "an English text in names/Texts.h has two Chinese ones: give one a label");
 
+// The map's key of an entry for one label's name.
 std::string ForLabel(std::string_view label, std::string_view english) {
     return std::string(label) + '\x1f' + std::string(english);
 }
