@@ -25,7 +25,7 @@ add_custom_command(OUTPUT ${font_baker}
     ${CMAKE_SOURCE_DIR}/src/platform/gl/DistanceField.h ${CMAKE_SOURCE_DIR}/src/platform/gl/ShelfPacker.h
   COMMENT "Building the font baker for this machine")
 
-# Every text the game can show is a literal of its sources (names/Texts.h holds the
+# Every text the game can show is a literal of its sources (names/texts/ holds the
 # player's texts with their Chinese).
 file(GLOB_RECURSE font_text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp)
 set(WEB_FONT_ATLAS ${CMAKE_BINARY_DIR}/font/glyphs.atlas)
