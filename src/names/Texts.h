@@ -27,14 +27,16 @@
 #include "names/texts/Spells.h"
 #include "names/texts/Settings.h"
 #include "names/texts/Help.h"
+#include "names/texts/Enemies.h"
+#include "names/texts/Tooltips.h"
 
 namespace texts {
 
 // Every group, the table's source.
-inline constexpr std::array<TextList, 15> kAllGroups{
+inline constexpr std::array<TextList, 17> kAllGroups{
     battle::kAll, forecast::kAll, message::kAll, turret::kAll, tower_table::kAll, purchase::kAll, win::kAll,
     over::kAll,   tutorial::kAll, loading::kAll, menu::kAll,   castle::kAll,      spells::kAll,   settings::kAll,
-    help::kAll,
+    help::kAll,   enemies::kAll, tooltips::kAll,
 };
 
 }  // namespace texts
