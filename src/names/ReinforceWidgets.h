@@ -1,7 +1,7 @@
 // The turret information panel "Reinforce" on the right of the battle screen: "Info"
-// (its close badge and "Content": the turret's picture with its level, the texts, the
-// battle's numbers, the upgrade button with its price and the sell button) and the
-// sale question "SellConfirm" (text, confirm, cancel). Paths below the panel are what
+// (its close badge and "Content": the turret's picture with its level, the texts, what
+// the next level changes, the battle's numbers, the upgrade button with its price and
+// the sell button) and the sale question "SellConfirm" (text, confirm, cancel). Paths below the panel are what
 // the game looks up on UIManager's Reinforce; the full paths are the screen's.
 #pragma once
 #include <string_view>
@@ -20,6 +20,15 @@ inline constexpr std::string_view kLevel = "Level";
 inline constexpr std::string_view kDescribe = "Describe";
 inline constexpr std::string_view kAttack = "Attack";
 inline constexpr std::string_view kAttackSpeed = "AttackSpeed";
+// The range and the fire rate in shots a second at the turret's level; the level the
+// upgrade reaches ("Top level" at the last one) and the three values there.
+inline constexpr std::string_view kRange = "Range";
+inline constexpr std::string_view kShots = "Shots";
+inline constexpr std::string_view kNextLevel = "NextLevel";
+inline constexpr std::string_view kAttackNext = "AttackNext";
+inline constexpr std::string_view kAttackSpeedNext = "AttackSpeedNext";
+inline constexpr std::string_view kShotsNext = "ShotsNext";
+inline constexpr std::string_view kRangeNext = "RangeNext";
 inline constexpr std::string_view kKills = "Kills";
 inline constexpr std::string_view kDealt = "Dealt";
 inline constexpr std::string_view kDps = "Dps";
@@ -41,6 +50,13 @@ inline constexpr std::string_view kLevelIn = Path<kInfo, kContent, kPicture, kLe
 inline constexpr std::string_view kDescribeIn = Path<kInfo, kContent, kDescribe>;
 inline constexpr std::string_view kAttackIn = Path<kInfo, kContent, kAttack>;
 inline constexpr std::string_view kAttackSpeedIn = Path<kInfo, kContent, kAttackSpeed>;
+inline constexpr std::string_view kRangeIn = Path<kInfo, kContent, kRange>;
+inline constexpr std::string_view kShotsIn = Path<kInfo, kContent, kShots>;
+inline constexpr std::string_view kNextLevelIn = Path<kInfo, kContent, kNextLevel>;
+inline constexpr std::string_view kAttackNextIn = Path<kInfo, kContent, kAttackNext>;
+inline constexpr std::string_view kAttackSpeedNextIn = Path<kInfo, kContent, kAttackSpeedNext>;
+inline constexpr std::string_view kShotsNextIn = Path<kInfo, kContent, kShotsNext>;
+inline constexpr std::string_view kRangeNextIn = Path<kInfo, kContent, kRangeNext>;
 inline constexpr std::string_view kKillsIn = Path<kInfo, kContent, kKills>;
 inline constexpr std::string_view kDealtIn = Path<kInfo, kContent, kDealt>;
 inline constexpr std::string_view kDpsIn = Path<kInfo, kContent, kDps>;

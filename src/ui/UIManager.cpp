@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -165,9 +166,9 @@ void UIManager::PTInit() {
     int slots = UnlockedSlots();
     PTLV = slots - 3;
     SetText(CastlePart(castle_names::RowLevelIn(castle_names::kSlotsRow)), texts::battle::kCardLevel.With(PTLV));
+    const std::optional<std::int64_t> price = RowPrice(castle_names::kSlotsRow);
     SetText(CastlePart(castle_names::RowPriceIn(castle_names::kSlotsRow)),
-            slots <= kLastSlotBought ? std::to_string(slots * kSlotPrice)
-                                     : std::string(texts::castle::kHighestLevel.english));
+            price ? std::to_string(*price) : std::string(texts::castle::kHighestLevel.english));
     Ref<UIManager> self(this);
     Rebind(CastlePart(castle_names::RowBuyIn(castle_names::kSlotsRow)), [self] {
         if (self) self->BuySlot();
@@ -177,9 +178,8 @@ void UIManager::PTInit() {
 // UPickup checks and takes the coins, unlocks the slot and shows "Short Coins" itself.
 void UIManager::BuySlot() {
     if (GameManager::RefuseWhileHeld()) return;
-    int slots = UnlockedSlots();
-    if (slots <= kLastSlotBought) {
-        if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(slots * kSlotPrice);
+    if (const std::optional<std::int64_t> price = RowPrice(castle_names::kSlotsRow)) {
+        if (UPickup* pickup = UPickup::_Instance.get()) pickup->TurretNum(*price);
         PTInit();
     }
     Audioman::PlayButtonSound();
@@ -291,6 +291,30 @@ void UIManager::BuyCard(int index) {
         return;
     }
     ShowCard(index);
+}
+
+// ---------------------------------------------------------------------------------
+// Prices
+
+std::optional<std::int64_t> UIManager::TierPrice() {
+    const int tier = prefs::BigCB.Get();
+    if (tier < 1 || tier >= kTopTier) return std::nullopt;
+    return kTierSteps[tier - 1].price;
+}
+
+std::optional<std::int64_t> UIManager::RowPrice(std::string_view row) {
+    if (row == kHitPointRow.path) return kHitPointRow.PriceAt(kHitPointRow.level.Get());
+    if (row == kEnergyRow.path) return kEnergyRow.PriceAt(kEnergyRow.level.Get());
+    if (row != castle_names::kSlotsRow) return std::nullopt;
+    const int slots = UnlockedSlots();
+    if (slots > kLastSlotBought) return std::nullopt;
+    return static_cast<std::int64_t>(slots) * kSlotPrice;
+}
+
+std::optional<std::int64_t> UIManager::SpellCardPrice(int index) {
+    SpellButton* spell = SpellAt(index);
+    if (!spell) return std::nullopt;
+    return spell->UpgradePrice();
 }
 
 // ---------------------------------------------------------------------------------

@@ -17,6 +17,8 @@
 //   "Effect", "Cost" and "Buy" holding its "Price".
 // A part that is missing is skipped.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +108,13 @@ public:
     void OverBtn();
     // Asks the host for the rewarded video that grants energy.
     void AdMagicBtn();
+
+    // What the next purchase costs, none when nothing is left to buy: the castle tier,
+    // the castle page's row `row` ("HitPoints", "Slots", "Energy") and spell card
+    // `index` (0..3, none without its spell). The buttons' looks follow these.
+    static std::optional<std::int64_t> TierPrice();
+    static std::optional<std::int64_t> RowPrice(std::string_view row);
+    static std::optional<std::int64_t> SpellCardPrice(int index);
 
     // The tier whose model is shown, 0 when none is.
     int ShownTier() const;

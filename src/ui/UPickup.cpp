@@ -1,7 +1,6 @@
 #include "ui/UPickup.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +15,6 @@
 #include "names/Tags.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
-#include "platform/NumberText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,6 +26,7 @@
 #include "tutorial/Novice.h"
 #include "ui/UDragMove.h"
 #include "ui/UIManager.h"
+#include "ui/UpgradePreview.h"
 
 namespace {
 
@@ -231,11 +230,11 @@ int KindOf(const std::string& turretName) {
     return turretName[1] - '0';
 }
 
-// Shortest text that reads back as the same number ("12.5", "10").
-std::string PlainNumber(float value) {
-    std::array<char, 32> buffer{};
-    auto result = number_text::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+// The row the upgrade of `turret` (of kind 1..6) reaches; none at its last level.
+std::optional<TurretLevelRow2> NextLevelRow(int kind, const GameObject& turret) {
+    const int level = turret_levels::StoredLevel(turret.name());
+    if (turret_levels::AtLastLevel(kind, level)) return std::nullopt;
+    return turret_levels::RowOf(kind, level + 1);
 }
 
 GameObject* PanelPart(const ObjectRef& panel, std::string_view path) {
@@ -309,13 +308,23 @@ void UPickup::SwitchTa(GameObject& ga, GameObject& ui) {
     ObjectRef panel = Reinforce();
     SetText(PanelPart(panel, panel_names::kDescribeIn), row->Describe);
     SetText(PanelPart(panel, panel_names::kLevelIn), texts::turret::kLevel.With(row->LV));
-    SetText(PanelPart(panel, panel_names::kAttackIn), PlainNumber(row->Attack));
-    SetText(PanelPart(panel, panel_names::kAttackSpeedIn), PlainNumber(row->AttackSpeed));
+    SetText(PanelPart(panel, panel_names::kAttackIn), upgrade_preview::PlainNumber(row->Attack));
+    SetText(PanelPart(panel, panel_names::kAttackSpeedIn), upgrade_preview::PlainNumber(row->AttackSpeed));
     SetText(PanelPart(panel, panel_names::kUpgradePriceIn), std::to_string(row->Gold));
+    if (GameObject* shown = panel.get()) upgrade_preview::Show(*shown, *row, NextLevelRow(kind, ga));
     LogSaleSum(kind, row->LV);
     SellCoin = SaleValueOf(ga);
     SetCardLevel(ui, row->LV);
     GameManager::DebugLog("塔" + std::to_string(kind));
+}
+
+std::optional<std::int64_t> UPickup::UpgradePriceOf(const GameObject& turret) {
+    const int kind = KindOf(turret.name());
+    const int level = turret_levels::StoredLevel(turret.name());
+    if (kind == 0 || turret_levels::AtLastLevel(kind, level)) return std::nullopt;
+    std::optional<TurretLevelRow2> row = turret_levels::RowOf(kind, level);
+    if (!row) return std::nullopt;
+    return row->Gold;
 }
 
 int UPickup::SaleValueOf(const GameObject& turret) {

@@ -11,7 +11,8 @@
 // The names and child places are in names/ShopBarWidgets.h and names/ReinforceWidgets.h.
 // - UIManager's `Reinforce` holds "Info" (with "Close" and "Content": "Picture" with
 //   its "Level" text, "Describe", "Attack", "AttackSpeed", "Upgrade" with its "Price"
-//   text, "Sell") and "SellConfirm" ("Text", "Confirm", "Cancel").
+//   text, "Sell", and the upgrade's preview, see UpgradePreview.h) and "SellConfirm"
+//   ("Text", "Confirm", "Cancel").
 //
 // The sale question ("SellConfirm") is about one turret as it was when asked: it goes
 // away when the panel shows another card or closes, and when that turret's level
@@ -79,6 +80,9 @@ public:
     // Fills the panel for turret `ga`, refreshes card `ui`'s level text and SellCoin.
     // A name of no turret kind leaves the panel's texts as they were.
     void SwitchTa(GameObject& ga, GameObject& ui);
+    // What upgrading `turret` costs now, the Gold of its level row; none at its last
+    // level or for a name of no turret kind.
+    static std::optional<std::int64_t> UpgradePriceOf(const GameObject& turret);
     // What selling `turret` pays now: 60 % of the Gold of the levels up to its level
     // row's (the last row for a level past the table); 0 for a name of no turret kind.
     static int SaleValueOf(const GameObject& turret);

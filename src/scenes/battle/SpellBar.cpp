@@ -1,5 +1,7 @@
 #include "scenes/battle/SpellBar.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "names/SpellBarWidgets.h"
@@ -19,6 +21,7 @@
 #include "spells/Magic4.h"
 #include "spells/Magic4Plan.h"
 #include "spells/MagicTips.h"
+#include "ui/PriceLook.h"
 
 using ui_kit::Spot;
 
@@ -50,8 +53,8 @@ public:
 };
 
 // The button's children in the order the spells read them: the overlay, the
-// countdown, then the cost label under the button.
-void ButtonParts(GameObject& button) {
+// countdown, then the cost label under the button, which it returns.
+Text& ButtonParts(GameObject& button) {
     Image& shade =
         ui_kit::Picture(names::kMask, button, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, pictures::kSpellShade, kShade);
     shade.type = ImageType::Filled;
@@ -62,11 +65,25 @@ void ButtonParts(GameObject& button) {
     ui_kit::Label(names::kCountdownText, countdown, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, "", 34, kCountdown);
     GameObject& cost = ui_kit::Rect(names::kCost, button, {{0.5f, 0.0f}, {0, -kCostRow}, {kButton, kCostRow - 2}});
     ui_kit::Picture("Icon", cost, {{0.0f, 0.5f}, {14, 0}, {26, 26}}, pictures::kEnergy).raycastTarget = false;
-    ui_kit::Label(names::kExpend, cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
+    Text& expend =
+        ui_kit::Label(names::kExpend, cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
     cost.AddComponent<SpellCostLabel>();
     ui_kit::RequireChildAt(button, names::kMaskChild, names::kMask);
     ui_kit::RequireChildAt(button, names::kCountdownChild, names::kCountdown);
     ui_kit::RequireChildAt(countdown, names::kCountdownTextChild, names::kCountdownText);
+    return expend;
+}
+
+// The icon dims and the cost reddens while the energy does not cover a cast; the
+// cooldown's overlay and countdown are the button's children and keep their own look.
+void WatchEnergy(SpellButton& spell, Text& expend) {
+    Ref<SpellButton> cast(&spell);
+    WatchPrice(spell.gameObject(), &expend, prefs::Energy,
+               [cast]() -> std::optional<std::int64_t> {
+                   if (const SpellButton* shown = cast.get()) return shown->Expend;
+                   return std::nullopt;
+               },
+               PriceLook::kShortOnDark);
 }
 
 template <typename Spell>
@@ -76,8 +93,10 @@ Spell& SpellButtonAt(GameObject& bar, int index) {
                                          pictures::kSpells[static_cast<size_t>(index)])
                              .gameObject();
     button.AddComponent<Button>();
-    ButtonParts(button);
-    return button.AddComponent<Spell>();
+    Text& expend = ButtonParts(button);
+    Spell& spell = button.AddComponent<Spell>();
+    WatchEnergy(spell, expend);
+    return spell;
 }
 
 constexpr float kBarWidth = 4 * kButton + 3 * kGap + 2 * kPadding;

@@ -8,6 +8,7 @@
 #include "scenes/pictures/Pictures.h"
 #include "scenes/pictures/TurretPictures.h"
 #include "scenes/panels/UpgradeParts.h"
+#include "ui/UIManager.h"
 
 using ui_kit::Spot;
 using upgrade_parts::kMuted;
@@ -38,7 +39,7 @@ void TierSection(GameObject& box) {
     Line("NextHeading", tier, -344, texts::castle::kNextTierNeeds.english, 18, kMuted);
     Line(names::kRequirements, tier, -374, "", 20);
     upgrade_parts::PriceButton(names::kUpgrade, tier, {{0.5f, 0}, {0, 20}, {300, 64}},
-                               texts::castle::kRaiseTier.english, 112);
+                               texts::castle::kRaiseTier.english, 112, &UIManager::TierPrice);
 }
 
 // A row: its picture, title and note, the level, and the buy button.
@@ -51,7 +52,8 @@ void Row(std::string_view name, GameObject& box, int index, const char* icon, co
                   TextAnchor::MiddleLeft);
     ui_kit::Label("Note", row, {{0, 1}, {136, -58}, {214, 30}}, note, 18, kMuted, TextAnchor::MiddleLeft);
     ui_kit::Label(kLevel, row, {{0, 0}, {136, 22}, {200, 46}}, "", 32, ui_kit::kInk, TextAnchor::MiddleLeft);
-    upgrade_parts::PriceButton(kBuy, row, {{1, 0.5f}, {-22, 0}, {240, 64}}, texts::castle::kBuy.english, 52);
+    upgrade_parts::PriceButton(kBuy, row, {{1, 0.5f}, {-22, 0}, {240, 64}}, texts::castle::kBuy.english, 52,
+                               [name] { return UIManager::RowPrice(name); });
 }
 
 }  // namespace

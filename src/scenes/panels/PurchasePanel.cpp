@@ -1,5 +1,7 @@
 #include "scenes/panels/PurchasePanel.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -12,6 +14,7 @@
 #include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
 #include "sound/Audioman.h"
+#include "ui/PriceLook.h"
 
 namespace {
 
@@ -44,8 +47,9 @@ void BuyTile(GameObject& box, const ObjectRef& panel, size_t k) {
     ui_kit::Picture("Picture", tile, {{0.5f, 1}, {0, -14}, {88, 88}}, pictures::kTurrets[k]).raycastTarget = false;
     ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, texts::purchase::kTurretNames[k]->english, 20);
     ui_kit::Picture("Coin", tile, {{0.5f, 0}, {-26, 18}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk,
-                  TextAnchor::MiddleLeft);
+    Text& price = ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]),
+                                22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    WatchPrice(tile, &price, prefs::Coin, [k] { return std::optional<std::int64_t>(kPurchasePrices[k]); });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The turret purchase panel "Purchase": six buy buttons "Buy1".."Buy6" (picture, name,
 // price) that buy a turret of kind 1..6 for the slot the player clicked, and a close
 // badge. A purchase that found the coins closes the panel; too few coins leave it open
-// under the message. The prices are the scene's, in kPurchasePrices.
+// under the message. A button the coins do not cover looks unavailable (ui/PriceLook.h). The prices are the scene's, in kPurchasePrices.
 #pragma once
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "scenes/panels/ReinforcePanel.h"
 
+#include <optional>
+
 #include "battle/BattleStats.h"
 #include "names/ReinforceWidgets.h"
 #include "names/Texts.h"
@@ -10,19 +12,36 @@
 #include "scenes/battle/TurretInsight.h"
 #include "scenes/pictures/TurretPictures.h"
 #include "scenes/UiKit.h"
+#include "ui/PriceLook.h"
+#include "ui/UPickup.h"
 
 using ui_kit::Spot;
 namespace names = widgets::reinforce;
 
 namespace {
 
-constexpr glm::vec2 kPanelSize{420, 410};
+constexpr glm::vec2 kPanelSize{420, 430};
 // Inside the panel picture's wooden rim, which grows with the panel.
 constexpr float kInset = 38.0f;
 constexpr glm::vec2 kTopLeft{0, 1};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr glm::vec4 kMuted{0.35f, 0.30f, 0.25f, 1.0f};
+// What the upgrade brings, in green.
+constexpr glm::vec4 kBetter{0.10f, 0.42f, 0.14f, 1.0f};
+
+// The columns of the statistics: their name, the value now, the value at the next level.
+constexpr float kNowX = kInset + 112;
+constexpr float kNowWidth = 110;
+constexpr float kNextX = kNowX + kNowWidth + 4;
+constexpr float kNextWidth = kPanelSize.x - kInset - kNextX;
+// From the panel's top: the statistics under the picture, then the battle's numbers.
+constexpr float kNextLevelTop = -kInset - 104;
+constexpr float kDamageTop = kNextLevelTop - 20;
+constexpr float kRowHeight = 28;
+constexpr float kRowStep = 30;
+constexpr float kShotsHeight = 18;
+constexpr float kBattleTop = kDamageTop - 2 * kRowStep - kShotsHeight - kRowHeight - 10;
 
 // A button without a handler: UPickup binds it whenever the panel shows a turret.
 GameObject& PlainButton(std::string_view name, GameObject& parent, Spot spot) {
@@ -35,10 +54,30 @@ void CaptionButton(std::string_view name, GameObject& parent, Spot spot, const t
     ui_kit::Label("Caption", PlainButton(name, parent, spot), {kCentre, {0, 0}, spot.size}, caption.english, 22);
 }
 
-void StatRow(GameObject& content, const texts::GameText& label, std::string_view value, float y) {
-    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, y}, {130, 30}}, label.english, 20, kMuted,
+// A statistic's name, its value now ("value") and at the next level.
+void StatRow(GameObject& content, const texts::GameText& label, std::string_view value, std::string_view next, float top) {
+    ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, top}, {kNowX - kInset - 4, kRowHeight}},
+                  label.english, 20, kMuted, TextAnchor::MiddleLeft);
+    ui_kit::Label(value, content, {kTopLeft, {kNowX, top}, {kNowWidth, kRowHeight}}, "", 24, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
-    ui_kit::Label(value, content, {kTopLeft, {kInset + 140, y}, {190, 30}}, "", 24, ui_kit::kInk, TextAnchor::MiddleLeft);
+    ui_kit::Label(next, content, {kTopLeft, {kNextX, top}, {kNextWidth, kRowHeight}}, "", 22, kBetter,
+                  TextAnchor::MiddleLeft);
+}
+
+// Damage, fire rate (with what it means in shots a second under it) and range, now and
+// after the upgrade, under the level the upgrade reaches.
+void Statistics(GameObject& content) {
+    ui_kit::Label(names::kNextLevel, content, {kTopLeft, {kNextX, kNextLevelTop}, {kNextWidth, 20}}, "", 16, kMuted,
+                  TextAnchor::MiddleLeft);
+    StatRow(content, texts::turret::kDamage, names::kAttack, names::kAttackNext, kDamageTop);
+    const float fireRateTop = kDamageTop - kRowStep;
+    StatRow(content, texts::turret::kFireRate, names::kAttackSpeed, names::kAttackSpeedNext, fireRateTop);
+    const float shotsTop = fireRateTop - kRowHeight;
+    ui_kit::Label(names::kShots, content, {kTopLeft, {kNowX, shotsTop}, {kNowWidth, kShotsHeight}}, "", 15, kMuted,
+                  TextAnchor::MiddleLeft);
+    ui_kit::Label(names::kShotsNext, content, {kTopLeft, {kNextX, shotsTop}, {kNextWidth, kShotsHeight}}, "", 15, kBetter,
+                  TextAnchor::MiddleLeft);
+    StatRow(content, texts::turret::kRange, names::kRange, names::kRangeNext, shotsTop - kShotsHeight - 2);
 }
 
 // One column of the battle's numbers: a small caption over the value.
@@ -53,7 +92,7 @@ Text& BattleColumn(GameObject& content, std::string_view caption, std::string_vi
 
 // What the turret did in this battle, filled while the panel shows.
 TurretInsight& BattleNumbers(GameObject& panel, GameObject& content) {
-    constexpr float kTop = -kInset - 202;
+    constexpr float kTop = kBattleTop;
     ui_kit::Picture("Rule", content, {kTopLeft, {kInset, kTop + 6}, {kPanelSize.x - 2 * kInset, 2}}, "", kMuted * 0.6f)
         .raycastTarget = false;
     TurretInsight& insight = panel.AddComponent<TurretInsight>();
@@ -69,7 +108,13 @@ GameObject& UpgradeButton(GameObject& content) {
     ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, texts::turret::kUpgrade.english, 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    Text& price =
+        ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    WatchPrice(button, &price, prefs::Coin, [] {
+        const UPickup* pickup = UPickup::_Instance.get();
+        const GameObject* turret = pickup ? pickup->Selected() : nullptr;
+        return turret ? UPickup::UpgradePriceOf(*turret) : std::nullopt;
+    });
     return button;
 }
 
@@ -79,9 +124,10 @@ void Content(GameObject& panel, GameObject& info) {
     picture.raycastTarget = false;
     // On the picture's dark strip, as on a card.
     ui_kit::Label(names::kLevel, picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
-    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 110}}, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
-    StatRow(content, texts::turret::kDamage, names::kAttack, -kInset - 122);
-    StatRow(content, texts::turret::kFireRate, names::kAttackSpeed, -kInset - 160);
+    // Down to the statistics' first line.
+    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 102}},
+                  "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
+    Statistics(content);
     BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
     CaptionButton(names::kSell, content, {{1, 0}, {-kInset, kInset}, {106, 56}}, texts::turret::kSell);
 }
@@ -109,7 +155,8 @@ void SellConfirm(GameObject& panel) {
 }  // namespace
 
 GameObject& BuildReinforcePanel(GameObject& canvas) {
-    GameObject& panel = ui_kit::Rect(names::kPanel, canvas, {{1, 0.5f}, {-12, 70}, kPanelSize});
+    // Its top clear of the menu button's corner, its foot clear of the spell tips.
+    GameObject& panel = ui_kit::Rect(names::kPanel, canvas, {{1, 0.5f}, {-12, 60}, kPanelSize});
     Info(panel);
     SellConfirm(panel);
     panel.SetActive(false);

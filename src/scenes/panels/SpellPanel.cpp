@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "scenes/pictures/SpellPictures.h"
 #include "scenes/panels/UpgradeParts.h"
+#include "ui/UIManager.h"
 
 using upgrade_parts::kMuted;
 
@@ -37,8 +38,9 @@ void Card(GameObject& box, size_t index) {
     Line(names::kDescribe, card, -204, 100, 19, ui_kit::kInk, TextAnchor::UpperCenter);
     Line(names::kEffect, card, -314, 30, 21, ui_kit::kInk);
     Line(names::kCost, card, -350, 30, 21, kEnergyBlue);
+    const int spell = static_cast<int>(index);
     upgrade_parts::PriceButton(widgets::main_menu::kBuy, card, {{0.5f, 0}, {0, 20}, {212, 64}},
-                               texts::turret::kUpgrade.english, 92);
+                               texts::turret::kUpgrade.english, 92, [spell] { return UIManager::SpellCardPrice(spell); });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/panels/UpgradeParts.h"
 
+#include <utility>
+
 #include "names/MainMenuWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -24,7 +26,7 @@ Button& CloseBadge(GameObject& page) {
 }
 
 Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view caption,
-                    float captionWidth) {
+                    float captionWidth, PriceLook::PriceOf price) {
     constexpr float kMargin = 12.0f;
     constexpr float kCoin = 26.0f;
     GameObject& face = ui_kit::Picture(name, parent, spot, pictures::kButton).gameObject();
@@ -33,9 +35,11 @@ Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot
                   TextAnchor::MiddleLeft);
     float coin = kMargin + captionWidth;
     ui_kit::Picture("Coin", face, {{0, 0.5f}, {coin, 0}, {kCoin, kCoin}}, pictures::kCoin).raycastTarget = false;
-    float price = coin + kCoin + 4.0f;
-    ui_kit::Label(widgets::main_menu::kPrice, face, {{0, 0.5f}, {price, 0}, {spot.size.x - price - 4.0f, spot.size.y}}, "", 22,
-                  ui_kit::kInk, TextAnchor::MiddleLeft);
+    float priceX = coin + kCoin + 4.0f;
+    ui_kit::Spot priceSpot{{0, 0.5f}, {priceX, 0}, {spot.size.x - priceX - 4.0f, spot.size.y}};
+    Text& priceText =
+        ui_kit::Label(widgets::main_menu::kPrice, face, priceSpot, "", 22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    WatchPrice(face, &priceText, prefs::Coin, std::move(price));
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "scenes/UiKit.h"
+#include "ui/PriceLook.h"
 
 class Button;
 class GameObject;
@@ -23,8 +24,9 @@ GameObject& Section(std::string_view name, GameObject& parent, ui_kit::Spot spot
 // The close badge "Close" at the top right of the menu's frame, seen from a page.
 Button& CloseBadge(GameObject& page);
 // A button `name` with its `caption` (`captionWidth` units wide), a coin and the price
-// text "Price" (set by UIManager) in the rest of the button.
+// text "Price" (set by UIManager) in the rest of the button; it looks unavailable while
+// the coins do not cover `price`.
 Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view caption,
-                    float captionWidth);
+                    float captionWidth, PriceLook::PriceOf price);
 
 }  // namespace upgrade_parts
