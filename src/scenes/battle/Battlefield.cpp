@@ -27,12 +27,12 @@
 #include "scenes/looks/BarLook.h"
 #include "scenes/looks/CastleLook.h"
 #include "ui/AndroidTouch.h"
+#include "ui/TurretTap.h"
 
 namespace {
 
 constexpr glm::vec4 kGrass{0.33f, 0.55f, 0.25f, 1.0f};
-constexpr glm::vec4 kTrodden{0.52f, 0.45f, 0.30f, 1.0f};
-constexpr glm::vec4 kPath{0.60f, 0.50f, 0.34f, 1.0f};
+constexpr glm::vec4 kWorn{0.55f, 0.45f, 0.29f, 0.22f};
 constexpr glm::vec4 kPortalRim{0.30f, 0.27f, 0.33f, 1.0f};
 constexpr glm::vec4 kRift{0.62f, 0.28f, 0.95f, 1.0f};
 constexpr glm::vec4 kRiftCore{0.92f, 0.78f, 1.00f, 1.0f};
@@ -58,8 +58,17 @@ const std::array<SpawnLine, 4> kSpawnLines = {{{"South", {-20, 0, -20}, {20, 0, 
                                                {"East", {18, 0, -7}, {18, 0, 20}},
                                                {"West", {-18, 0, -7}, {-18, 0, 20}}}};
 constexpr float kPortalSpacing = 5.0f;
-// Where the trodden paths from each line meet the open ground about the castle.
-constexpr float kPlazaRadius = 9.0f;
+// The worn ground: trails this far apart along each line and twice as wide, so that
+// any point of a fan lies on two trails at the line and on more towards the castle;
+// each starts this far beyond its line (under the portals) and ends this near the
+// castle's centre, under its walls. Every trail is faint: the ground is bare where
+// several cross. The open ground about the castle is worn in rings of these radii.
+constexpr float kTrailSpacing = 2.0f;
+constexpr float kTrailWidth = 2.0f * kTrailSpacing;
+constexpr float kWornOvershoot = 1.5f;
+constexpr float kTrailsEnd = 2.0f;
+constexpr float kTrailHeight = 0.012f;
+constexpr std::array<float, 3> kPlazaRings = {6.0f, 8.0f, 10.0f};
 
 // The camera looks down on the field from far away through a long lens: upright trees
 // and towers at the edges, and the whole field with its four spawn lines in view at
@@ -156,17 +165,33 @@ void SpawnPortals(const SpawnLine& s, std::vector<glm::vec3>& portals) {
     PortalStone(line, s.to + along);
 }
 
-// Paths worn from each line to the open ground about the castle: one from each end and
-// one from the middle, as the waves walk straight at the castle from where they appear.
-void Paths() {
-    GameObject& paths = GameObject::Create("Paths");
-    Shape("Plaza", &paths, PrimitiveType::Cylinder, {0, 0.006f, 0}, {kPlazaRadius * 2.0f, 0.01f, kPlazaRadius * 2.0f}, kTrodden);
-    for (const SpawnLine& s : kSpawnLines)
-        for (float share : {0.1f, 0.5f, 0.9f}) {
-            const glm::vec3 start = glm::mix(s.from, s.to, share);
-            const glm::vec3 end = glm::normalize(start) * (kPlazaRadius - 1.0f);
-            Strip("Path", &paths, start, end, 2.6f, 0.009f, kPath);
-        }
+// The ground the waves wear down: every enemy walks straight from where it steps out
+// on its line to the castle, so each line's trodden ground is a fan, as wide as the
+// line where the enemies come in and narrowing to the castle. Each fan is a spread of
+// faint trails, one from every few steps of the line, laid over one another: where
+// they cross they darken, so the ground is worn bare about the castle, where every
+// path meets, and shows grass through towards the lines, where the waves spread out;
+// the outermost trail, alone, gives the fan a soft edge. The trails run on under the
+// portals and into the open ground about the castle, which is worn in rings.
+void WornFan(GameObject& worn, const SpawnLine& s) {
+    const glm::vec3 along = glm::normalize(s.to - s.from);
+    const glm::vec3 from = s.from - along * kWornOvershoot, to = s.to + along * kWornOvershoot;
+    const int gaps = static_cast<int>(std::ceil(glm::distance(from, to) / kTrailSpacing));
+    for (int i = 0; i <= gaps; ++i) {
+        const glm::vec3 start = glm::mix(from, to, static_cast<float>(i) / static_cast<float>(gaps));
+        const glm::vec3 outward = glm::normalize(start);
+        const glm::vec3 end = outward * kTrailsEnd;
+        Strip(std::string(s.name) + " Trail", &worn, start + outward * kWornOvershoot, end, kTrailWidth, kTrailHeight, kWorn);
+    }
+}
+
+void WornGround() {
+    GameObject& worn = GameObject::Create(kWornGroundName);
+    for (const SpawnLine& s : kSpawnLines) WornFan(worn, s);
+    for (float radius : kPlazaRings) {
+        const float height = kTrailHeight - 0.002f + radius * 0.0004f;
+        Shape("Plaza", &worn, PrimitiveType::Cylinder, {0, height, 0}, {radius * 2.0f, 0.002f, radius * 2.0f}, kWorn);
+    }
 }
 
 // Ruined walls close the field where no wave comes in, with a broken tower at each corner.
@@ -259,7 +284,7 @@ void CastleLayers() {
 
 void BuildBattlefield() {
     Ground();
-    Paths();
+    WornGround();
     std::vector<glm::vec3> portals;
     for (const SpawnLine& s : kSpawnLines) SpawnPortals(s, portals);
     Ruins();
@@ -284,6 +309,7 @@ GameObject& BuildCastle() {
 GameObject& BuildCameraRig() {
     GameObject& rig = GameObject::Create("Main Camera");
     rig.AddComponent<AndroidTouch>();
+    rig.AddComponent<TurretTap>();
     GameObject& eye = GameObject::Create("Main Camera", &rig);
     eye.SetTag(std::string(tags::kMainCamera));
     const glm::quat pitch = glm::angleAxis(glm::radians(kCameraPitch), glm::vec3(1, 0, 0));

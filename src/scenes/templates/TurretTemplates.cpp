@@ -6,6 +6,9 @@
 // with crystals around it, the reaper a tall black pillar carrying a skull and a violet
 // blade, the lightning tower the tallest, a copper mast with coils and a glowing orb,
 // and the ricochet tower a teal dome with green orbs circling it and a fork in front.
+// Their level marks are the same on every kind, so that a player reads a turret's
+// strength the same way whatever it is: a gold band at level 10, crimson banners at 20,
+// a glowing gem over it at 30 (see looks/TurretLevelLook.h).
 #include "scenes/templates/TurretTemplates.h"
 
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "scenes/looks/RangeRing.h"
 #include "scenes/looks/SegmentRing.h"
 #include "scenes/looks/TurretAim.h"
+#include "scenes/looks/TurretLevelLook.h"
 #include "turrets/SphereTR.h"
 #include "turrets/Turret.h"
 #include "turrets/Turret2.h"
@@ -40,6 +44,14 @@ constexpr float kModelScale = 1.5f;
 constexpr int kLightningTower = 5;
 // Degrees per second of the ricochet tower's circling orbs.
 constexpr float kMoonsTurn = 120.0f;
+// The level marks, in model units: the band's height, the banners' poles and cloths,
+// the gem's size and how fast it turns.
+constexpr float kBandHeight = 0.3f;
+constexpr float kStudSize = 0.24f;
+constexpr float kPoleHeight = 2.1f;
+constexpr glm::vec3 kCloth{0.6f, 0.75f, 0.05f};
+constexpr float kGemWidth = 0.6f;
+constexpr float kGemTurn = 90.0f;
 
 // The colours of one kind: its plinth, its body, a trim, the metal of its barrel and
 // what glows; the range ring is drawn in the glow colour.
@@ -197,6 +209,81 @@ Model RicochetTower(GameObject& model, const Paint& p) {
     return {&head, &fork, 1.75f};
 }
 
+// ---- level marks ---------------------------------------------------------------------
+
+// Where a kind's level marks go, in model units: the band wraps the foot or body at
+// height `bandY` (a ring or a square collar, `bandWidth` across), the banners stand
+// `bannerSpread` to each side, a little behind the axis so the camera sees them above
+// the turret, and the gem floats at `top`, clear of the highest part.
+struct MarkPlaces {
+    PrimitiveType bandShape;
+    float bandWidth, bandY, bannerSpread, top;
+};
+
+// The marks' materials, the same on every kind.
+struct RankPaint {
+    std::shared_ptr<Material> gold, cloth, gem, halo;
+};
+
+RankPaint MakeRankPaint() {
+    RankPaint r;
+    r.gold = GlowMaterial({1.0f, 0.78f, 0.22f, 1.0f}, 0.35f);
+    r.cloth = Material::Make("Standard", {0.78f, 0.08f, 0.10f, 1.0f});
+    r.gem = GlowMaterial({1.0f, 0.96f, 0.62f, 1.0f});
+    r.halo = GlowMaterial({1.0f, 0.85f, 0.35f, 0.8f});
+    return r;
+}
+
+GameObject& Mark(const char* name, GameObject& marks) {
+    GameObject& mark = GameObject::Create(name, &marks);
+    mark.SetActive(false);
+    return mark;
+}
+
+// Level 10: a gold band with four studs.
+void Band(GameObject& mark, const MarkPlaces& at, const RankPaint& r) {
+    const float height = at.bandShape == PrimitiveType::Cylinder ? kBandHeight * 0.5f : kBandHeight;
+    MeshPart("Band", &mark, at.bandShape, {0.0f, at.bandY, 0.0f}, {at.bandWidth, height, at.bandWidth}, r.gold);
+    const float out = at.bandWidth * 0.5f;
+    for (glm::vec2 side : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)})
+        MeshPart("Stud", &mark, PrimitiveType::Sphere, {side.x * out, at.bandY, side.y * out}, glm::vec3(kStudSize), r.gold);
+}
+
+// Level 20: a crimson banner on a gold-tipped pole at each side, the cloth flying outwards.
+void Banners(GameObject& mark, const MarkPlaces& at, const RankPaint& r) {
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 foot(side * at.bannerSpread, 0.0f, at.bannerSpread * 0.35f);
+        MeshPart("Pole", &mark, PrimitiveType::Cylinder, foot + glm::vec3(0.0f, kPoleHeight * 0.5f, 0.0f),
+                 {0.09f, kPoleHeight * 0.5f, 0.09f}, r.gold);
+        MeshPart("Tip", &mark, PrimitiveType::Sphere, foot + glm::vec3(0.0f, kPoleHeight + 0.08f, 0.0f), glm::vec3(0.2f), r.gold);
+        MeshPart("Cloth", &mark, PrimitiveType::Box,
+                 foot + glm::vec3(side * kCloth.x * 0.5f, kPoleHeight - kCloth.y * 0.5f - 0.05f, 0.0f), kCloth, r.cloth);
+    }
+}
+
+// Level 30: a glowing gem turning over the turret inside a gold halo.
+void Gem(GameObject& mark, const MarkPlaces& at, const RankPaint& r) {
+    GameObject& gem = GameObject::Create("Gem", &mark);
+    gem.transform().SetLocalPosition({0.0f, at.top, 0.0f});
+    gem.AddComponent<SphereTR>().Speed = kGemTurn;
+    MeshPart("Crown", &gem, PrimitiveType::Cone, glm::vec3(0.0f), {kGemWidth, kGemWidth * 0.7f, kGemWidth}, r.gem);
+    GameObject& point = MeshPart("Point", &gem, PrimitiveType::Cone, glm::vec3(0.0f), glm::vec3(kGemWidth), r.gem);
+    point.transform().SetLocalEulerAngles({180.0f, 0.0f, 0.0f});
+    GameObject& halo = BuildRing("Halo", gem, 16, {0.07f, 0.07f}, r.halo);
+    LayRing(halo, kGemWidth * 0.85f);
+}
+
+void AddLevelMarks(GameObject& root, GameObject& model, const MarkPlaces& at, const RankPaint& r) {
+    GameObject& marks = GameObject::Create("LevelMarks", &model);
+    auto& look = marks.AddComponent<TurretLevelLook>();
+    look.turret = &root;
+    GameObject* built[] = {&Mark("Band", marks), &Mark("Banners", marks), &Mark("Gem", marks)};
+    Band(*built[0], at, r);
+    Banners(*built[1], at, r);
+    Gem(*built[2], at, r);
+    for (std::size_t i = 0; i < look.marks.size(); ++i) look.marks[i] = built[i];
+}
+
 // ---- assembly -------------------------------------------------------------------------
 
 // The turret component with the template's values: its projectile, where shots start
@@ -228,16 +315,23 @@ struct KindLook {
     ModelBuilder build;
     PaintColors colors;
     float levelOneRange;  // AttackRange of level 1, until the turret applies its row
+    MarkPlaces marks;
 };
 
 // clang-format off
 const KindLook kKinds[prefs::kTurretKinds] = {
-    {"T1", Cannon,         {{0.58f, 0.58f, 0.62f, 1}, {0.22f, 0.36f, 0.62f, 1}, {0.14f, 0.22f, 0.40f, 1}, {0.85f, 0.62f, 0.25f, 1}, {0.55f, 0.80f, 1.00f, 1}}, 12.0f},
-    {"T2", Mortar,         {{0.36f, 0.25f, 0.16f, 1}, {0.90f, 0.45f, 0.12f, 1}, {0.95f, 0.62f, 0.20f, 1}, {0.22f, 0.22f, 0.25f, 1}, {1.00f, 0.55f, 0.15f, 1}}, 13.0f},
-    {"T3", FrostMortar,    {{0.88f, 0.93f, 0.97f, 1}, {0.60f, 0.80f, 0.95f, 1}, {0.92f, 0.97f, 1.00f, 1}, {0.40f, 0.68f, 0.92f, 1}, {0.55f, 0.92f, 1.00f, 1}}, 12.0f},
-    {"T4", Reaper,         {{0.12f, 0.09f, 0.14f, 1}, {0.20f, 0.12f, 0.26f, 1}, {0.88f, 0.85f, 0.78f, 1}, {0.62f, 0.32f, 0.90f, 1}, {0.85f, 0.35f, 1.00f, 1}}, 14.0f},
-    {"T5", LightningTower, {{0.28f, 0.28f, 0.32f, 1}, {0.78f, 0.50f, 0.22f, 1}, {0.98f, 0.74f, 0.30f, 1}, {0.85f, 0.60f, 0.25f, 1}, {1.00f, 0.95f, 0.45f, 1}}, 15.0f},
-    {"T6", RicochetTower,  {{0.20f, 0.42f, 0.45f, 1}, {0.10f, 0.55f, 0.58f, 1}, {0.08f, 0.32f, 0.36f, 1}, {0.35f, 0.80f, 0.80f, 1}, {0.65f, 1.00f, 0.30f, 1}}, 13.0f},
+    {"T1", Cannon,         {{0.58f, 0.58f, 0.62f, 1}, {0.22f, 0.36f, 0.62f, 1}, {0.14f, 0.22f, 0.40f, 1}, {0.85f, 0.62f, 0.25f, 1}, {0.55f, 0.80f, 1.00f, 1}}, 12.0f,
+     {PrimitiveType::Cylinder, 1.62f, 0.5f, 0.95f, 2.7f}},
+    {"T2", Mortar,         {{0.36f, 0.25f, 0.16f, 1}, {0.90f, 0.45f, 0.12f, 1}, {0.95f, 0.62f, 0.20f, 1}, {0.22f, 0.22f, 0.25f, 1}, {1.00f, 0.55f, 0.15f, 1}}, 13.0f,
+     {PrimitiveType::Box, 1.9f, 0.25f, 1.05f, 2.8f}},
+    {"T3", FrostMortar,    {{0.88f, 0.93f, 0.97f, 1}, {0.60f, 0.80f, 0.95f, 1}, {0.92f, 0.97f, 1.00f, 1}, {0.40f, 0.68f, 0.92f, 1}, {0.55f, 0.92f, 1.00f, 1}}, 12.0f,
+     {PrimitiveType::Cylinder, 1.8f, 0.3f, 1.05f, 2.9f}},
+    {"T4", Reaper,         {{0.12f, 0.09f, 0.14f, 1}, {0.20f, 0.12f, 0.26f, 1}, {0.88f, 0.85f, 0.78f, 1}, {0.62f, 0.32f, 0.90f, 1}, {0.85f, 0.35f, 1.00f, 1}}, 14.0f,
+     {PrimitiveType::Box, 0.97f, 1.2f, 0.85f, 3.9f}},
+    {"T5", LightningTower, {{0.28f, 0.28f, 0.32f, 1}, {0.78f, 0.50f, 0.22f, 1}, {0.98f, 0.74f, 0.30f, 1}, {0.85f, 0.60f, 0.25f, 1}, {1.00f, 0.95f, 0.45f, 1}}, 15.0f,
+     {PrimitiveType::Cylinder, 1.52f, 0.25f, 0.9f, 5.2f}},
+    {"T6", RicochetTower,  {{0.20f, 0.42f, 0.45f, 1}, {0.10f, 0.55f, 0.58f, 1}, {0.08f, 0.32f, 0.36f, 1}, {0.35f, 0.80f, 0.80f, 1}, {0.65f, 1.00f, 0.30f, 1}}, 13.0f,
+     {PrimitiveType::Cylinder, 1.72f, 0.3f, 1.0f, 2.6f}},
 };
 // clang-format on
 
@@ -257,13 +351,14 @@ void AddRangeRing(GameObject& root, const Paint& p) {
     holder.SetActive(false);
 }
 
-void BuildTurret(GameObject& root, int kind, const Paint& paint, const TemplateRef& projectile) {
+void BuildTurret(GameObject& root, int kind, const Paint& paint, const RankPaint& rank, const TemplateRef& projectile) {
     const KindLook& look = kKinds[kind - 1];
     AddRangeVolume(root, look.levelOneRange);
     GameObject& model = GameObject::Create("Model", &root);
     model.transform().SetLocalScale(glm::vec3(kModelScale));
     const Model m = look.build(model, paint);
     m.head->AddComponent<TurretAim>().barrel = m.barrel;
+    AddLevelMarks(root, model, look.marks, rank);
     GameObject* fire = nullptr;
     if (kind != kLightningTower) {
         fire = &GameObject::Create("FirePosition", &root);
@@ -277,12 +372,13 @@ void BuildTurret(GameObject& root, int kind, const Paint& paint, const TemplateR
 
 TurretTemplates MakeTurretTemplates() {
     const ProjectileTemplates projectiles = MakeProjectileTemplates();
+    const RankPaint rank = MakeRankPaint();
     TurretTemplates templates;
     for (int kind = 1; kind <= prefs::kTurretKinds; ++kind) {
         const Paint paint = MakePaint(kKinds[kind - 1].colors);
         const TemplateRef projectile = projectiles[static_cast<size_t>(kind - 1)];
         templates[static_cast<size_t>(kind - 1)] = TemplateRef::Make(
-            kKinds[kind - 1].name, [kind, paint, projectile](GameObject& root) { BuildTurret(root, kind, paint, projectile); });
+            kKinds[kind - 1].name, [kind, paint, rank, projectile](GameObject& root) { BuildTurret(root, kind, paint, rank, projectile); });
     }
     return templates;
 }
