@@ -114,12 +114,38 @@ void EventSystem::InterfacePhase() {
     if (!pressActive_) pointer_.pointerId = s.id;
     pointer_.pointerCurrentRaycast = {Raycast(s.position), s.position};
     if (s.wentDown && !pressActive_) Press();
+    FollowStillness();
+    FollowHover(s);
     if (pressActive_ && s.held) Drag();
     if (pressActive_ && s.wentUp && s.id == pointer_.pointerId) Release();
 }
 
+float EventSystem::stillPressSeconds() const {
+    if (!pressActive_ || pressWandered_) return 0.0f;
+    return static_cast<float>(Engine::Current().clock().unscaledTime - pressStart_);
+}
+
+void EventSystem::FollowStillness() {
+    if (pressActive_ && glm::length(pointer_.position - pointer_.pressPosition) >= dragThreshold) pressWandered_ = true;
+}
+
+// A touch disarms the hover until the mouse moves with no finger down.
+void EventSystem::FollowHover(const PointerSample& sample) {
+    const InputState& input = Engine::Current().input();
+    if (!input.touches.empty())
+        mouseMovedSinceTouch_ = false;
+    else if (input.mousePosition != lastMouse_)
+        mouseMovedSinceTouch_ = true;
+    lastMouse_ = input.mousePosition;
+    bool buttonHeld = false;
+    for (bool held : input.mouseHeld) buttonHeld = buttonHeld || held;
+    mouseHovers_ = mouseMovedSinceTouch_ && sample.id == -1 && !pressActive_ && !buttonHeld;
+}
+
 void EventSystem::Press() {
     pressActive_ = true;
+    pressStart_ = Engine::Current().clock().unscaledTime;
+    pressWandered_ = false;
     pointer_.button = PointerButton::Left;
     pointer_.pressPosition = pointer_.position;
     pointer_.pointerPressRaycast = pointer_.pointerCurrentRaycast;

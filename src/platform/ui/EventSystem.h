@@ -7,6 +7,8 @@
 //   OnPointerUp        when the press ends (wherever the pointer is), to the pressed object
 //   OnPointerClick     right after, when the release is over that same object
 //   OnEndDrag          last, when a drag had begun
+// It also tells what a tooltip needs: whether the mouse hovers, how long a press has
+// been held without moving, and a way to let such a press end without its click.
 // The object that receives the hooks is the hit widget's object, or, when that object
 // only draws (its components are all interface graphics, rectangles, canvases or
 // groups), the nearest ancestor that has other components: a press on a button's label
@@ -42,6 +44,19 @@ public:
     bool IsPointerOverGameObject() const { return objectUnderPointer() != nullptr; }
     // The primary pointer's state as last delivered.
     const PointerEventData& pointer() const { return pointer_; }
+    // Whether a press of the primary pointer is held (begun and not yet released).
+    bool pressActive() const { return pressActive_; }
+    // Unscaled seconds the current press has been held with the pointer kept within
+    // dragThreshold pixels of where it began; 0 with no press, and for the rest of a
+    // press once the pointer went further.
+    float stillPressSeconds() const;
+    // Whether the mouse hovers: it is the primary pointer, no mouse button is held, and
+    // it has moved since the last frame a finger was down (the mouse copy of a finger
+    // that a touch screen makes never hovers).
+    bool mouseHovers() const { return mouseHovers_; }
+    // The press held now ends without a click: its release still reaches OnPointerUp
+    // (and OnEndDrag), never OnPointerClick.
+    void CancelClick() { pointer_.eligibleForClick = false; }
 
     // The topmost catching widget at a screen point now. Runs the click filters, which
     // may act on the call (the tutorial mask), so the event system does it once a frame.
@@ -83,6 +98,8 @@ private:
     void Press();
     void Drag();
     void Release();
+    void FollowStillness();
+    void FollowHover(const PointerSample& sample);
 
     // The canvases of one render mode. Registered in Awake, removed in OnDestroy: entered
     // in `leaving` then, and dropped from `canvases` before the list is read, a canvas
@@ -104,4 +121,9 @@ private:
     bool pressActive_ = false;
     int trackedTouch_ = -1;  // finger id of the touch driving the pointer, -1 for the mouse
     bool hasLastPosition_ = false;
+    double pressStart_ = 0.0;    // unscaled time the current press began
+    bool pressWandered_ = false; // the current press went dragThreshold from its start
+    bool mouseMovedSinceTouch_ = false;
+    glm::vec2 lastMouse_{0.0f};
+    bool mouseHovers_ = false;
 };
