@@ -20,6 +20,7 @@
 #include "scenes/battle/ShopBar.h"
 #include "scenes/battle/SpeedBar.h"
 #include "scenes/battle/SpellBar.h"
+#include "scenes/battle/Tooltips.h"
 #include "scenes/panels/Summary.h"
 #include "scenes/UiKit.h"
 #include "scenes/battle/WaveForecast.h"
@@ -119,6 +120,7 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     manager.NoCoin = &MessagePanel(canvas);
     SetUpPanelClosing(canvas, manager, *built.winPanel);
     BuildSettingsPanel(canvas, manager);
+    canvas.AddComponent<Tooltips>();
     canvas.AddComponent<BattleRecord>();
     return built;
 }
