@@ -3,13 +3,38 @@
 #include <cstdio>
 
 #include "battle/GameManager.h"
+#include "enemies/DamageNumberLayer.h"
+#include "enemies/TextController.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "ui/AndroidTouch.h"
 
+GameObject* DamageNumber::ShowHit(const GameObject& owner, float damage, bool logPlacement) const {
+    DamageNumberLayer* layer = DamageNumberLayer::Of(canvas.get());
+    const DamageNumberMode mode = layer ? layer->mode() : DamageNumberMode::EveryHit;
+    if (mode == DamageNumberMode::Off || !AndroidTouch::FieldHasAttention()) return nullptr;
+    if (mode == DamageNumberMode::Merged) {
+        if (TextController* open = layer->OpenNumberOf(owner)) {
+            open->AddHit(damage);
+            return &open->gameObject();
+        }
+    }
+    GameObject* number = Show(owner.transform().position(), RealText(damage), logPlacement);
+    TextController* mover = number ? number->GetComponent<TextController>() : nullptr;
+    if (!mover) return number;
+    mover->SetTotal(damage);
+    if (mode == DamageNumberMode::Merged) {
+        mover->Follow(owner, offset);
+        layer->OpenMerge(owner, *mover);
+    }
+    return number;
+}
+
 GameObject* DamageNumber::Show(glm::vec3 ownerPosition, const std::string& text, bool logPlacement) const {
     if (!AndroidTouch::FieldHasAttention() || !prefabs) return nullptr;
+    DamageNumberLayer* layer = DamageNumberLayer::Of(canvas.get());
+    if (layer && layer->mode() == DamageNumberMode::Off) return nullptr;
     Camera* camera = Camera::main();
     if (!camera) return nullptr;
     GameObject& number = Instantiate(prefabs, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -20,7 +45,9 @@ GameObject* DamageNumber::Show(glm::vec3 ownerPosition, const std::string& text,
         GameManager::DebugLog("Text控件的屏幕坐标" + VectorText(number.transform().position()));
     }
     if (Text* label = number.GetComponentInChildren<Text>(true)) label->text = text;
-    if (canvas) number.transform().SetParent(&canvas->transform(), true);
+    if (TextController* mover = number.GetComponent<TextController>()) mover->AnchorAt(ownerPosition, offset);
+    GameObject* parent = layer && layer->layer ? layer->layer.get() : canvas.get();
+    if (parent) number.transform().SetParent(&parent->transform(), true);
     return &number;
 }
 

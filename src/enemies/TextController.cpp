@@ -1,13 +1,50 @@
 #include "enemies/TextController.h"
 
+#include "enemies/DamageNumber.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 
-namespace {
-constexpr float kLifetimeSeconds = 0.5f;
-}  // namespace
+void TextController::AnchorAt(glm::vec3 point, glm::vec3 offset) {
+    point_ = point;
+    offset_ = offset;
+    anchored_ = true;
+}
 
-void TextController::Start() { Destroy(&gameObject(), kLifetimeSeconds); }
+void TextController::Follow(const GameObject& owner, glm::vec3 offset) {
+    owner_ = &owner;
+    AnchorAt(owner.transform().position(), offset);
+}
 
-void TextController::Update() { transform().Translate(glm::vec3(0.0f, speed * Time::deltaTime(), 0.0f), Space::Self); }
+void TextController::AddHit(float damage) {
+    total_ += damage;
+    lifeLeft_ = kLifetimeSeconds;
+    if (Text* label = GetComponentInChildren<Text>(true)) label->text = DamageNumber::RealText(total_);
+}
+
+// Where the number was put stands for its anchor until one is given.
+void TextController::Start() {
+    if (!anchored_) base_ = transform().position();
+}
+
+void TextController::Update() {
+    risen_ += speed * Time::deltaTime();
+    lifeLeft_ -= Time::deltaTime();
+    if (lifeLeft_ <= 0.0f) Destroy(&gameObject());
+}
+
+// After every update, so that the camera has moved for the frame before the number is
+// placed over its point.
+void TextController::LateUpdate() {
+    if (anchored_) base_ = AnchorOnScreen();
+    const glm::vec3 up = transform().rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    transform().SetPosition(base_ + risen_ * up);
+}
+
+glm::vec3 TextController::AnchorOnScreen() {
+    if (const GameObject* owner = owner_.get()) point_ = owner->transform().position();
+    const Camera* camera = Camera::main();
+    return camera ? camera->WorldToScreenPoint(point_) + offset_ : base_;
+}

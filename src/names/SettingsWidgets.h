@@ -1,7 +1,7 @@
 // The settings panel "Settings" in the centre: in its "Box", the close badge and a row
 // per setting ("Master", "Music", "Effects" with "Minus", "Plus" and "Value"; "Mute",
-// "Vsync", "Fullscreen" with "On" and "Off"; "FrameCap" and "Language" with a button
-// per choice). The gear that opens it is the main menu's (MainMenuWidgets.h).
+// "Vsync", "Fullscreen", "MenuHold" with "On" and "Off"; "FrameCap", "Language" and
+// "DamageNumbers" with a button per choice). The gear that opens it is the main menu's (MainMenuWidgets.h).
 #pragma once
 #include <string>
 #include <string_view>
@@ -25,13 +25,16 @@ inline constexpr std::string_view kFrameCap = "FrameCap";
 inline constexpr std::string_view kVsync = "Vsync";
 inline constexpr std::string_view kFullscreen = "Fullscreen";
 inline constexpr std::string_view kLanguage = "Language";
+inline constexpr std::string_view kDamageNumbers = "DamageNumbers";
+inline constexpr std::string_view kMenuHold = "MenuHold";
 inline constexpr std::string_view kLabel = "Label";
 // A volume row's controls.
 inline constexpr std::string_view kMinus = "Minus";
 inline constexpr std::string_view kPlus = "Plus";
 inline constexpr std::string_view kBar = "Bar";
 inline constexpr std::string_view kValue = "Value";
-// The choice buttons: on and off, the frame caps, the languages.
+// The choice buttons: on and off, the frame caps, the languages, the damage numbers
+// (every hit, merged, and "Off").
 inline constexpr std::string_view kOn = "On";
 inline constexpr std::string_view kOff = "Off";
 inline constexpr std::string_view kCap30 = "30";
@@ -39,6 +42,8 @@ inline constexpr std::string_view kCap60 = "60";
 inline constexpr std::string_view kUnlimited = "Unlimited";
 inline constexpr std::string_view kEnglish = "English";
 inline constexpr std::string_view kChinese = "Chinese";
+inline constexpr std::string_view kEveryHit = "EveryHit";
+inline constexpr std::string_view kMerged = "Merged";
 // Every button's caption, the close badge's too.
 inline constexpr std::string_view kCaption = "Text";
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "battle_screen.h"
+#include "enemies/DamageNumberLayer.h"
 #include "names/MainMenuWidgets.h"
 #include "names/SettingsWidgets.h"
 #include "platform/PlayerSettings.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
 #include "platform/ui/Slider.h"
+#include "scenes/battle/MenuHold.h"
 
 namespace battle_screen {
 namespace {
@@ -73,6 +77,10 @@ TEST_F(SettingsPanelTest, EachChoiceIsStoredAndLit) {
         {settings::kFrameCap, settings::kUnlimited, setting_keys::kFrameCap, 0},
         {settings::kVsync, settings::kOff, setting_keys::kVsync, 0},
         {settings::kFullscreen, settings::kOn, setting_keys::kFullscreen, 1},
+        {settings::kDamageNumbers, settings::kMerged, game_settings::kDamageNumbers, 1},
+        {settings::kDamageNumbers, settings::kOff, game_settings::kDamageNumbers, 2},
+        {settings::kDamageNumbers, settings::kEveryHit, game_settings::kDamageNumbers, 0},
+        {settings::kMenuHold, settings::kOff, game_settings::kMenuHold, 0},
     };
     Escape();
     for (const Case& c : cases) {
@@ -96,6 +104,24 @@ TEST_F(SettingsPanelTest, ItShowsWhatIsStoredAndADamagedValueAsItsDefault) {
     EXPECT_EQ(TextAt(ControlPath(settings::kEffects, settings::kValue)), "40%");
     EXPECT_TRUE(Lit(ControlPath(settings::kFrameCap, settings::kCap60)));
     EXPECT_TRUE(Logged("Player setting 'frame_cap' holds the text \"fast\", not a whole number; the game uses its default"));
+}
+
+// The battle's own choices are read when a battle starts: a new battle shows numbers
+// and holds the menu as the player last chose.
+TEST_F(SettingsPanelTest, TheBattlesChoicesAreReadBackByTheNextBattle) {
+    Escape();
+    Click(ControlPath(settings::kDamageNumbers, settings::kMerged));
+    Click(ControlPath(settings::kMenuHold, settings::kOff));
+    SceneManager::LoadScene("Game");
+    Frame(2);
+    const DamageNumberLayer* layer = DamageNumberLayer::Of(GameObject::Find(widgets::kCanvas));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->mode(), DamageNumberMode::Merged);
+    Escape();
+    EXPECT_TRUE(Lit(ControlPath(settings::kDamageNumbers, settings::kMerged)));
+    EXPECT_TRUE(Lit(ControlPath(settings::kMenuHold, settings::kOff)));
+    EXPECT_FALSE(Lit(ControlPath(settings::kMenuHold, settings::kOn)));
+    EXPECT_FALSE(Time::paused()) << "the settings open, and the battle runs";
 }
 
 }  // namespace

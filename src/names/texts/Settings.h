@@ -21,8 +21,14 @@ inline constexpr GameText kLanguage{"Language", "语言"};
 inline constexpr GameText kOn{"On", "开"};
 inline constexpr GameText kOff{"Off", "关"};
 inline constexpr GameText kClose{"Close", "关闭"};
-inline constexpr std::array kAll{&kTitle, &kMasterVolume, &kMusic,    &kEffects, &kMute, &kFrameCap, &kUnlimited,
-                                 &kVsync, &kFullscreen,   &kLanguage, &kOn,      &kOff,  &kClose};
+inline constexpr GameText kDamageNumbers{"Damage numbers", "伤害数字"};
+inline constexpr GameText kEveryHit{"Every hit", "每次命中"};
+inline constexpr GameText kMerged{"Merged", "合并"};
+inline constexpr GameText kMenuHold{"Hold the battle while a menu is open", "打开菜单时暂停战斗"};
+inline constexpr std::array kAll{&kTitle,         &kMasterVolume, &kMusic,    &kEffects, &kMute,
+                                 &kFrameCap,      &kUnlimited,    &kVsync,    &kFullscreen,
+                                 &kLanguage,      &kOn,           &kOff,      &kClose,
+                                 &kDamageNumbers, &kEveryHit,     &kMerged,   &kMenuHold};
 }  // namespace settings
 
 }  // namespace texts

@@ -1,6 +1,7 @@
 #include "scenes/battle/BattleCanvas.h"
 
 #include "battle/BoosMain.h"
+#include "enemies/DamageNumberLayer.h"
 #include "names/BattleCanvasWidgets.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/panels/EndPanels.h"
 #include "scenes/battle/HideAfter.h"
+#include "scenes/battle/MenuHold.h"
 #include "scenes/panels/MainMenu.h"
 #include "scenes/panels/PanelClosing.h"
 #include "scenes/pictures/Pictures.h"
@@ -98,6 +100,8 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     GameObject& canvas = GameObject::Create(std::string(widgets::kCanvas));
     canvas.AddComponent<Canvas>();
     UIManager& manager = canvas.AddComponent<UIManager>();
+    // First, so that every widget made after it draws over the damage numbers.
+    BuildDamageNumberLayer(canvas);
 
     BattleCanvas built;
     built.canvas = &canvas;
@@ -119,7 +123,8 @@ BattleCanvas BuildBattleCanvas(const std::vector<ObjectRef>& mounts) {
     manager.Over = &BuildGameOverPanel(canvas, manager);
     manager.NoCoin = &MessagePanel(canvas);
     SetUpPanelClosing(canvas, manager, *built.winPanel);
-    BuildSettingsPanel(canvas, manager);
+    GameObject& settings = BuildSettingsPanel(canvas, manager);
+    HoldBattleWhileOpen(canvas, {manager.Main ? &manager.Main->gameObject() : nullptr, &settings});
     canvas.AddComponent<Tooltips>();
     canvas.AddComponent<BattleRecord>();
     return built;

@@ -4,17 +4,20 @@
 #include <string>
 
 #include "battle/My.h"
+#include "enemies/DamageNumberLayer.h"
 #include "names/MainMenuWidgets.h"
 #include "names/SettingsWidgets.h"
 #include "names/Texts.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerSettings.h"
+#include "platform/Store.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureSet.h"
 #include "platform/ui/Slider.h"
 #include "scenes/battle/BarFill.h"
+#include "scenes/battle/MenuHold.h"
 #include "scenes/language/TextTable.h"
 #include "scenes/panels/PanelClosing.h"
 #include "scenes/pictures/Pictures.h"
@@ -32,13 +35,20 @@ namespace names = widgets::settings;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 // The panel picture's rim grows with the box: about a sixteenth of each side.
-constexpr glm::vec2 kBoxSize{720.0f, 660.0f};
-constexpr float kFirstRow = -112.0f;
-constexpr float kRowStep = 52.0f;
+// Ten rows and the close button within the 720 units of the lowest screens.
+constexpr glm::vec2 kBoxSize{880.0f, 690.0f};
+constexpr float kFirstRow = -104.0f;
+constexpr float kRowStep = 48.0f;
 constexpr float kLabelX = 66.0f;
+constexpr float kLabelWidth = 210.0f;
 constexpr float kControlX = 290.0f;
 constexpr glm::vec2 kSmallButton{48.0f, 44.0f};
 constexpr glm::vec2 kChoiceButton{104.0f, 44.0f};
+// "Every hit" needs more than an on/off button gives.
+constexpr float kWideChoice = 150.0f;
+// A long label takes the row up to its on/off buttons, which keep to the right.
+constexpr float kOnOffWidth = 2.0f * kChoiceButton.x + 10.0f;
+constexpr float kRightControlX = kBoxSize.x - kLabelX - kOnOffWidth;
 constexpr float kChoiceGap = 10.0f;
 constexpr int kVolumeStep = 10;
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
@@ -59,10 +69,11 @@ bool CastleStands() {
 }
 
 // One row of the box: its label, and the rectangle its controls go in.
-GameObject& Row(GameObject& box, std::string_view name, const texts::GameText& label, int index) {
+GameObject& Row(GameObject& box, std::string_view name, const texts::GameText& label, int index,
+               float labelWidth = kLabelWidth) {
     float y = kFirstRow - static_cast<float>(index) * kRowStep;
     GameObject& row = ui_kit::Rect(name, box, {{0, 1}, {0, y}, {kBoxSize.x, kRowStep}});
-    ui_kit::Label(names::kLabel, row, {kLeft, {kLabelX, 0}, {210, 44}}, label.english, 26, ui_kit::kInk,
+    ui_kit::Label(names::kLabel, row, {kLeft, {kLabelX, 0}, {labelWidth, 44}}, label.english, 26, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     return row;
 }
@@ -90,25 +101,25 @@ struct ChoiceSpec {
     int value;
 };
 
+// The buttons start at `x`, `width` units wide each.
 void ChoiceControls(GameObject& row, const char* key, std::initializer_list<ChoiceSpec> specs,
-                    SettingsPanel& panel) {
+                    SettingsPanel& panel, float x = kControlX, float width = kChoiceButton.x) {
     Ref<SettingsPanel> self(&panel);
-    float x = kControlX;
     for (const ChoiceSpec& spec : specs) {
         int value = spec.value;
-        Button& button = ui_kit::TextButton(spec.name, row, {kLeft, {x, 0}, kChoiceButton}, spec.caption,
+        Button& button = ui_kit::TextButton(spec.name, row, {kLeft, {x, 0}, {width, kChoiceButton.y}}, spec.caption,
                                             [self, key, value] {
                                                 if (self) self->Set(key, value);
                                             });
         panel.choices.push_back({key, value, &ButtonFace(button)});
-        x += kChoiceButton.x + kChoiceGap;
+        x += width + kChoiceGap;
     }
 }
 
-void OnOffControls(GameObject& row, const char* key, SettingsPanel& panel) {
+void OnOffControls(GameObject& row, const char* key, SettingsPanel& panel, float x = kControlX) {
     ChoiceControls(row, key,
                    {{names::kOn, texts::settings::kOn.english, 1}, {names::kOff, texts::settings::kOff.english, 0}},
-                   panel);
+                   panel, x);
 }
 
 // The value a choice button of `key` stands for when lit.
@@ -119,6 +130,9 @@ int CurrentValue(const char* key, const PlayerSettings& settings) {
     if (k == kFrameCap) return settings.frameCap;
     if (k == kVsync) return settings.vsync ? 1 : 0;
     if (k == kFullscreen) return settings.fullscreen ? 1 : 0;
+    const StoreTable& table = Engine::Current().store().settings();
+    if (k == game_settings::kDamageNumbers) return static_cast<int>(DamageNumberLayer::ReadMode(table));
+    if (k == game_settings::kMenuHold) return MenuHold::ReadSetting(table) ? 1 : 0;
     return static_cast<int>(TextTable::Current().language());
 }
 
@@ -153,6 +167,13 @@ void FillBox(GameObject& box, SettingsPanel& panel) {
                    {{names::kEnglish, "English", static_cast<int>(Language::English)},
                     {names::kChinese, "中文", static_cast<int>(Language::Chinese)}},
                    panel);
+    ChoiceControls(Row(box, names::kDamageNumbers, texts::settings::kDamageNumbers, 8), game_settings::kDamageNumbers,
+                   {{names::kEveryHit, texts::settings::kEveryHit.english, static_cast<int>(DamageNumberMode::EveryHit)},
+                    {names::kMerged, texts::settings::kMerged.english, static_cast<int>(DamageNumberMode::Merged)},
+                    {names::kOff, texts::settings::kOff.english, static_cast<int>(DamageNumberMode::Off)}},
+                   panel, kControlX, kWideChoice);
+    OnOffControls(Row(box, names::kMenuHold, texts::settings::kMenuHold, 9, kRightControlX - kLabelX - kChoiceGap),
+                  game_settings::kMenuHold, panel, kRightControlX);
 }
 
 // The gear in the menu's tab row, between the tabs and the coins.
@@ -216,11 +237,12 @@ void SettingsPanel::Set(const char* key, int value) {
         TextTable::Current().SetLanguage(static_cast<Language>(value));
     else
         Engine::Current().store().settings().SetInt(key, value);
+    if (MenuHold* hold = gameObject().GetComponentInParent<MenuHold>()) hold->Refresh();
     Audioman::PlayButtonSound();
     Show();
 }
 
-void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
+GameObject& BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
     GameObject& panel = ui_kit::Fill(widgets::settings::kPanel, canvas);
     panel.AddComponent<Image>().color = kDim;
     GameObject& box = ui_kit::Picture(widgets::settings::kBox, panel, {kCentre, {0, 0}, kBoxSize}, pictures::kPanel).gameObject();
@@ -236,6 +258,7 @@ void BuildSettingsPanel(GameObject& canvas, UIManager& manager) {
     panel.SetActive(false);
     MenuGear(manager, panel);
     OpenWithEscape(canvas, panel);
+    return panel;
 }
 
 namespace pictures {

@@ -1,7 +1,8 @@
 // The settings panel "Settings" over the battle screen: master, music and effects volume
 // (buttons "Minus" and "Plus" in steps of 10 %, a bar and the value), mute, the frame
-// cap (30, 60, unlimited), vsync, fullscreen and the interface language, English or
-// Chinese. Every change is stored at once in the store's settings table, which the
+// cap (30, 60, unlimited), vsync, fullscreen, the interface language, English or
+// Chinese, how damage numbers show (every hit, merged, off) and whether the battle holds
+// while a menu is open. Every change is stored at once in the store's settings table, which the
 // front ends and the labels follow. The sound button's global pause is not touched:
 // mute is the player's own.
 //
@@ -55,8 +56,8 @@ private:
 };
 
 // Builds the panel on `canvas`, hidden, puts the gear on the main menu, and has Escape
-// open the panel when no other panel is open.
-void BuildSettingsPanel(GameObject& canvas, UIManager& manager);
+// open the panel when no other panel is open. Returns the panel.
+GameObject& BuildSettingsPanel(GameObject& canvas, UIManager& manager);
 
 namespace pictures {
 
