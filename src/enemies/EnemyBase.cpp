@@ -248,7 +248,7 @@ void EnemyBase::StartDying() {
 
 void EnemyBase::HurtText(float id) {
     const DamageNumber number{prefabs, offset, canvasTransform};
-    number.Show(transform().position(), DamageNumber::RealText(id), LogsDamageNumberPlacement());
+    number.ShowHit(gameObject(), id, LogsDamageNumberPlacement());
 }
 
 void EnemyBase::Die() {

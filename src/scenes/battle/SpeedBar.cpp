@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiKit.h"
+#include "scenes/battle/MenuHold.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ void SpeedBar::ReadKeys() const {
 void SpeedBar::ShowChoice() const {
     for (size_t n = 0; n < kSpeeds.size(); ++n)
         if (Image* face = faces[n].get()) face->color = Time::playerSpeed() == kSpeeds[n] ? kLit : kUnlit;
-    if (Image* pause = faces.back().get()) pause->color = Time::paused() ? kLit : kUnlit;
-    if (GameObject* note = pausedNote.get()) note->SetActive(Time::paused());
+    const bool paused = MenuHold::PlayerPaused(gameObject());
+    if (Image* pause = faces.back().get()) pause->color = paused ? kLit : kUnlit;
+    if (GameObject* note = pausedNote.get()) note->SetActive(paused);
 }
 
 void BuildSpeedBar(GameObject& canvas) {
