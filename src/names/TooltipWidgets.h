@@ -38,6 +38,8 @@ enum class Press {
 
 struct Entry {
     std::string path;
+    // Null for a part that names itself (the forecast's pictures show their kind's
+    // name): no tip there, not even its parent's.
     const texts::GameText* text = nullptr;
     Press press = Press::Click;
     // Only while the control carries this tag (a cell slot, locked or not); empty: always.
@@ -54,6 +56,8 @@ inline constexpr std::string_view kBoxPath = Path<kTipCanvas, kBox>;
 inline constexpr int kCellPlaces = 16;
 inline constexpr int kDepotPlaces = 4;
 inline constexpr int kTurretKinds = 6;
+// The forecast's badges, as WaveForecastWidgets.h names them.
+inline constexpr int kForecastBadges = 6;
 
 namespace detail {
 using texts::GameText;
@@ -62,6 +66,9 @@ namespace tips = texts::tooltips;
 inline void BattleScreen(std::vector<Entry>& table) {
     table.push_back({std::string(Path<kCanvas, canvas::kCoinCounter>), &tips::kCoins, Press::Display});
     table.push_back({std::string(Path<kCanvas, canvas::kEnergyCounter>), &tips::kEnergy, Press::Display});
+    for (int badge = 0; badge < kForecastBadges; ++badge)
+        table.push_back({Under(forecast::kStripPath, forecast::BadgeIn(badge)), nullptr, Press::Display});
+    table.push_back({Under(forecast::kStripPath, forecast::kMoreIn), nullptr, Press::Display});
     table.push_back({std::string(forecast::kStripPath), &tips::kForecast, Press::Display});
     table.push_back({std::string(canvas::kVideoButtonPath), &texts::help::kVideoButton});
     table.push_back({std::string(canvas::kMenuButtonPath), &tips::kUpgrades});
@@ -147,7 +154,8 @@ inline void EndPanels(std::vector<Entry>& table) {
 }
 }  // namespace detail
 
-// Every control's entry. A path may have several entries, told apart by their tags.
+// Every control's entry. A path may have several entries, told apart by their tags; a
+// display inside another comes before it.
 inline std::vector<Entry> Table() {
     std::vector<Entry> table;
     detail::BattleScreen(table);

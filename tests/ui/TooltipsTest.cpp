@@ -138,6 +138,8 @@ TEST_F(TooltipsTest, TheMouseRestingHalfASecondOnAControlNamesItAndLeavingHidesI
         {std::string(Path<widgets::kCanvas, widgets::canvas::kCoinCounter>), &tips::kCoins},
         {std::string(Path<widgets::kCanvas, widgets::canvas::kEnergyCounter>), &tips::kEnergy},
         {std::string(widgets::forecast::kStripPath), &tips::kForecast},
+        // The forecast's pictures name their kinds themselves.
+        {widgets::Under(widgets::forecast::kStripPath, widgets::forecast::BadgeIn(0)), nullptr},
         {std::string(widgets::canvas::kMenuButtonPath), &tips::kUpgrades},
         {std::string(widgets::canvas::kVideoButtonPath), &texts::help::kVideoButton},
         {widgets::spell_bar::ButtonPath(1), &tips::kWarCry},
@@ -157,8 +159,9 @@ TEST_F(TooltipsTest, TheMouseRestingHalfASecondOnAControlNamesItAndLeavingHidesI
         RestAt(Centre(c.path), kRestFrames - 6);
         EXPECT_EQ(Shown(), "") << "too early";
         Frame(8);
-        EXPECT_EQ(Shown(), c.text->english);
-        EXPECT_EQ(LabelText(), c.text->english);
+        const std::string_view english = c.text ? c.text->english : "";
+        EXPECT_EQ(Shown(), english);
+        EXPECT_EQ(LabelText(), c.text ? english : "") << "nothing is written while no tip shows";
         mouse.Move(kGround);
         Frame();
         EXPECT_EQ(Shown(), "");

@@ -28,6 +28,9 @@ constexpr glm::vec4 kShade{0.08f, 0.07f, 0.06f, 0.94f};
 constexpr float kNarrowEm = 0.58f;
 constexpr float kWideEm = 1.0f;
 constexpr float kLineEm = 1.3f;
+// Room for a font whose letters run a little wider than the estimate.
+constexpr float kSlackEms = 0.5f;
+constexpr float kFilledShare = 0.85f;
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
@@ -73,8 +76,9 @@ bool MouseButtonHeld() {
 glm::vec2 Tooltips::SizeFor(std::string_view text) {
     const float em = static_cast<float>(kFontSize);
     const float inner = kMaxWidth - 2 * kPadding;
-    const float width = LineEms(text) * em;
-    const float lines = std::max(1.0f, std::ceil(width / inner));
+    const float width = (LineEms(text) + kSlackEms) * em;
+    // Lines broken at spaces leave some of each line empty.
+    const float lines = width <= inner ? 1.0f : std::ceil(width / (inner * kFilledShare));
     return {std::min(width, inner) + 2 * kPadding, lines * kLineEm * em + 2 * kPadding};
 }
 
@@ -86,6 +90,7 @@ void Tooltips::Awake() {
         byPath_[entry.path].push_back(&entry);
         if (entry.press == Press::Display) displays_.push_back(&entry);
     }
+    displayObjects_.resize(displays_.size());
     BuildLabel();
 }
 
@@ -99,7 +104,10 @@ void Tooltips::BuildLabel() {
     shade.raycastTarget = false;
     Text& label = ui_kit::Label(names::kLabel, box, {{0.5f, 0.5f}, {0, 0}, {kMaxWidth, 40}}, "", kFontSize,
                                 ui_kit::kPaper, TextAnchor::MiddleCenter);
-    RectTransform::Of(label.gameObject()).StretchToFillParent();
+    RectTransform& inside = RectTransform::Of(label.gameObject());
+    inside.StretchToFillParent();
+    inside.SetOffsetMin(glm::vec2(kPadding));
+    inside.SetOffsetMax(glm::vec2(-kPadding));
     box_ = &box;
     label_ = &label;
     box.SetActive(false);
@@ -185,20 +193,24 @@ Tooltips::Target Tooltips::ByHit(GameObject& hit) const {
         auto found = byPath_.find(PathOf(*o));
         if (found == byPath_.end()) continue;
         for (const Entry* entry : found->second)
-            if (entry->tag.empty() || o->CompareTag(entry->tag)) return {ObjectRef(o), entry};
+            if (entry->tag.empty() || o->CompareTag(entry->tag)) return Named({ObjectRef(o), entry});
     }
     return {};
 }
 
 // Where no widget catches the pointer, a display under it (its label lets presses through).
 Tooltips::Target Tooltips::ByRectangle(glm::vec2 at) const {
-    for (const Entry* entry : displays_) {
-        GameObject* display = GameObject::Find(entry->path);
+    for (size_t n = 0; n < displays_.size(); ++n) {
+        if (!displayObjects_[n]) displayObjects_[n] = GameObject::Find(displays_[n]->path);
+        GameObject* display = displayObjects_[n].get();
         if (display && display->activeInHierarchy() && RectTransform::Of(*display).ContainsScreenPoint(at))
-            return {ObjectRef(display), entry};
+            return Named({displayObjects_[n], displays_[n]});
     }
     return {};
 }
+
+// A part that names itself stands for nothing.
+Tooltips::Target Tooltips::Named(Target target) { return target.entry->text ? target : Target{}; }
 
 void Tooltips::Show(const Target& target, glm::vec2 pointer, bool finger) {
     GameObject* box = box_.get();

@@ -61,6 +61,7 @@ private:
     std::vector<Entry> table_;
     std::unordered_map<std::string, std::vector<const Entry*>> byPath_;
     std::vector<const Entry*> displays_;
+    mutable std::vector<ObjectRef> displayObjects_;  // found on first use, again once gone
     ObjectRef tutorialCanvas_;
     ObjectRef box_;
     Ref<Text> label_;
@@ -86,6 +87,7 @@ private:
     Target Resolve(GameObject* hit, glm::vec2 at) const;
     Target ByHit(GameObject& hit) const;
     Target ByRectangle(glm::vec2 at) const;
+    static Target Named(Target target);
     void Show(const Target& target, glm::vec2 pointer, bool finger);
     void Hide();
 };
