@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/GameManager.h"
+#include "names/EndPanelWidgets.h"
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr double kGameOverDelay = 1.1;
 // Where a castle that may not fall stops.
 constexpr float kLastHitPoint = 1.0f;
-// The game-over panel holds its countdown image at child 1, the number at that child's child 0.
-constexpr int kCountdownChild = 1;
+// The game-over panel holds its countdown image at this child, the number at that child's child 0.
+constexpr int kCountdownChild = widgets::over::kClockChild;
 
 }  // namespace
 
@@ -46,8 +47,10 @@ void My::Start() {
 
 void My::TakeDamage(float damage) {
     if (hp <= 0.0f) return;
+    const float before = hp;
     hp -= damage;
     if (!canFall) hp = std::max(hp, kLastHitPoint);
+    damageTaken_.Book(static_cast<double>(before - std::max(hp, 0.0f)));
     GameManager::DebugLog("受伤特效");
     if (Slider* bar = hpSlider.get()) bar->SetValue(hp / totalHp);
     if (hp <= 0.0f) Die();

@@ -1,8 +1,10 @@
 // The player's castle: its hit points, the health bar, and the game-over sequence
 // that ends in a fresh battle. Enemies and enemy projectiles damage it through
 // My::_Instance->TakeDamage (or the named message "TakeDamage"); the healing spell
-// passes a negative amount.
+// passes a negative amount. It books the hit points it loses to whoever is hitting
+// (see CastleDamage.h).
 #pragma once
+#include "battle/CastleDamage.h"
 #include "common/SceneInstance.h"
 #include "names/Messages.h"
 #include "platform/Component.h"
@@ -38,6 +40,9 @@ public:
     void TakeDamage(float damage);
     // The castle has fallen: the battle is lost, whatever the turrets still do.
     bool fallen() const { return fallen_; }
+    // What hurt the castle so far, by enemy kind.
+    CastleDamage& damageTaken() { return damageTaken_; }
+    const CastleDamage& damageTaken() const { return damageTaken_; }
 
     MESSAGE_HANDLERS(ON_NAMED_MESSAGE(messages::castle, My, TakeDamage))
 
@@ -50,4 +55,5 @@ private:
     Ref<Slider> hpSlider;
     float Tempm_CD_Left = 0.0f;
     bool fallen_ = false;
+    CastleDamage damageTaken_;
 };

@@ -6,7 +6,8 @@ class GameObject;
 
 namespace battle_links {
 
-// Calls TakeDamage of the castle component on `castle`; nothing when either is missing.
-void HurtCastle(GameObject* castle, float damage);
+// Calls TakeDamage of the castle component on `castle`, the hit booked to `attacker`
+// (an enemy or its projectile); nothing when either is missing.
+void HurtCastle(GameObject* castle, float damage, const GameObject& attacker);
 
 }  // namespace battle_links

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/CastleDamage.h"
 #include "battle/EnemyManager.h"
 #include "battle/GameManager.h"
 #include "enemies/BattleLinks.h"
@@ -164,6 +165,7 @@ void EnemyBase::PlainAttack() {
 void EnemyBase::FireProjectile(const MessageArg& harm) {
     const Transform& muzzle = firePosition ? firePosition->transform() : transform();
     GameObject& shot = Instantiate(EnemybulletPrefab, muzzle.position(), muzzle.rotation());
+    castle_damage::SignShot(shot, gameObject());
     shot.BroadcastMessage(messages::enemy_projectile::SetTarget, target);
     shot.BroadcastMessage(messages::enemy_projectile::SetHarm, harm);
 }
@@ -203,7 +205,7 @@ void EnemyBase::HitCastleWhenDue(float progress, float moment, bool& pending, fl
     pending = false;
 }
 
-void EnemyBase::HurtCastle(float damage) { battle_links::HurtCastle(Castle(), damage); }
+void EnemyBase::HurtCastle(float damage) { battle_links::HurtCastle(Castle(), damage, gameObject()); }
 
 void EnemyBase::ClearStateAfter(float progress, std::string_view state, float moment) {
     if (progress > moment) SetBool(state, false);

@@ -45,6 +45,6 @@ Routine EnemyBullets::Fly() {
 }
 
 void EnemyBullets::DisBull() {
-    battle_links::HurtCastle(target.get(), static_cast<float>(Harm));
+    battle_links::HurtCastle(target.get(), static_cast<float>(Harm), gameObject());
     Destroy(&gameObject(), kLingerSeconds);
 }

@@ -17,8 +17,16 @@ inline constexpr GameText kEnemiesKilled{"Enemies killed", "击杀敌人"};
 inline constexpr GameText kCoinsEarned{"Coins earned", "获得金币"};
 inline constexpr GameText kTimePlayed{"Time played", "游戏时间"};
 inline constexpr GameText kBestLevel{"Best level", "最高关卡"};
-inline constexpr std::array kAll{&kTitle,         &kNote,        &kRestart,    &kSummary,  &kLevelReached,
-                                 &kEnemiesKilled, &kCoinsEarned, &kTimePlayed, &kBestLevel};
+// What the next battle starts with.
+inline constexpr GameText kNextLevel{"The next battle starts at level {}", "下一场战斗从第{}关开始"};
+inline constexpr GameText kCastleWhole{"The castle comes back whole: {} hit points", "城堡完好如初：{}点生命"};
+// What hurt the castle, by enemy kind.
+inline constexpr GameText kDamageTitle{"Castle damage", "城堡所受伤害"};
+inline constexpr GameText kOthers{"Others", "其他"};
+inline constexpr GameText kNoDamage{"Nothing hurt the castle", "城堡未受伤害"};
+inline constexpr std::array kAll{&kTitle,        &kNote,       &kRestart,    &kSummary,     &kLevelReached,
+                                 &kEnemiesKilled, &kCoinsEarned, &kTimePlayed, &kBestLevel,   &kNextLevel,
+                                 &kCastleWhole,  &kDamageTitle, &kOthers,     &kNoDamage};
 }  // namespace over
 
 }  // namespace texts

@@ -1,12 +1,16 @@
 // What a battle came to, shown beside the game-over panel when the castle falls: the
 // level reached, the enemies killed, the coins earned (every rise of the coins: pickups
 // and sales), the time played (real seconds, the player's pauses left out, up to the
-// fall) and the best level so far. The best level lives in the store's settings table
+// fall) and the best level so far; and, on the panel's other side, what hurt the castle
+// (the enemy kinds that did the most of its damage, with their share). The best level lives in the store's settings table
 // ("best_level"), so the first run's wipe of the progress keeps it; the tutorial's
 // borrowed late-game battle does not count towards it.
 #pragma once
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "battle/CastleDamage.h"
 #include "common/SceneInstance.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -23,6 +27,8 @@ public:
     int enemiesKilled() const;
     int coinsEarned() const { return coinsEarned_; }
     double secondsPlayed() const { return secondsPlayed_; }
+    // What hurt the castle of this battle; null without a castle.
+    static const CastleDamage* CastleDamageTaken();
     // The best level of every battle so far, this one included.
     static int BestLevel();
 
@@ -49,6 +55,23 @@ public:
     void OnEnable() override;
 };
 
-void BuildBattleSummary(GameObject& over);
+// The damage share "Damage" on the game-over panel (after the summary): its "Title",
+// the lines "Line1" to "Line4" (the three kinds that did the most damage, then the
+// others), each with its "Name", its "Share" ("42%") and a "Bar" filled to the share,
+// and the line "None" shown instead when nothing hurt the castle. Written each time
+// the panel shows, in the player's language.
+class DamageShare : public Component {
+public:
+    // Lines of kinds by name; one more line holds the others.
+    static constexpr int kKindsNamed = 3;
+
+    void OnEnable() override;
+};
+
+// The summary right of the game-over panel's box of `boxSize`, and the damage share left of it.
+void BuildBattleSummary(GameObject& over, glm::vec2 boxSize);
+void BuildDamageShare(GameObject& over, glm::vec2 boxSize);
+// A line's name: the kind's ("Grunt"), its boss version's ("Boss Grunt") or the others'.
+std::string ShareName(const CastleDamage::Share& share, bool chinese);
 // Minutes and seconds, "m:ss".
 std::string MinutesAndSeconds(double seconds);
