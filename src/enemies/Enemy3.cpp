@@ -3,8 +3,6 @@
 #include "battle/GameManager.h"
 
 namespace {
-// The archer keeps this far from the castle when it shoots.
-constexpr float kShootingDistance = 7.0f;
 constexpr double kSkillShotFactor = 1.1;
 }  // namespace
 

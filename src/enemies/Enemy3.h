@@ -6,6 +6,8 @@
 
 class Enemy3 : public EnemyBase {
 public:
+    // How far from the castle it keeps when it shoots.
+    static constexpr float kShootingDistance = 7.0f;
     // A skill shot is pending in the running "Skill1" animation.
     bool IsboolSkii1 = false;
     std::array<ObjectRef, 3>& Color = looks_;

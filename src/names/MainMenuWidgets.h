@@ -1,7 +1,9 @@
 // The main menu "MainMenu" (the upgrades): its frame and coins, the three tab toggles
 // as its children 2, 3, 4, and a page per tab, each with its close badge and its
 // "Box": the turret kinds "Kind1".."Kind6", the spell cards "Card1".."Card4", and the
-// castle's tier section "Tier" and rows "HitPoints", "Slots", "Energy". The gear
+// castle's tier section "Tier" and rows "HitPoints", "Slots", "Energy". After them the
+// enemies tab "DR" and its page "Enemies" (children 8 and 9, so no earlier place
+// moves), whose box holds the rows "Row0".."Row6" and the page buttons. The gear
 // "Settings" opens the settings panel.
 #pragma once
 #include <array>
@@ -94,12 +96,48 @@ inline constexpr std::string_view kKindPrefix = "Kind";
 inline std::string KindName(int kind) { return Numbered(kKindPrefix, kind); }
 }  // namespace turrets
 
+// The enemies tab and page, after the pages of the first three tabs.
+inline constexpr std::string_view kEnemiesTab = "DR";
+inline constexpr std::string_view kEnemiesPage = "Enemies";
+inline constexpr int kEnemiesTabChild = kFirstTabChild + 2 * static_cast<int>(kTabs.size());
+inline constexpr int kEnemiesPageChild = kEnemiesTabChild + 1;
+
+// The enemies page's box: the strengths line, the column heads, a row per kind met (each
+// with "Picture", "Name", "HitPoints", "Attack", "Speed", "Reach", "FirstLevel"), what is
+// still to meet, and the page buttons with the page number between them.
+namespace enemies {
+inline constexpr std::string_view kStrengths = "Strengths";
+inline constexpr std::string_view kHeads = "Heads";
+inline constexpr std::string_view kRowPrefix = "Row";
+inline constexpr std::string_view kPicture = "Picture";
+inline constexpr std::string_view kName = "Name";
+inline constexpr std::string_view kHitPoints = "HitPoints";
+inline constexpr std::string_view kAttack = "Attack";
+inline constexpr std::string_view kSpeed = "Speed";
+inline constexpr std::string_view kReach = "Reach";
+inline constexpr std::string_view kFirstLevel = "FirstLevel";
+inline constexpr std::array<std::string_view, 5> kColumns = {kHitPoints, kAttack, kSpeed, kReach, kFirstLevel};
+inline constexpr std::string_view kToMeet = "ToMeet";
+inline constexpr std::string_view kPrevious = "Previous";
+inline constexpr std::string_view kNext = "Next";
+inline constexpr std::string_view kPageNumber = "PageNumber";
+
+inline constexpr std::string_view kBoxPath = Path<kCanvas, kMenu, kEnemiesPage, kBox>;
+inline constexpr std::string_view kPreviousPath = Path<kCanvas, kMenu, kEnemiesPage, kBox, kPrevious>;
+inline constexpr std::string_view kNextPath = Path<kCanvas, kMenu, kEnemiesPage, kBox, kNext>;
+
+inline std::string RowName(int row) { return Numbered(kRowPrefix, row); }
+// A part of row 0.. below the box: "Row2/HitPoints".
+inline std::string RowPartIn(int row, std::string_view part) { return Under(RowName(row), part); }
+}  // namespace enemies
+
 inline constexpr std::string_view kMenuPath = Path<kCanvas, kMenu>;
 inline constexpr std::string_view kSettingsPath = Path<kCanvas, kMenu, kSettings>;
 inline constexpr std::string_view kCoinCountPath = Path<kCanvas, kMenu, kCoins, kCoinCount>;
 inline constexpr std::string_view kCastleTabPath = Path<kCanvas, kMenu, kCastleTab>;
 inline constexpr std::string_view kSpellsTabPath = Path<kCanvas, kMenu, kSpellsTab>;
 inline constexpr std::string_view kTurretsTabPath = Path<kCanvas, kMenu, kTurretsTab>;
+inline constexpr std::string_view kEnemiesTabPath = Path<kCanvas, kMenu, kEnemiesTab>;
 
 inline std::string PagePath(std::string_view page) { return Under(kMenuPath, page); }
 inline std::string PageClosePath(std::string_view page) { return Under(PagePath(page), kClose); }

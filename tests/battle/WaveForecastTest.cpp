@@ -8,7 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Image.h"
 #include "scenes/battle/WaveForecast.h"
+#include "scenes/pictures/EnemyPictures.h"
+#include "scenes/templates/EnemyTemplates.h"
 
 using battle_test::BattleTest;
 using battle_test::LevelRow;
@@ -94,14 +97,19 @@ protected:
         return part && part->activeInHierarchy() ? part->GetComponent<Text>()->text : "<hidden>";
     }
     bool Shown(std::string_view path) const { return Part(path) && Part(path)->activeInHierarchy(); }
+    // The code of the kind whose picture a badge shows ("?" for none).
+    std::string CodeOf(std::string_view badge) const {
+        const std::string& sprite = Part(badge)->GetComponent<Image>()->sprite;
+        for (int kind = 0; kind < EnemyManager::kEnemyKinds; ++kind)
+            if (sprite == pictures::EnemyPicture(kind, false)) return std::string(EnemyKindSpec(kind, false).code);
+        return "?";
+    }
     // The badges shown, as "code count".
     std::vector<std::string> Badges() const {
         std::vector<std::string> shown;
         for (int n = 0; n < WaveForecast::kBadges; ++n) {
             const std::string badge = names::BadgeIn(n);
-            if (Shown(badge))
-                shown.push_back(TextOf(widgets::Under(badge, names::kCode)) + " " +
-                                TextOf(widgets::Under(badge, names::kCount)));
+            if (Shown(badge)) shown.push_back(CodeOf(badge) + " " + TextOf(widgets::Under(badge, names::kCount)));
         }
         return shown;
     }

@@ -14,6 +14,7 @@
 #include "progress/KavrelPlayerprefs.h"
 #include "progress/PrefKeys.h"
 #include "scenes/panels/CastlePanel.h"
+#include "scenes/panels/EnemyPage.h"
 #include "scenes/panels/PanelClosing.h"
 #include "scenes/pictures/Pictures.h"
 #include "scenes/panels/PurchasePanel.h"
@@ -38,12 +39,15 @@ constexpr glm::vec4 kTabOff{0.66f, 0.50f, 0.32f, 1.0f};
 constexpr glm::vec2 kFrame{1080.0f, 630.0f};
 constexpr glm::vec2 kFrameCentre{0.0f, -6.0f};
 constexpr float kBorder = 10.0f;
-constexpr glm::vec2 kTab{210.0f, 58.0f};
+// Four tabs in the room the gear and the coins leave.
+constexpr glm::vec2 kTab{155.0f, 58.0f};
 constexpr float kTabGap = 12.0f;
 constexpr float kTabsTop = kFrameCentre.y + kFrame.y / 2.0f - 20.0f;
 const Spot kPage{kCentre, {0.0f, -37.0f}, {1032.0f, 520.0f}};
 // The castle tab: where the upgrades a player comes for are.
 constexpr size_t kFirstTab = 2;
+// UIManager's three and the enemies tab.
+constexpr size_t kTabCount = names::kTabs.size() + 1;
 
 // ---------------------------------------------------------------------------------
 // The turrets page
@@ -140,15 +144,15 @@ void Coins(GameObject& menu) {
         &ui_kit::Label(names::kCoinCount, coins, {{0, 0.5f}, {54, 0}, {166, 44}}, "", 30, ui_kit::kInk, TextAnchor::MiddleLeft);
 }
 
-Toggle& Tab(GameObject& menu, size_t index) {
+Toggle& Tab(GameObject& menu, size_t index, std::string_view name, const texts::GameText& caption) {
     float left = kFrameCentre.x - kFrame.x / 2.0f + 24.0f;
     glm::vec2 centre{left + kTab.x / 2 + static_cast<float>(index) * (kTab.x + kTabGap), kTabsTop - kTab.y / 2};
-    GameObject& tab = ui_kit::Rect(names::kTabs[index], menu, {kCentre, centre, kTab});
+    GameObject& tab = ui_kit::Rect(name, menu, {kCentre, centre, kTab});
     tab.AddComponent<Image>().color = kTabOff;
     Image& chosen = ui_kit::Fill("On", tab).AddComponent<Image>();
     chosen.color = upgrade_parts::kSection;
     chosen.raycastTarget = false;
-    ui_kit::Label("Caption", tab, {kCentre, {0, 0}, kTab}, texts::menu::kTabs[index]->english, 28);
+    ui_kit::Label("Caption", tab, {kCentre, {0, 0}, kTab}, caption.english, 28);
     Toggle& toggle = tab.AddComponent<Toggle>();
     toggle.graphic = &chosen;
     return toggle;
@@ -156,8 +160,9 @@ Toggle& Tab(GameObject& menu, size_t index) {
 
 // A tab turned on shows its page and turns the others off; the open tab cannot be
 // turned off by a click, as some tab always shows.
-void GroupTabs(const std::array<Toggle*, 3>& tabs, const std::array<GameObject*, 3>& pages) {
-    std::array<Ref<Toggle>, 3> group = {Ref<Toggle>(tabs[0]), Ref<Toggle>(tabs[1]), Ref<Toggle>(tabs[2])};
+void GroupTabs(const std::array<Toggle*, kTabCount>& tabs, const std::array<GameObject*, kTabCount>& pages) {
+    std::array<Ref<Toggle>, kTabCount> group;
+    for (size_t i = 0; i < tabs.size(); ++i) group[i] = tabs[i];
     for (size_t i = 0; i < tabs.size(); ++i) {
         ObjectRef page(pages[i]);
         tabs[i]->onValueChanged.AddListener([group, page, i](bool on) {
@@ -176,8 +181,8 @@ void GroupTabs(const std::array<Toggle*, 3>& tabs, const std::array<GameObject*,
 }
 
 // A page of the menu: its box filled by `fill`, its close badge closing the menu.
-GameObject& Page(GameObject& menu, size_t index, UIManager& manager, void (*fill)(GameObject&)) {
-    GameObject& page = ui_kit::Rect(names::kPages[index], menu, kPage);
+GameObject& Page(GameObject& menu, std::string_view name, UIManager& manager, void (*fill)(GameObject&)) {
+    GameObject& page = ui_kit::Rect(name, menu, kPage);
     fill(ui_kit::Fill(names::kBox, page));
     ui_kit::RequireChildAt(page, names::kBoxChild, names::kBox);
     Button& close = upgrade_parts::CloseBadge(page);
@@ -208,16 +213,22 @@ Image& BuildMainMenu(GameObject& canvas, UIManager& manager) {
     shade.color = kDim;
     Frame(menu);
     Coins(menu);
-    std::array<Toggle*, 3> tabs{};
-    // UIManager finds the tabs by place: they follow the frame and the coins.
-    for (size_t i = 0; i < tabs.size(); ++i) tabs[i] = &Tab(menu, i);
-    for (size_t i = 0; i < tabs.size(); ++i)
+    std::array<Toggle*, kTabCount> tabs{};
+    // UIManager finds the first three tabs by place: they follow the frame and the coins.
+    for (size_t i = 0; i < names::kTabs.size(); ++i) tabs[i] = &Tab(menu, i, names::kTabs[i], *texts::menu::kTabs[i]);
+    for (size_t i = 0; i < names::kTabs.size(); ++i)
         ui_kit::RequireChildAt(menu, names::kFirstTabChild + static_cast<int>(i), names::kTabs[i]);
-    GameObject& turrets = Page(menu, 0, manager, FillTurretsPage);
+    GameObject& turrets = Page(menu, names::kPages[0], manager, FillTurretsPage);
     turrets.AddComponent<TurretStock>();
-    GameObject& spells = Page(menu, 1, manager, FillSpellPanel);
-    GameObject& castle = Page(menu, 2, manager, FillCastlePanel);
-    GroupTabs(tabs, {&turrets, &spells, &castle});
+    GameObject& spells = Page(menu, names::kPages[1], manager, FillSpellPanel);
+    GameObject& castle = Page(menu, names::kPages[2], manager, FillCastlePanel);
+    // The enemies tab and page come after every place UIManager counts on.
+    tabs.back() = &Tab(menu, names::kTabs.size(), names::kEnemiesTab, texts::menu::kEnemies);
+    GameObject& enemies = Page(menu, names::kEnemiesPage, manager, FillEnemyPage);
+    enemies.AddComponent<EnemyPage>();
+    ui_kit::RequireChildAt(menu, names::kEnemiesTabChild, names::kEnemiesTab);
+    ui_kit::RequireChildAt(menu, names::kEnemiesPageChild, names::kEnemiesPage);
+    GroupTabs(tabs, {&turrets, &spells, &castle, &enemies});
     manager.Main = &shade;
     manager.Magic = &spells;
     manager.Castle = &castle;

@@ -4,10 +4,13 @@
 // `Main`; its children in order: 0 "Frame", 1 "Coins" (the coins to spend), 2..4 the
 // tab toggles "FYT" (turrets), "MF" (spells) and "CB" (castle), then their pages
 // "Turrets", "Magic" (UIManager's `Magic`) and "Castle" (UIManager's `Castle`), each
-// with its content under child 0 "Box" and its close badge as child 1 "Close".
+// with its content under child 0 "Box" and its close badge as child 1 "Close"; then
+// the enemies tab "DR" and its page "Enemies" (see EnemyPage.h), kept after them so
+// that none of UIManager's places moves.
 //
 // The tabs act as one group: the page of the tab that is on shows, a tab turned on
-// turns the others off, and a click on the open tab keeps it open. The menu first
+// turns the others off (a tab UIManager opens turns the enemies tab off too), and a
+// click on the open tab keeps it open. The menu first
 // opens on the castle tab and reopens on the tab the player last looked at.
 //
 // The turrets page is the player's guide to the six kinds: picture, name and

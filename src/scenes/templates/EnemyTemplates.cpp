@@ -3,6 +3,7 @@
 // enemy component with its projectile, death effect and energy drop). The values are
 // explained in docs/enemies.md; keep the two together.
 #include "names/Tags.h"
+#include "names/texts/Enemies.h"
 #include "scenes/templates/EnemyTemplates.h"
 
 #include <algorithm>
@@ -58,10 +59,10 @@ using enemy_model::Build;
 using enemy_model::Headgear;
 using enemy_model::Weapon;
 
-// One enemy kind at strength 1; boss versions scale it (see BossOf).
+// One enemy kind at strength 1; boss versions scale it (see BossOf). Its name is the
+// one texts::enemies::kKindNames gives its place in the table.
 struct KindSpec {
     const char* code;
-    const char* name;
     EnemyClass type;
     float speed;
     float hp;
@@ -82,27 +83,27 @@ constexpr glm::vec4 kNoGlow{1.0f, 0.55f, 0.2f, 1};  // a fighter's skill glows l
 // clang-format off
 // Kinds in the spawner's order, weakest first (the level table introduces them in this order).
 const KindSpec kKinds[kEnemyKinds] = {
-    {"A",  "Grunt",       EnemyClass::Enemy,   3.0f, 150, 10, 1.0f,  6.0f,  8, false, false, Shot::None,     1.00f, {Build::Stocky,   {0.62f, 0.40f, 0.22f, 1}, {0.85f, 0.15f, 0.10f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
-    {"B",  "Runner",      EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f,  6.0f,  8, false, false, Shot::None,     0.90f, {Build::Slim,     {0.95f, 0.80f, 0.20f, 1}, {0.15f, 0.15f, 0.15f, 1}, Headgear::Hood,      Weapon::Sword, false, kNoGlow}},
-    {"C",  "Archer",      EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f,  6.0f,  9, true,  false, Shot::Arrow,    1.00f, {Build::Slim,     {0.18f, 0.45f, 0.22f, 1}, {0.55f, 0.34f, 0.15f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
-    {"D",  "Brute",       EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     1.10f, {Build::Hulking,  {0.58f, 0.42f, 0.30f, 1}, {0.80f, 0.20f, 0.12f, 1}, Headgear::Horns,     Weapon::Club,  false, kNoGlow}},
-    {"E",  "Spearman",    EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    1.05f, {Build::Stocky,   {0.25f, 0.40f, 0.80f, 1}, {0.92f, 0.92f, 0.92f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
-    {"F",  "Fire caster", EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     1.05f, {Build::Robed,    {0.80f, 0.18f, 0.12f, 1}, {1.00f, 0.55f, 0.10f, 1}, Headgear::WizardHat, Weapon::Staff, false, {1.0f, 0.5f, 0.1f, 1}}},
-    {"G",  "Slinger",     EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Stone,    1.00f, {Build::Slim,     {0.62f, 0.55f, 0.42f, 1}, {0.10f, 0.60f, 0.60f, 1}, Headgear::Bare,      Weapon::Sling, false, kNoGlow}},
-    {"H",  "Champion",    EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     1.15f, {Build::Armoured, {0.68f, 0.70f, 0.75f, 1}, {0.75f, 0.08f, 0.15f, 1}, Headgear::Plume,     Weapon::Sword, true,  kNoGlow}},
-    {"I",  "Bomber",      EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, 1.05f, {Build::Round,    {0.28f, 0.28f, 0.30f, 1}, {0.95f, 0.50f, 0.10f, 1}, Headgear::Helmet,    Weapon::Bomb,  false, {1.0f, 0.6f, 0.1f, 1}}},
-    {"J",  "Charger",     EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     1.15f, {Build::Hulking,  {0.50f, 0.22f, 0.55f, 1}, {0.95f, 0.80f, 0.15f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
-    {"D1", "Warlock",     EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, 1.10f, {Build::Robed,    {0.32f, 0.15f, 0.50f, 1}, {0.30f, 0.85f, 0.35f, 1}, Headgear::Hood,      Weapon::Staff, false, {0.4f, 1.0f, 0.4f, 1}}},
-    {"D2", "Knight",      EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    1.15f, {Build::Armoured, {0.50f, 0.56f, 0.66f, 1}, {0.15f, 0.30f, 0.85f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
-    {"D3", "Mage",        EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Bolt,     1.05f, {Build::Robed,    {0.12f, 0.50f, 0.58f, 1}, {0.90f, 0.92f, 0.95f, 1}, Headgear::WizardHat, Weapon::Staff, false, {0.4f, 0.95f, 1.0f, 1}}},
-    {"B1", "Berserker",   EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     1.15f, {Build::Stocky,   {0.80f, 0.45f, 0.20f, 1}, {0.70f, 0.05f, 0.05f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
-    {"B2", "Pikeman",     EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, 1.20f, {Build::Stocky,   {0.15f, 0.22f, 0.45f, 1}, {0.95f, 0.75f, 0.20f, 1}, Headgear::Helmet,    Weapon::Spear, false, kNoGlow}},
-    {"B3", "Pyromancer",  EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     1.15f, {Build::Robed,    {1.00f, 0.50f, 0.08f, 1}, {0.12f, 0.10f, 0.10f, 1}, Headgear::Hood,      Weapon::Staff, false, {1.0f, 0.85f, 0.2f, 1}}},
-    {"C1", "Sniper",      EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f,  6.0f, 13, true,  false, Shot::Fireball, 1.10f, {Build::Slim,     {0.10f, 0.30f, 0.16f, 1}, {0.85f, 0.15f, 0.12f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
-    {"A1", "Ogre",        EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f,  6.8f, 14, false, false, Shot::None,     1.35f, {Build::Hulking,  {0.48f, 0.55f, 0.28f, 1}, {0.45f, 0.28f, 0.12f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
-    {"E1", "Demolisher",  EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f,  6.5f, 14, true,  false, Shot::Spear,    1.25f, {Build::Round,    {0.60f, 0.32f, 0.15f, 1}, {0.95f, 0.85f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
-    {"F1", "Warlord",     EnemyClass::Enemy,   2.0f, 300, 11, 1.0f,  6.8f, 15, true,  true,  Shot::None,     1.35f, {Build::Armoured, {0.55f, 0.08f, 0.08f, 1}, {1.00f, 0.78f, 0.15f, 1}, Headgear::Horns,     Weapon::Sword, true,  kNoGlow}},
-    {"H1", "Juggernaut",  EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f,  5.8f, 15, true,  true,  Shot::None,     1.45f, {Build::Hulking,  {0.16f, 0.16f, 0.20f, 1}, {0.80f, 0.10f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
+    {"A",  EnemyClass::Enemy,   3.0f, 150, 10, 1.0f,  6.0f,  8, false, false, Shot::None,     1.00f, {Build::Stocky,   {0.62f, 0.40f, 0.22f, 1}, {0.85f, 0.15f, 0.10f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
+    {"B",  EnemyClass::Enemy9,  4.5f, 120,  8, 0.8f,  6.0f,  8, false, false, Shot::None,     0.90f, {Build::Slim,     {0.95f, 0.80f, 0.20f, 1}, {0.15f, 0.15f, 0.15f, 1}, Headgear::Hood,      Weapon::Sword, false, kNoGlow}},
+    {"C",  EnemyClass::Enemy3,  2.8f, 130, 12, 1.3f,  6.0f,  9, true,  false, Shot::Arrow,    1.00f, {Build::Slim,     {0.18f, 0.45f, 0.22f, 1}, {0.55f, 0.34f, 0.15f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
+    {"D",  EnemyClass::Enemy2,  2.4f, 190, 10, 1.0f,  6.2f,  9, false, true,  Shot::None,     1.10f, {Build::Hulking,  {0.58f, 0.42f, 0.30f, 1}, {0.80f, 0.20f, 0.12f, 1}, Headgear::Horns,     Weapon::Club,  false, kNoGlow}},
+    {"E",  EnemyClass::Enemy4,  2.6f, 180, 11, 1.1f,  6.3f, 10, true,  false, Shot::Spear,    1.05f, {Build::Stocky,   {0.25f, 0.40f, 0.80f, 1}, {0.92f, 0.92f, 0.92f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
+    {"F",  EnemyClass::Enemy5,  2.5f, 170, 12, 1.1f,  6.5f, 10, true,  false, Shot::None,     1.05f, {Build::Robed,    {0.80f, 0.18f, 0.12f, 1}, {1.00f, 0.55f, 0.10f, 1}, Headgear::WizardHat, Weapon::Staff, false, {1.0f, 0.5f, 0.1f, 1}}},
+    {"G",  EnemyClass::Enemy7,  2.6f, 190,  7, 1.2f,  6.2f, 10, false, false, Shot::Stone,    1.00f, {Build::Slim,     {0.62f, 0.55f, 0.42f, 1}, {0.10f, 0.60f, 0.60f, 1}, Headgear::Bare,      Weapon::Sling, false, kNoGlow}},
+    {"H",  EnemyClass::Enemy,   2.2f, 220,  9, 1.0f,  6.3f, 11, true,  true,  Shot::None,     1.15f, {Build::Armoured, {0.68f, 0.70f, 0.75f, 1}, {0.75f, 0.08f, 0.15f, 1}, Headgear::Plume,     Weapon::Sword, true,  kNoGlow}},
+    {"I",  EnemyClass::Enemy8,  2.3f, 210,  6, 1.0f,  6.3f, 11, true,  false, Shot::Fireball, 1.05f, {Build::Round,    {0.28f, 0.28f, 0.30f, 1}, {0.95f, 0.50f, 0.10f, 1}, Headgear::Helmet,    Weapon::Bomb,  false, {1.0f, 0.6f, 0.1f, 1}}},
+    {"J",  EnemyClass::Enemy2,  2.6f, 230, 12, 1.0f,  5.8f, 11, true,  true,  Shot::None,     1.15f, {Build::Hulking,  {0.50f, 0.22f, 0.55f, 1}, {0.95f, 0.80f, 0.15f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
+    {"D1", EnemyClass::Enemy6,  2.4f, 220, 11, 1.0f,  6.3f, 12, true,  false, Shot::Fireball, 1.10f, {Build::Robed,    {0.32f, 0.15f, 0.50f, 1}, {0.30f, 0.85f, 0.35f, 1}, Headgear::Hood,      Weapon::Staff, false, {0.4f, 1.0f, 0.4f, 1}}},
+    {"D2", EnemyClass::Enemy10, 2.2f, 260,  7, 1.1f,  6.3f, 12, false, false, Shot::Spear,    1.15f, {Build::Armoured, {0.50f, 0.56f, 0.66f, 1}, {0.15f, 0.30f, 0.85f, 1}, Headgear::Helmet,    Weapon::Spear, true,  kNoGlow}},
+    {"D3", EnemyClass::Enemy,   2.3f, 230, 10, 1.0f, 10.0f, 12, false, true,  Shot::Bolt,     1.05f, {Build::Robed,    {0.12f, 0.50f, 0.58f, 1}, {0.90f, 0.92f, 0.95f, 1}, Headgear::WizardHat, Weapon::Staff, false, {0.4f, 0.95f, 1.0f, 1}}},
+    {"B1", EnemyClass::Enemy2,  3.6f, 220, 13, 1.0f,  6.2f, 12, false, true,  Shot::None,     1.15f, {Build::Stocky,   {0.80f, 0.45f, 0.20f, 1}, {0.70f, 0.05f, 0.05f, 1}, Headgear::Horns,     Weapon::Axe,   false, kNoGlow}},
+    {"B2", EnemyClass::Enemy4,  2.4f, 260, 12, 1.0f,  6.5f, 13, true,  false, Shot::Fireball, 1.20f, {Build::Stocky,   {0.15f, 0.22f, 0.45f, 1}, {0.95f, 0.75f, 0.20f, 1}, Headgear::Helmet,    Weapon::Spear, false, kNoGlow}},
+    {"B3", EnemyClass::Enemy5,  2.3f, 250, 13, 1.0f,  6.5f, 13, false, false, Shot::None,     1.15f, {Build::Robed,    {1.00f, 0.50f, 0.08f, 1}, {0.12f, 0.10f, 0.10f, 1}, Headgear::Hood,      Weapon::Staff, false, {1.0f, 0.85f, 0.2f, 1}}},
+    {"C1", EnemyClass::Enemy3,  2.2f, 240, 12, 1.0f,  6.0f, 13, true,  false, Shot::Fireball, 1.10f, {Build::Slim,     {0.10f, 0.30f, 0.16f, 1}, {0.85f, 0.15f, 0.12f, 1}, Headgear::Hood,      Weapon::Bow,   false, kNoGlow}},
+    {"A1", EnemyClass::Enemy7,  2.0f, 320, 14, 1.0f,  6.8f, 14, false, false, Shot::None,     1.35f, {Build::Hulking,  {0.48f, 0.55f, 0.28f, 1}, {0.45f, 0.28f, 0.12f, 1}, Headgear::Bare,      Weapon::Club,  false, kNoGlow}},
+    {"E1", EnemyClass::Enemy8,  2.2f, 280,  7, 1.0f,  6.5f, 14, true,  false, Shot::Spear,    1.25f, {Build::Round,    {0.60f, 0.32f, 0.15f, 1}, {0.95f, 0.85f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
+    {"F1", EnemyClass::Enemy,   2.0f, 300, 11, 1.0f,  6.8f, 15, true,  true,  Shot::None,     1.35f, {Build::Armoured, {0.55f, 0.08f, 0.08f, 1}, {1.00f, 0.78f, 0.15f, 1}, Headgear::Horns,     Weapon::Sword, true,  kNoGlow}},
+    {"H1", EnemyClass::Enemy2,  2.4f, 300, 14, 1.0f,  5.8f, 15, true,  true,  Shot::None,     1.45f, {Build::Hulking,  {0.16f, 0.16f, 0.20f, 1}, {0.80f, 0.10f, 0.15f, 1}, Headgear::Helmet,    Weapon::Axe,   false, kNoGlow}},
 };
 // clang-format on
 
@@ -437,8 +438,12 @@ void BuildEnemy(GameObject& root, const KindSpec& kind, const KindLook& look, co
     root.AddComponent<EnemyMotion>().spawnEffect = c.spawnFlash;
 }
 
-TemplateRef EnemyTemplate(const KindSpec& kind, const SharedContent& c, bool boss) {
-    const std::string name = std::string(boss ? "Boss " : "") + kind.name + " (" + kind.code + ")";
+std::string TemplateName(int index, const KindSpec& kind, bool boss) {
+    const std::string_view name = texts::enemies::kKindNames[static_cast<size_t>(index)]->english;
+    return (boss ? texts::enemies::kBossOf.With(name) : std::string(name)) + " (" + kind.code + ")";
+}
+
+TemplateRef EnemyTemplate(const std::string& name, const KindSpec& kind, const SharedContent& c, bool boss) {
     const KindLook look = MakeKindLook(kind);
     return TemplateRef::Make(name, [kind, look, c, boss](GameObject& root) { BuildEnemy(root, kind, look, c, boss); });
 }
@@ -449,6 +454,22 @@ std::vector<TemplateRef> MakeEnemyTemplates(bool boss) {
     const SharedContent content = MakeSharedContent();
     std::vector<TemplateRef> templates;
     templates.reserve(kEnemyKinds);
-    for (const KindSpec& kind : kKinds) templates.push_back(EnemyTemplate(boss ? BossOf(kind) : kind, content, boss));
+    for (int index = 0; index < kEnemyKinds; ++index) {
+        const KindSpec& kind = kKinds[index];
+        templates.push_back(EnemyTemplate(TemplateName(index, kind, boss), boss ? BossOf(kind) : kind, content, boss));
+    }
     return templates;
+}
+
+EnemyKindFacts EnemyKindSpec(int kind, bool boss) {
+    const KindSpec spec = boss ? BossOf(kKinds[kind]) : kKinds[kind];
+    const bool shoots = spec.type == EnemyClass::Enemy3 && spec.skill1;
+    return {.code = spec.code,
+            .name = texts::enemies::kKindNames[static_cast<size_t>(kind)],
+            .boss = boss,
+            .look = spec.look,
+            .hp = spec.hp,
+            .harm = spec.harm,
+            .speed = spec.speed,
+            .reach = shoots ? Enemy3::kShootingDistance : spec.stopDistance};
 }
