@@ -28,10 +28,11 @@ public:
     // The price now; none when there is nothing left to buy.
     using PriceOf = std::function<std::optional<std::int64_t>()>;
 
-    // What an unavailable face is multiplied by.
-    static constexpr glm::vec4 kDimFace{0.5f, 0.5f, 0.5f, 1.0f};
+    // What an unavailable face is multiplied by: as dark as the interface's disabled
+    // buttons, still opaque.
+    static constexpr glm::vec4 kDimFace{0.6f, 0.6f, 0.6f, 1.0f};
     // An unavailable price on a light face, and on the dark spell bar.
-    static constexpr glm::vec4 kShortOnLight{0.80f, 0.08f, 0.06f, 1.0f};
+    static constexpr glm::vec4 kShortOnLight{0.72f, 0.02f, 0.02f, 1.0f};
     static constexpr glm::vec4 kShortOnDark{1.0f, 0.38f, 0.32f, 1.0f};
 
     prefs::IntKey purse = prefs::Coin;

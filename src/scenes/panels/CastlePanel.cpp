@@ -1,5 +1,7 @@
 #include "scenes/panels/CastlePanel.h"
 
+#include <algorithm>
+
 #include "names/MainMenuWidgets.h"
 #include "names/Texts.h"
 #include "platform/GameObject.h"
@@ -26,7 +28,9 @@ constexpr glm::vec2 kRow{612.0f, 160.0f};
 
 Text& Line(std::string_view name, GameObject& parent, float y, std::string_view text, int size,
            glm::vec4 color = ui_kit::kInk) {
-    return ui_kit::Label(name, parent, {kTop, {0, y}, {kTierWidth - 24, 32}}, text, size, color);
+    // As high as the heading's letters at its size.
+    const float height = std::max(32.0f, static_cast<float>(size) + 8.0f);
+    return ui_kit::Label(name, parent, {kTop, {0, y}, {kTierWidth - 24, height}}, text, size, color);
 }
 
 void TierSection(GameObject& box) {

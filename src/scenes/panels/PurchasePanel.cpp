@@ -60,7 +60,8 @@ GameObject& BuildPurchasePanel(GameObject& canvas) {
     ObjectRef self(&panel);
     GameObject& box = ui_kit::Picture(names::kBox, panel, {kCentre, {0, 30}, {6 * kTile.x + 7 * kTileGap, 290}}, pictures::kPanel)
                           .gameObject();
-    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -10}, {500, 44}}, texts::purchase::kTitle.english, 28);
+    // Below the rim, which is thicker on this wide box.
+    ui_kit::Label("Title", box, {{0.5f, 1}, {0, -18}, {500, 44}}, texts::purchase::kTitle.english, 28);
     for (size_t k = 0; k < kBuy.size(); ++k) BuyTile(box, self, k);
     Image& close = ui_kit::Picture(names::kClose, box, {{1, 1}, {10, 10}, {40, 40}}, pictures::kCloseBadge);
     close.gameObject().AddComponent<Button>().onClick.AddListener([self] {

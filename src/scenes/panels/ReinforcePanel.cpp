@@ -124,8 +124,8 @@ void Content(GameObject& panel, GameObject& info) {
     picture.raycastTarget = false;
     // On the picture's dark strip, as on a card.
     ui_kit::Label(names::kLevel, picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
-    // Down to the statistics' first line.
-    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset}, {kPanelSize.x - 2 * kInset - 116, 102}},
+    // Down to the statistics' first line, clear of the rim's rounded corner.
+    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset - 2}, {kPanelSize.x - 2 * kInset - 126, 100}},
                   "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
     Statistics(content);
     BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
@@ -141,14 +141,20 @@ GameObject& Info(GameObject& panel) {
 }
 
 // Over the info, so its buttons cannot be pressed while the sale waits for an answer.
+// Its box covers everything under the picture whole, so nothing shows half hidden,
+// and leaves the picture and the description of the turret to be sold in view.
 void SellConfirm(GameObject& panel) {
+    constexpr float kBelowPicture = -kNextLevelTop - 4;
+    constexpr float kFoot = kInset - 12;
+    constexpr glm::vec2 kBox{kPanelSize.x - 2 * kFoot, kPanelSize.y - kBelowPicture - kFoot};
     GameObject& shade = ui_kit::Fill(names::kSellConfirm, panel);
     shade.AddComponent<Image>().color = kShade;
-    GameObject& box = ui_kit::Picture("Box", shade, {kCentre, {0, 0}, {330, 170}}, pictures::kPanel).gameObject();
-    box.GetComponent<Image>()->raycastTarget = false;
-    ui_kit::Label(names::kText, shade, {kCentre, {0, 35}, {300, 50}}, "", 26);
-    CaptionButton(names::kConfirm, shade, {kCentre, {-75, -35}, {130, 52}}, texts::turret::kSell);
-    CaptionButton(names::kCancel, shade, {kCentre, {75, -35}, {130, 52}}, texts::turret::kKeep);
+    ui_kit::Picture("Box", shade, {{0.5f, 0}, {0, kFoot}, kBox}, pictures::kPanel).raycastTarget = false;
+    // The question and its answers on the box, whose middle lies this far below the panel's.
+    constexpr float kMiddle = kFoot + kBox.y / 2 - kPanelSize.y / 2;
+    ui_kit::Label(names::kText, shade, {kCentre, {0, kMiddle + 40}, {300, 50}}, "", 26);
+    CaptionButton(names::kConfirm, shade, {kCentre, {-75, kMiddle - 40}, {130, 52}}, texts::turret::kSell);
+    CaptionButton(names::kCancel, shade, {kCentre, {75, kMiddle - 40}, {130, 52}}, texts::turret::kKeep);
     shade.SetActive(false);
 }
 

@@ -36,7 +36,7 @@ void Card(GameObject& box, size_t index) {
     Line("Name", card, -124, 36, 28, ui_kit::kInk).text = texts::spells::kNames[index]->english;
     Line(widgets::main_menu::kLevel, card, -162, 30, 24, kMuted);
     Line(names::kDescribe, card, -204, 100, 19, ui_kit::kInk, TextAnchor::UpperCenter);
-    Line(names::kEffect, card, -314, 30, 21, ui_kit::kInk);
+    Line(names::kEffect, card, -314, 30, 19, ui_kit::kInk);
     Line(names::kCost, card, -350, 30, 21, kEnergyBlue);
     const int spell = static_cast<int>(index);
     upgrade_parts::PriceButton(widgets::main_menu::kBuy, card, {{0.5f, 0}, {0, 20}, {212, 64}},

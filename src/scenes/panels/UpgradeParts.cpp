@@ -27,7 +27,8 @@ Button& CloseBadge(GameObject& page) {
 
 Button& PriceButton(std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view caption,
                     float captionWidth, PriceLook::PriceOf price) {
-    constexpr float kMargin = 12.0f;
+    // Clear of the face's gold rim.
+    constexpr float kMargin = 16.0f;
     constexpr float kCoin = 26.0f;
     GameObject& face = ui_kit::Picture(name, parent, spot, pictures::kButton).gameObject();
     Button& button = face.AddComponent<Button>();
