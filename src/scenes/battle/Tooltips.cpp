@@ -25,7 +25,7 @@ constexpr glm::vec4 kShade{0.08f, 0.07f, 0.06f, 0.94f};
 // Widths of the characters of the game's font, in ems, rounded up so the text never
 // wraps inside the box made for it: a Latin letter or sign, and a Chinese character or
 // full-width sign.
-constexpr float kNarrowEm = 0.58f;
+constexpr float kNarrowEm = 0.5f;
 constexpr float kWideEm = 1.0f;
 constexpr float kLineEm = 1.3f;
 // Room for a font whose letters run a little wider than the estimate.

@@ -35,7 +35,7 @@ public:
     static constexpr int kFontSize = 20;
     static constexpr float kPadding = 10.0f;
     // The widest tip, reference units; a longer text wraps.
-    static constexpr float kMaxWidth = 420.0f;
+    static constexpr float kMaxWidth = 480.0f;
 
     void Awake() override;
     void Start() override;
