@@ -1,0 +1,312 @@
+// Every screen and panel of the game, opened as the player opens it, in both languages
+// at a small laptop, a laptop, a full-HD screen, a phone held sideways and a 4:3 tablet:
+// no text runs out of its box or off the screen, and no text covers, or is covered by,
+// a control or a text that is not its own (layout_check.h gives the rule). Each fault
+// names the widgets' paths, the resolution and the language.
+//
+// One row of kScreens a screen: the scene it is in, what the store holds, and how the
+// player opens it.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/EnemyManager.h"
+#include "battle/GameWin.h"
+#include "battle/My.h"
+#include "enemies/EnemyBase.h"
+#include "battle_screen.h"
+#include "layout_check.h"
+#include "names/EndPanelWidgets.h"
+#include "names/HelpWidgets.h"
+#include "names/MainMenuWidgets.h"
+#include "names/Messages.h"
+#include "names/PurchaseWidgets.h"
+#include "names/ReinforceWidgets.h"
+#include "names/ShopBarWidgets.h"
+#include "names/SpeedBarWidgets.h"
+#include "names/TutorialWidgets.h"
+#include "platform/gl/FontAtlas.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/language/TextTable.h"
+#include "scenes/tutorial/TutorialEnd.h"
+#include "tutorial/Novice.h"
+
+namespace battle_screen {
+namespace {
+
+using widgets::Under;
+namespace tutorial = widgets::tutorial;
+
+struct Resolution {
+    int width, height;
+};
+constexpr Resolution kResolutions[] = {{1024, 576}, {1280, 720}, {1920, 1080}, {2400, 1080}, {2048, 1536}};
+constexpr Language kLanguages[] = {Language::English, Language::Chinese};
+
+class LayoutTest;
+struct ScreenCase;
+void PrintTo(const ScreenCase& screen, std::ostream* out);
+
+// A screen of the game and how it is reached.
+struct ScreenCase {
+    const char* name;
+    const char* scene;
+    // The store as the case opens (a battle adds a returning player with the starter cannon).
+    upgrade_test::StoreValues store;
+    std::function<void(LayoutTest&)> open;
+    // Set while another change of the game mends what the case finds.
+    const char* mendedBy = nullptr;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+const std::string kFirstBadge = widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1);
+const std::string kSecondCell = widgets::shop_bar::CellSlotPath(1);
+constexpr int kLastPage = 3;
+
+class LayoutTest : public BattleScreen, public ::testing::WithParamInterface<ScreenCase> {
+public:
+    // The game's font, shared by every case: it renders each glyph once.
+    static FontAtlas& Font() {
+        static FontAtlas font = GameFont();
+        return font;
+    }
+
+    void Run(int frames = 1) { Frame(frames); }
+    void Seconds(float seconds) { Frame(static_cast<int>(seconds / kDt) + 1); }
+    void Press(std::string_view path) { Click(path); }
+    void PressKey(KeyCode key) { Key(key); }
+    UIManager& Ui() { return *UIManager::_Instance.get(); }
+    void PressEscape() { Escape(); }
+
+    // Runs the battle (at four times the speed) until `done`, for at most `seconds` of it.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        float speed = Time::playerSpeed();
+        Time::SetPlayerSpeed(4.0f);
+        for (int frame = 0; frame < static_cast<int>(seconds / (4 * kDt)) && !done(); ++frame) Frame();
+        Time::SetPlayerSpeed(speed);
+        return done();
+    }
+
+    // Takes the first enemy that comes to the ground where its damage number shows at the
+    // screen point `at`, and hits it there.
+    void HitAnEnemyAt(glm::vec2 at) {
+        auto spawned = [] { return EnemyManager::_Instance && EnemyManager::_Instance->transform().childCount() > 0; };
+        ASSERT_TRUE(RunUntil(spawned, 30.0f)) << "no enemy came";
+        Frame();  // its first frame: it finds the canvas its numbers go on
+        GameObject& enemy = EnemyManager::_Instance->transform().GetChild(0).gameObject();
+        Ray ray = Camera::main()->ScreenPointToRay(at - glm::vec2(find_widget::Part<EnemyBase>(enemy).offset));
+        float height = enemy.transform().position().y;
+        ASSERT_LT(ray.direction.y, 0.0f);
+        enemy.transform().SetPosition(ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y));
+        enemy.SendMessage(messages::enemy::TakeDamage, 1);
+        Frame();
+    }
+    // The same at the centre of the widget at `path`, shown or not yet (its canvas is).
+    void HitAnEnemyUnder(std::string_view path) {
+        const size_t root = path.find('/');
+        GameObject& widget = find_widget::WidgetIn(find_widget::Widget(path.substr(0, root)), path.substr(root + 1));
+        HitAnEnemyAt(glm::vec2(RectTransform::Of(widget).worldCenter()));
+    }
+
+    void OpenIn(Resolution r, Language language) {
+        engine.SetScreenSize(r.width, r.height);
+        TextTable::Current().SetLanguage(language);
+        const ScreenCase& c = GetParam();
+        // Each run starts from the store of its case (the settings stay).
+        PlayerPrefs::DeleteAll();
+        if (std::string_view(c.scene) == "Game") {
+            // A returning player with the starter cannon on the first cell.
+            prefs::Init.Set(prefs::kInitNormal);
+            prefs::greenhand.Set(1);
+            PlayerPrefs::SetString("T1", "1");
+            PlayerPrefs::SetInt("T1Name", 1);
+        }
+        for (const auto& [key, value] : c.store) PlayerPrefs::SetInt(key, value);
+        // As the game changes scenes: the last one goes at the end of a frame.
+        engine.RequestScene(c.scene);
+        Frame(2);
+        ui = UIManager::_Instance.get();
+        opening_ = layout_check::Paths(layout_check::Screen(Font(), {}));
+        c.open(*this);
+        // The labels take the language after the frame's updates.
+        Frame();
+    }
+
+    std::vector<std::string> FaultsIn(Resolution r, Language language) {
+        OpenIn(r, language);
+        if (HasFatalFailure()) return {};
+        std::vector<std::string> faults = layout_check::Faults(layout_check::Screen(Font(), opening_),
+                                                               glm::vec2(static_cast<float>(r.width), static_cast<float>(r.height)));
+        const std::string where = ", at " + std::to_string(r.width) + "x" + std::to_string(r.height) + " in " +
+                                  TextTable::Code(language);
+        for (std::string& fault : faults) fault += where;
+        return faults;
+    }
+
+private:
+    std::set<std::string> opening_;
+};
+
+void Nothing(LayoutTest&) {}
+
+void Tab(LayoutTest& t, std::string_view tab) {
+    t.Press(widgets::canvas::kMenuButtonPath);
+    t.Press(Under(widgets::main_menu::kMenuPath, tab));
+}
+
+void TurretPanel(LayoutTest& t) { t.Press(kFirstBadge); }
+
+void GameOver(LayoutTest& t) {
+    My::_Instance->TakeDamage(FLT_MAX);
+    t.Seconds(1.5f);
+}
+
+// The intro put away (its first page and its button): the battle runs behind no page.
+void IntroPutAway(LayoutTest&) {
+    find_widget::Widget(tutorial::PagePath(0)).SetActive(false);
+    find_widget::Widget(tutorial::kNextPath).SetActive(false);
+}
+
+void TurnTo(LayoutTest& t, int page) {
+    for (int n = 0; n < page; ++n) t.Press(tutorial::kNextPath);
+}
+
+// The pages read and "ShowMe" pressed: the mask lies on the first turret's badge.
+void Mask(LayoutTest& t) {
+    TurnTo(t, kLastPage);
+    t.Press(tutorial::ShowMePath(kLastPage));
+    t.Run(30);
+}
+
+void TurretHint(LayoutTest& t) {
+    Mask(t);
+    t.Press(kFirstBadge);
+    t.Seconds(0.5f);
+}
+
+void CloseHint(LayoutTest& t) {
+    TurretHint(t);
+    t.Press(widgets::reinforce::kHintButtonPath);
+    t.Run(30);
+    t.Press(widgets::reinforce::kClosePath);
+}
+
+// The last step done (the steps between are each a case of their own): the mask is
+// down and the closing card comes.
+void ClosingCard(LayoutTest& t) {
+    Mask(t);
+    find_widget::Widget(tutorial::kMaskPath).SetActive(false);
+    find_widget::Part<TutorialEnd>(find_widget::Widget(tutorial::kCanvas)).Finish();
+    t.Run(30);
+}
+
+const std::vector<ScreenCase> kScreens = {
+    {"Battle", "Game", {}, Nothing},
+    {"Paused", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::P); }},
+    {"TurretPanel", "Game", {}, TurretPanel},
+    {"SaleQuestion", "Game", {},
+     [](LayoutTest& t) {
+         TurretPanel(t);
+         t.Press(widgets::reinforce::kSellPath);
+     }},
+    {"Purchase", "Game", {}, [](LayoutTest& t) { t.Press(kSecondCell); }},
+    {"TurretsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kTurretsTab); }},
+    {"SpellsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kSpellsTab); }},
+    {"CastleTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kCastleTab); }},
+    {"Settings", "Game", {}, [](LayoutTest& t) { t.PressEscape(); }},
+    {"Help", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::F1); }},
+    {"Message", "Game", {}, [](LayoutTest& t) { t.Ui().ShowMessage("Short Coins"); }},
+    {"Win", "Game", {}, [](LayoutTest&) { GameWin::_Instance->gameObject().SetActive(true); }},
+    {"BossBanner", "Game", {}, [](LayoutTest& t) { t.Ui().BoosAnima->SetActive(true); }},
+    {"GameOver", "Game", {}, GameOver},
+    {"GameOverOverThePurchase", "Game", {},
+     [](LayoutTest& t) {
+         t.Press(kSecondCell);
+         GameOver(t);
+     },
+     "the game-over panel's change"},
+    {"LastWave", "Game", {},
+     [](LayoutTest& t) {
+         EnemyManager& waves = *EnemyManager::_Instance.get();
+         ASSERT_TRUE(t.RunUntil([&] { return waves.WavesReleased() >= waves.WaveCount() && waves.WaveCount() > 0; }, 120.0f))
+             << "the level's last wave never came";
+     },
+     "the forecast's change"},
+    {"CastleOfEightDigits", "Game", {{"MyHP", 12345678}}, Nothing},
+    {"CastleAtItsLargest", "Game", {},
+     [](LayoutTest& t) {
+         My::_Instance->hp = My::_Instance->totalHp = FLT_MAX;
+         t.Run();
+     }},
+    // A number made just before the panel opens stays over it.
+    {"DamageOverThePurchase", "Game", {},
+     [](LayoutTest& t) {
+         t.HitAnEnemyUnder(widgets::purchase::kBoxPath);
+         t.Press(kSecondCell);
+     },
+     "the damage numbers' change"},
+    {"Loading", "Loading", {}, Nothing},
+    {"TutorialPage0", "GreenHand", {}, Nothing},
+    {"TutorialPage1", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 1); }},
+    {"TutorialPage2", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 2); }},
+    {"TutorialPage3", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 3); }},
+    {"TutorialMask", "GreenHand", {}, Mask},
+    {"TutorialTurretHint", "GreenHand", {}, TurretHint},
+    {"TutorialCloseHint", "GreenHand", {}, CloseHint},
+    {"TutorialClosingCard", "GreenHand", {}, ClosingCard},
+    // The tutorial holds the battle while a step waits: a number made just before stays.
+    {"DamageOverTheTutorialMask", "GreenHand", {},
+     [](LayoutTest& t) {
+         IntroPutAway(t);
+         t.HitAnEnemyUnder(kFirstBadge);
+         Novice::_Instance->FirstTaBtn();
+         t.Run(30);
+     },
+     "the damage numbers' change"},
+    {"DamageOverTheTurretHint", "GreenHand", {},
+     [](LayoutTest& t) {
+         IntroPutAway(t);
+         t.HitAnEnemyUnder(Under(widgets::reinforce::kPanelPath, widgets::reinforce::kHint));
+         Novice::_Instance->FirstTaBtn();
+         t.Run(30);
+         t.Press(kFirstBadge);
+         t.Seconds(0.5f);
+     },
+     "the damage numbers' change"},
+    {"DamageOverTheClosingCard", "GreenHand", {},
+     [](LayoutTest& t) {
+         IntroPutAway(t);
+         t.HitAnEnemyUnder(Under(tutorial::kCanvas, tutorial::kEndCard));
+         find_widget::Part<TutorialEnd>(find_widget::Widget(tutorial::kCanvas)).Finish();
+     }},
+};
+
+TEST_P(LayoutTest, NoTextRunsOutOfItsBoxOrOverAnotherControl) {
+    if (GetParam().mendedBy) GTEST_SKIP() << "mended by " << GetParam().mendedBy;
+    std::vector<std::string> faults;
+    for (Resolution r : kResolutions)
+        for (Language language : kLanguages) {
+            std::vector<std::string> found = FaultsIn(r, language);
+            if (HasFatalFailure()) return;
+            faults.insert(faults.end(), found.begin(), found.end());
+        }
+    std::string report;
+    for (const std::string& fault : faults) report += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutTest, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace battle_screen

@@ -1,0 +1,85 @@
+// What the screen shows, read the way the renderer draws it, and the layout faults in
+// it: a text that runs out of its box or off the screen, and a text that covers, or is
+// covered by, something the player must read or press.
+//
+// The rule, in draw order (overlay canvases by sorting order, then hierarchy, later
+// siblings on top; the bars standing in the field under every overlay):
+// - Every shown text, a button, toggle or slider (with the images it is made of), and
+//   every other image drawn almost opaque (a panel's box) is something the player reads
+//   or presses. An image drawn see-through (a dimming shade, the tutorial's mask) is read
+//   through.
+// - A text is laid out with the game's font as the renderer lays it out; its ink is the
+//   union of its glyphs (without the outline).
+// - A text must lie inside its box (the laid-out lines no wider and no higher than the
+//   rectangle) and inside the screen, and on a framed picture (a panel, a button face:
+//   a paper shape inside a frame shape, stretched over the widget) a little way inside
+//   the paper of the nearest one it lies on, so it never touches the frame.
+// - An opaque image over the whole screen is its backdrop (the loading screen's): texts
+//   lie on it.
+// - A text must not overlap another text, nor an opaque control or box drawn after it
+//   (it is covered) or before it (it covers it), unless that one is the text's own
+//   object, one of its ancestors or descendants: a label on its button, a line on its
+//   panel.
+// - A text drawn over a see-through box of another panel (a strip, a bar's backing)
+//   crosses it. A shade over the whole screen (a panel's dimming, the tutorial's mask
+//   and spotlight) is what a panel is drawn over: texts over it are that panel's. A text
+//   under a shade is dimmed on purpose.
+// - A panel that dims the screen behind it (its shade lies between) may cover what the
+//   screen showed as it opened, the battle screen's own texts and controls, and the
+//   screen's notes (texts on no image); it must not cover another panel the player
+//   opened: that one should have closed.
+// - A bar standing in the field (the castle's) is one control: its own label reads on
+//   its frame; the screen's texts must keep off it. Damage numbers float in the field
+//   and may cross the field's bars, never the screen's controls.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class FontAtlas;
+class Graphic;
+
+namespace layout_check {
+
+struct Box {
+    glm::vec2 min{0.0f}, max{0.0f};
+    bool empty() const { return max.x <= min.x || max.y <= min.y; }
+};
+
+enum class Role { Text, Control, Panel, Shade, Backdrop };
+
+// One widget as it is drawn.
+struct Drawn {
+    const Graphic* graphic = nullptr;
+    std::string path;
+    std::string text;     // texts: what the label shows
+    Role role = Role::Panel;
+    int order = 0;        // back to front
+    int layer = 0;        // the root canvas it is drawn with, in draw order (world canvases below 0)
+    bool field = false;   // stands in, or floats over, the battlefield
+    Box rect;             // the widget's rectangle on screen
+    Box ink;              // texts: the glyphs as drawn
+    glm::vec2 extent{0};  // texts: the laid-out lines, in canvas units
+    glm::vec2 size{0};    // texts: the box, in canvas units
+    bool wholeScreen = false;  // images: it covers the whole screen
+    // Texts on a framed picture (a panel, a button): the paper inside the frame, with
+    // the corners' radii, on screen; empty when the text lies on none.
+    Box paper;
+    glm::vec2 paperRadius{0.0f};
+    std::string framePath;
+    float margin = 0.0f;     // screen pixels a text keeps from a frame
+    bool opened = false;     // a part of a panel the player opened since the screen opened
+};
+
+// The paths of what is drawn: the screen as it opened, to tell the panels opened since.
+std::set<std::string> Paths(const std::vector<Drawn>& screen);
+
+// Every widget drawn now on the current engine's screen, back to front; those whose path
+// is not in `opening` are marked opened.
+std::vector<Drawn> Screen(FontAtlas& font, const std::set<std::string>& opening);
+// The faults of a screen, one readable line each.
+std::vector<std::string> Faults(const std::vector<Drawn>& screen, glm::vec2 screenSize);
+
+}  // namespace layout_check
