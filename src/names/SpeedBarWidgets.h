@@ -1,5 +1,5 @@
-// The game-speed bar "SpeedBar" under the menu button ("Speed1", "Speed2", "Speed4" and
-// "Pause") and the note "Paused" over the field while the pause lasts.
+// The game-speed bar "SpeedBar" left of the menu button ("Speed1", "Speed2", "Speed4" and
+// "Pause") and the note "Paused" over the field, below the castle, while the pause lasts.
 #pragma once
 #include <string>
 #include <string_view>

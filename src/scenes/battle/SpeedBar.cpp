@@ -18,8 +18,11 @@ constexpr std::array<KeyCode, 3> kSpeedKeys = {KeyCode::Alpha1, KeyCode::Alpha2,
 constexpr KeyCode kPauseKey = KeyCode::P;
 constexpr glm::vec2 kButton{56.0f, 44.0f};
 constexpr float kGap = 6.0f;
-// Under the menu button at the top right.
-constexpr glm::vec2 kBarOffset{-16.0f, -80.0f};
+// In the top row, left of the menu button: below it the turret panel opens, and an open
+// panel must leave the speeds in reach.
+constexpr glm::vec2 kBarOffset{-222.0f, -19.0f};
+// Below the castle, whose hit-point bar stands above it.
+constexpr glm::vec2 kNoteOffset{0.0f, -150.0f};
 // The button's own gold when chosen, dimmed when not.
 constexpr glm::vec4 kLit{1.0f};
 constexpr glm::vec4 kUnlit{0.62f, 0.60f, 0.58f, 1.0f};
@@ -69,7 +72,7 @@ void BuildSpeedBar(GameObject& canvas) {
                                        texts::battle::kSpeed.With(speed), [chosen] { SpeedBar::Choose(chosen); });
     }
     speeds.faces.back() = &SpeedButton(widgets::speed_bar::kPause, bar, 3, "II", [] { SpeedBar::TogglePause(); });
-    Text& note = ui_kit::Label(widgets::speed_bar::kPausedNote, canvas, {{0.5f, 0.5f}, {0, 170}, {400, 70}},
+    Text& note = ui_kit::Label(widgets::speed_bar::kPausedNote, canvas, {{0.5f, 0.5f}, kNoteOffset, {400, 70}},
                                texts::battle::kPaused.english, 54, ui_kit::kPaper);
     speeds.pausedNote = &note.gameObject();
     note.gameObject().SetActive(false);

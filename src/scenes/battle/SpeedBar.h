@@ -1,8 +1,8 @@
-// The player's game speed and pause on the battle screen: the bar "SpeedBar" under the
+// The player's game speed and pause on the battle screen: the bar "SpeedBar" left of the
 // menu button with the buttons "Speed1", "Speed2", "Speed4" (1x, 2x, 4x) and "Pause",
 // the keys 1, 2, 4 and P (no test key of the game), and the note "Paused" over the
-// field while the pause lasts. The chosen button is lit. The speed stays from battle to
-// battle; a new battle never starts paused.
+// field below the castle while the pause lasts. The chosen button is lit. The speed
+// stays from battle to battle; a new battle never starts paused.
 #pragma once
 #include <array>
 

@@ -1,6 +1,7 @@
 #include "scenes/looks/CastleLook.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -20,10 +21,32 @@ constexpr float kShakeUnits = 0.15f;
 
 }  // namespace
 
+std::string CastleLook::ShortCount(std::int64_t count) {
+    if (count < kExactBelow) return std::to_string(count);
+    // Millions, billions, trillions, quadrillions, quintillions: an int64 ends there.
+    constexpr std::array<const char*, 5> kSuffixes = {"M", "B", "T", "Qa", "Qi"};
+    std::int64_t unit = 1'000'000;
+    size_t step = 0;
+    while (step + 1 < kSuffixes.size() && count / unit >= 1000) {
+        unit *= 1000;
+        ++step;
+    }
+    // Three figures, cut rather than rounded, so the bar never shows more than is left.
+    const std::int64_t whole = count / unit;
+    const int decimals = whole >= 100 ? 0 : whole >= 10 ? 1 : 2;
+    std::string text = std::to_string(whole);
+    if (decimals > 0) {
+        const std::int64_t fraction = (count % unit) / (unit / (decimals == 1 ? 10 : 100));
+        std::string digits = std::to_string(fraction);
+        text += "." + std::string(static_cast<size_t>(decimals) - digits.size(), '0') + digits;
+    }
+    return text + kSuffixes[step];
+}
+
 std::string CastleLook::HitPointsText(float hp, float totalHp) {
     // A castle raised by hand can hold more points than an int.
     const std::int64_t left = std::max<std::int64_t>(0, prefs::SaturateToInt64(std::ceil(hp)));
-    return std::to_string(left) + " / " + std::to_string(prefs::SaturateToInt64(std::ceil(totalHp)));
+    return ShortCount(left) + " / " + ShortCount(std::max<std::int64_t>(0, prefs::SaturateToInt64(std::ceil(totalHp))));
 }
 
 void CastleLook::Start() {
