@@ -19,12 +19,14 @@ using ui_kit::Spot;
 namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kCardSize{720, 300};
+constexpr glm::vec2 kCardSize{780, 300};
 // Under the waves panel and the mask's caption, over the shop bar.
 constexpr float kCardRise = -10.0f;
 constexpr glm::vec2 kButtonSize{200, 56};
 constexpr float kButtonRise = 30.0f;
-constexpr float kInset = 34.0f;
+// The panel picture is stretched over the card, its wood frame with it: a sixteenth of
+// the card's width on either side. Texts and pictures keep clear of it.
+constexpr float kInset = kCardSize.x / 16.0f + 12.0f;
 constexpr float kPictureBox = 190.0f;
 constexpr float kTextTop = 86.0f;
 // The text ends above the buttons' row ("Next", "Show me") at the card's bottom right.
