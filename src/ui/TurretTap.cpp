@@ -69,7 +69,7 @@ std::optional<float> DistanceTo(GameObject& turret, const Ray& ray) {
     return hit->distance;
 }
 
-// Where the pointer is now: the finger's position, or the mouse's.
+// The touch of `finger` in this frame; none once it has left the screen.
 std::optional<Touch> FingerNow(int finger) {
     for (int i = 0; i < Input::touchCount(); ++i)
         if (Touch touch = Input::GetTouch(i); touch.fingerId == finger) return touch;

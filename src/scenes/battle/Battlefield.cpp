@@ -188,10 +188,8 @@ void WornFan(GameObject& worn, const SpawnLine& s) {
 void WornGround() {
     GameObject& worn = GameObject::Create(kWornGroundName);
     for (const SpawnLine& s : kSpawnLines) WornFan(worn, s);
-    for (float radius : kPlazaRings) {
-        const float height = kTrailHeight - 0.002f + radius * 0.0004f;
-        Shape("Plaza", &worn, PrimitiveType::Cylinder, {0, height, 0}, {radius * 2.0f, 0.002f, radius * 2.0f}, kWorn);
-    }
+    for (float radius : kPlazaRings)
+        Shape("Plaza", &worn, PrimitiveType::Cylinder, {0, kTrailHeight, 0}, {radius * 2.0f, 0.002f, radius * 2.0f}, kWorn);
 }
 
 // Ruined walls close the field where no wave comes in, with a broken tower at each corner.
