@@ -25,7 +25,7 @@ GameObject* DamageNumber::ShowHit(const GameObject& owner, float damage, bool lo
     if (!mover) return number;
     mover->SetTotal(damage);
     if (mode == DamageNumberMode::Merged) {
-        mover->Follow(owner, offset);
+        mover->Follow(owner);
         layer->OpenMerge(owner, *mover);
     }
     return number;
@@ -45,7 +45,7 @@ GameObject* DamageNumber::Show(glm::vec3 ownerPosition, const std::string& text,
         GameManager::DebugLog("Text控件的屏幕坐标" + VectorText(number.transform().position()));
     }
     if (Text* label = number.GetComponentInChildren<Text>(true)) label->text = text;
-    if (TextController* mover = number.GetComponent<TextController>()) mover->AnchorAt(ownerPosition, offset);
+    if (TextController* mover = number.GetComponent<TextController>()) mover->AnchorAt(ownerPosition, offset, *camera);
     GameObject* parent = layer && layer->layer ? layer->layer.get() : canvas.get();
     if (parent) number.transform().SetParent(&parent->transform(), true);
     return &number;

@@ -7,16 +7,14 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 
-void TextController::AnchorAt(glm::vec3 point, glm::vec3 offset) {
+void TextController::AnchorAt(glm::vec3 point, glm::vec3 offset, const Camera& camera) {
     point_ = point;
     offset_ = offset;
+    camera_ = &camera;
     anchored_ = true;
 }
 
-void TextController::Follow(const GameObject& owner, glm::vec3 offset) {
-    owner_ = &owner;
-    AnchorAt(owner.transform().position(), offset);
-}
+void TextController::Follow(const GameObject& owner) { owner_ = &owner; }
 
 void TextController::AddHit(float damage) {
     total_ += damage;
@@ -43,8 +41,16 @@ void TextController::LateUpdate() {
     transform().SetPosition(base_ + risen_ * up);
 }
 
+// Projected again only when the point or the camera moved: most frames of a fight
+// move neither under most of its numbers.
 glm::vec3 TextController::AnchorOnScreen() {
     if (const GameObject* owner = owner_.get()) point_ = owner->transform().position();
-    const Camera* camera = Camera::main();
-    return camera ? camera->WorldToScreenPoint(point_) + offset_ : base_;
+    const Camera* camera = camera_.get();
+    if (!camera) return base_;
+    const Transform& eye = camera->transform();
+    const Seen seen{point_, eye.position(), eye.rotation()};
+    if (projected_ && seen == seen_) return base_;
+    seen_ = seen;
+    projected_ = true;
+    return camera->WorldToScreenPoint(point_) + offset_;
 }
