@@ -87,6 +87,12 @@ TEST_F(TurretTapTest, ATapOnATurretOpensThePanelItsCardsBadgeOpens) {
         EXPECT_EQ(ButtonSounds(), sounds + 1) << "the badge's own handler ran";
         Escape();
     }
+    // With the panel open, a tap on another turret shows that one, as its badge would.
+    ClickAt(OnScreen(TurretOn(0)));
+    ClickAt(OnScreen(TurretOn(1)));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(Selected(), &TurretOn(1));
+    Escape();
     // A finger's tap does the same.
     Touch(OnScreen(TurretOn(2)), TouchPhase::Began);
     Touch(OnScreen(TurretOn(2)), TouchPhase::Ended);
