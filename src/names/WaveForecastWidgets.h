@@ -1,7 +1,7 @@
 // The wave forecast "WaveForecast" under the level label: on its "Strip", the wave count
 // "Waves", the next level's row "Next" (its "Caption", badges "Badge0".."Badge5", each
 // the kind's picture with its "Count", and "More" for the kinds past them) and
-// "BossWarning" (its "Text" and "Skull"); beside the strip, "Name" (its "Text"), the
+// "BossWarning" (its "Text" and "Skull"); over the strip, "Name" (its "Text"), the
 // name of the kind under the pointer or last tapped. Paths below the strip are what the
 // forecast's parts are looked up by.
 #pragma once

@@ -3,6 +3,8 @@
 // first levels it reads from the level table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -127,8 +129,8 @@ TEST_F(EnemyPageTest, EveryRowGivesTheNumbersOfTheEnemyItsTemplateMakes) {
     OpenAtLevel(kLevel);
     const auto record = DataCtrl::Instance().LoadLeveID(kLevel);
     ASSERT_TRUE(record);
-    EXPECT_EQ(Text(page::kStrengths), "At strength 1 \u2192 at strength " + std::to_string(std::lround(record->Property)) +
-                                          " (level 241)");
+    EXPECT_EQ(Text(page::kStrengths),
+              "At strength 1 \u2192 at strength " + std::to_string(std::lround(record->Property)) + " (level 241)");
     const std::vector<TemplateRef> ordinary = MakeEnemyTemplates(false), bosses = MakeEnemyTemplates(true);
     GameObject* castle = GameObject::Find("My");
     ASSERT_NE(castle, nullptr);
@@ -159,15 +161,32 @@ TEST_F(EnemyPageTest, EveryRowGivesTheNumbersOfTheEnemyItsTemplateMakes) {
     }
 }
 
-TEST_F(EnemyPageTest, TheNameShowsInTheChosenLanguageAndTheRowsFollowALanguageChange) {
-    OpenAtLevel(12);
-    EXPECT_EQ(Text(page::RowPartIn(1, page::kName)), "Boss Grunt");
+// The shown labels under `at` that still hold a Latin letter, by path.
+void LatinLabels(const Transform& at, const std::string& path, std::vector<std::string>& found) {
+    const GameObject& object = at.gameObject();
+    if (!object.activeInHierarchy()) return;
+    if (const Text* label = object.GetComponent<Text>())
+        if (std::any_of(label->text.begin(), label->text.end(),
+                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            found.push_back(path + " \"" + label->text + "\"");
+    for (int n = 0; n < at.childCount(); ++n)
+        LatinLabels(at.GetChild(n), path + "/" + at.GetChild(n).gameObject().name(), found);
+}
+
+TEST_F(EnemyPageTest, ThePageFollowsALanguageChangeWhileItIsOpen) {
+    OpenAtLevel(241);
+    Click(page::kNextPath);
+    Frame();
+    EXPECT_EQ(Text(page::RowPartIn(0, page::kName)), "Boss Spearman");
     TextTable::Current().SetLanguage(Language::Chinese);
     Frame(2);
-    EXPECT_EQ(Text(page::RowPartIn(0, page::kName)), "杂兵");
-    EXPECT_EQ(Text(page::RowPartIn(1, page::kName)), "首领杂兵");
-    EXPECT_EQ(Text(page::RowPartIn(1, page::kFirstLevel)), "第6关");
-    EXPECT_EQ(Text(page::kToMeet), "后面的关卡还有39种敌人");
+    EXPECT_EQ(Text(page::RowPartIn(0, page::kName)), "首领长矛兵");
+    EXPECT_EQ(Text(page::RowPartIn(0, page::kFirstLevel)), "第54关");
+    EXPECT_EQ(Text(page::kPageNumber), "第2/6页") << "on the page the player turned to";
+    EXPECT_EQ(Text(page::kToMeet), "后面的关卡还有4种敌人");
+    std::vector<std::string> latin;
+    LatinLabels(Find(widgets::main_menu::PagePath(widgets::main_menu::kEnemiesPage)).transform(), "Enemies", latin);
+    EXPECT_TRUE(latin.empty()) << ::testing::PrintToString(latin);
 }
 
 TEST_F(EnemyPageTest, PagesTurnBothWaysAndStopAtTheEnds) {

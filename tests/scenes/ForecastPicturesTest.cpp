@@ -98,7 +98,8 @@ TEST_F(ForecastPicturesTest, TheStripAroundThePicturesLetsPressesThrough) {
     const glm::vec2 picture = CentreOf(BadgePath(0));
     EXPECT_NE(EventSystem::Raycast(picture), nullptr);
     const glm::vec2 waves = CentreOf(widgets::Under(forecast::kStripPath, forecast::kWaves));
-    const glm::vec2 caption = CentreOf(widgets::Under(forecast::kStripPath, widgets::Under(forecast::kNext, forecast::kCaption)));
+    const glm::vec2 caption =
+        CentreOf(widgets::Under(forecast::kStripPath, widgets::Under(forecast::kNext, forecast::kCaption)));
     mouse.Move(picture);
     Frame();
     ASSERT_NE(Name(), "<hidden>");

@@ -6,8 +6,8 @@
 
 #include "battle/EnemyManager.h"
 #include "config/DataCtrl.h"
-#include "names/WaveForecastWidgets.h"
 #include "names/Texts.h"
+#include "names/WaveForecastWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -97,8 +97,8 @@ public:
 };
 
 GameObject& Badge(WaveForecast& forecast, GameObject& row, int index) {
-    Image& picture = ui_kit::Picture(names::BadgeName(index), row,
-                                     {kLeft, {BadgeLeft(index), 0}, {kBadgeSize, kBadgeSize}}, "");
+    Image& picture =
+        ui_kit::Picture(names::BadgeName(index), row, {kLeft, {BadgeLeft(index), 0}, {kBadgeSize, kBadgeSize}}, "");
     BadgeTap& tap = picture.gameObject().AddComponent<BadgeTap>();
     tap.forecast = &forecast;
     tap.index = index;
@@ -110,8 +110,8 @@ GameObject& Badge(WaveForecast& forecast, GameObject& row, int index) {
 // The next level's kinds, left to right after the caption; "+N" takes the last badge's
 // place when more kinds come than there are badges.
 void NextRow(WaveForecast& forecast, GameObject& strip) {
-    GameObject& row = ui_kit::Rect(names::kNext, strip,
-                                   {kBottomLeft, {kPadding, 3}, {kSize.x - 2 * kPadding, kPictureRowHeight}});
+    GameObject& row =
+        ui_kit::Rect(names::kNext, strip, {kBottomLeft, {kPadding, 3}, {kSize.x - 2 * kPadding, kPictureRowHeight}});
     ui_kit::Label(names::kCaption, row, {kLeft, {0, 0}, {kCaptionWidth, kPictureRowHeight}},
                   texts::forecast::kNextCaption.english, 20, ui_kit::kGold, TextAnchor::MiddleLeft);
     for (int n = 0; n < WaveForecast::kBadges; ++n) forecast.badges.emplace_back(&Badge(forecast, row, n));
@@ -137,7 +137,8 @@ void NameTag(WaveForecast& forecast, GameObject& root) {
     Image& shade = tag.AddComponent<Image>();
     shade.color = kNameShade;
     shade.raycastTarget = false;
-    forecast.name = &ui_kit::Label(names::kText, tag, {kLeft, {0, 0}, {kNameWidth, kNameTagSize.y}}, "", 20, ui_kit::kGold);
+    forecast.name =
+        &ui_kit::Label(names::kText, tag, {kLeft, {0, 0}, {kNameWidth, kNameTagSize.y}}, "", 20, ui_kit::kGold);
     tag.SetActive(false);
     forecast.nameTag = &tag;
 }
@@ -169,7 +170,9 @@ void WaveForecast::Update() {
     const EnemyManager* spawner = EnemyManager::_Instance.get();
     if (!spawner) {
         SetActive(strip, false);
+        SetActive(nameTag, false);
         shownLevel_ = 0;
+        named_ = -1;
         return;
     }
     if (spawner->LeveNum != shownLevel_ || spawner->WavesReleased() != shownWave_)
@@ -193,16 +196,17 @@ int WaveForecast::BadgeUnderPointer() const {
 void WaveForecast::ShowName() {
     int shown = BadgeUnderPointer();
     if (shown < 0 && tapped_ >= 0 && Time::unscaledTime() - tappedAt_ < kNameSeconds) shown = tapped_;
-    if (shown >= static_cast<int>(shownKinds_.size()) || (shown >= 0 && !badges[static_cast<size_t>(shown)]->activeInHierarchy()))
-        shown = -1;
+    // The "+N" place, or a tap from before the badges changed.
+    if (shown >= static_cast<int>(shownKinds_.size())) shown = -1;
     if (shown == named_) return;
     named_ = shown;
     SetActive(nameTag, shown >= 0);
-    if (shown < 0) return;
-    if (Text* text = name.get()) text->text = EnemyName(shownKinds_[static_cast<size_t>(shown)], shownBoss_);
+    Text* text = name.get();
+    if (shown < 0 || !text) return;
+    text->text = EnemyName(shownKinds_[static_cast<size_t>(shown)], shownBoss_);
     const float centre = kPadding + BadgeLeft(shown) + kBadgeSize / 2.0f;
     const float left = std::clamp(centre - kNameWidth / 2.0f, 0.0f, kNameTagSize.x - kNameWidth);
-    if (Text* text = name.get()) RectTransform::Of(text->gameObject()).SetAnchoredPosition({left, 0.0f});
+    RectTransform::Of(text->gameObject()).SetAnchoredPosition({left, 0.0f});
 }
 
 void WaveForecast::Show(int level, int released, int count) {

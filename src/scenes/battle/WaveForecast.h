@@ -2,8 +2,9 @@
 // waves ("Wave 2/5", "Last wave 5/5" once every wave is out), the next level's enemy
 // kinds as their pictures with counts (crowned on a boss level, whose enemies are the
 // boss versions), and a warning one level before a boss level. The pointer resting on
-// a picture, or a tap on it, shows the kind's name under the strip (a tap keeps it
-// for kNameSeconds of real time). Only the pictures catch the pointer; the strip
+// a picture, or a tap on it, shows the kind's name over the strip's waves row, so it
+// covers nothing outside the strip (a tap keeps it for kNameSeconds of real time, so
+// it goes in a paused battle too). Only the pictures catch the pointer; the strip
 // around them lets presses through to the field. It reads the spawner's level and wave
 // each frame and the level table through DataCtrl, and builds its texts again only
 // when either moved. Without a spawner in the scene it shows nothing.
@@ -58,7 +59,7 @@ public:
     std::vector<ObjectRef> badges;
     Ref<Text> more;
     ObjectRef bossWarning;
-    // The name under the strip, and its text.
+    // The name tag over the waves row, and its text.
     ObjectRef nameTag;
     Ref<Text> name;
 
@@ -81,7 +82,7 @@ private:
     bool shownBoss_ = false;
     int tapped_ = -1;
     double tappedAt_ = 0.0;
-    // The name on the tag: badge index, -1 for none.
+    // The badge whose name the tag shows, -1 for none (-2: write it again).
     int named_ = -1;
 };
 

@@ -28,8 +28,9 @@
 namespace {
 
 namespace names = widgets::main_menu::enemies;
-using ui_kit::Spot;
 
+// The spawner's blocks of six levels, the last of each a boss level, and its wave cells
+// D1 .. D10.
 constexpr int kLevelsPerBlock = 6;
 constexpr int kMostWaves = 10;
 
@@ -70,6 +71,9 @@ constexpr std::array<const texts::GameText*, 5> kHeads{&texts::menu::kHitPoints,
                                                        &texts::menu::kSpeed, &texts::menu::kReach,
                                                        &texts::menu::kFirstLevel};
 constexpr glm::vec2 kPageButton{140.0f, 44.0f};
+constexpr float kPageNumberWidth = 110.0f;
+constexpr float kFooterGap = 4.0f;
+constexpr float kMargin = 8.0f;
 
 std::string Number(const char* format, double value) {
     std::array<char, 32> text{};
@@ -122,11 +126,14 @@ void PageButtons(GameObject& box) {
             Audioman::PlayButtonSound();
         };
     };
-    const float right = -8.0f;
-    ui_kit::TextButton(names::kNext, box, {kBottomRight, {right, 8}, kPageButton}, texts::menu::kNextPage.english,
+    // From the right: "Next", the page number, "Previous".
+    float right = -kMargin;
+    ui_kit::TextButton(names::kNext, box, {kBottomRight, {right, kMargin}, kPageButton}, texts::menu::kNextPage.english,
                        turn(1));
-    ui_kit::Label(names::kPageNumber, box, {kBottomRight, {right - kPageButton.x - 4, 8}, {110, kPageButton.y}}, "", 20);
-    ui_kit::TextButton(names::kPrevious, box, {kBottomRight, {right - kPageButton.x - 118, 8}, kPageButton},
+    right -= kPageButton.x + kFooterGap;
+    ui_kit::Label(names::kPageNumber, box, {kBottomRight, {right, kMargin}, {kPageNumberWidth, kPageButton.y}}, "", 20);
+    right -= kPageNumberWidth + kFooterGap;
+    ui_kit::TextButton(names::kPrevious, box, {kBottomRight, {right, kMargin}, kPageButton},
                        texts::menu::kPrevious.english, turn(-1));
 }
 
@@ -202,8 +209,9 @@ void EnemyPage::Refresh() {
         if (at < met.size()) FillRow(*row, met[at], strength);
     }
     SetText(box, names::kStrengths, texts::menu::kStrengths.With(1, strength, reached));
-    SetText(box, names::kToMeet, all > met.size() ? texts::menu::kToMeet.With(static_cast<int>(all - met.size()))
-                                                  : std::string(texts::menu::kAllMet.english));
+    SetText(box, names::kToMeet,
+            all > met.size() ? texts::menu::kToMeet.With(static_cast<int>(all - met.size()))
+                             : std::string(texts::menu::kAllMet.english));
     SetText(box, names::kPageNumber, texts::menu::kPage.With(page_ + 1, pageCount_));
     if (GameObject* previous = Part(box, names::kPrevious)) previous->SetActive(page_ > 0);
     if (GameObject* next = Part(box, names::kNext)) next->SetActive(page_ + 1 < pageCount_);
@@ -213,7 +221,8 @@ void EnemyPage::FillRow(GameObject& row, const EnemyEntry& entry, int strength) 
     const EnemyKindFacts facts = EnemyKindSpec(entry.kind, entry.boss);
     if (Image* shade = row.GetComponent<Image>()) shade->color = entry.boss ? kBossSection : upgrade_parts::kSection;
     if (GameObject* picture = Part(row, names::kPicture))
-        if (Image* image = picture->GetComponent<Image>()) image->sprite = pictures::EnemyPicture(entry.kind, entry.boss);
+        if (Image* image = picture->GetComponent<Image>())
+            image->sprite = pictures::EnemyPicture(entry.kind, entry.boss);
     SetText(row, names::kName, EnemyName(entry.kind, entry.boss));
     SetText(row, names::kHitPoints, Both(facts.hp, strength));
     SetText(row, names::kAttack, Both(facts.harm, strength));
@@ -224,11 +233,11 @@ void EnemyPage::FillRow(GameObject& row, const EnemyEntry& entry, int strength) 
 
 void FillEnemyPage(GameObject& box) {
     pictures::RegisterEnemyPictures(Engine::Current().System<PictureSet>());
-    ui_kit::Label(names::kStrengths, box, {kTopLeft, {8, -4}, {700, 28}}, "", 18, upgrade_parts::kMuted,
+    ui_kit::Label(names::kStrengths, box, {kTopLeft, {kMargin, -4}, {700, 28}}, "", 18, upgrade_parts::kMuted,
                   TextAnchor::MiddleLeft);
     Heads(box);
     for (int n = 0; n < EnemyPage::kRows; ++n) Row(box, n);
-    ui_kit::Label(names::kToMeet, box, {kBottomLeft, {8, 8}, {560, kPageButton.y}}, "", 18, upgrade_parts::kMuted,
-                  TextAnchor::MiddleLeft);
+    ui_kit::Label(names::kToMeet, box, {kBottomLeft, {kMargin, kMargin}, {560, kPageButton.y}}, "", 18,
+                  upgrade_parts::kMuted, TextAnchor::MiddleLeft);
     PageButtons(box);
 }

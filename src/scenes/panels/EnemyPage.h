@@ -35,7 +35,8 @@ int ReachedLevel();
 // The whole number a level's enemies are multiplied by (its table row's `Property`, as
 // the enemies receive it); 1 for a level the table lacks.
 int StrengthOf(int level);
-// The name of a kind or of its boss version in the player's language.
+// The name of a kind or of its boss version in the player's language, written as it
+// shows (a boss's name is made of two texts, so the table has no entry for the whole).
 std::string EnemyName(int kind, bool boss);
 
 class EnemyPage : public Component {

@@ -79,7 +79,8 @@ void Body(Shapes& out, const enemy_model::Silhouette& look, const Frame& f) {
             return;
         case Build::Armoured:
             out.push_back(Shape::RoundedRect(lo, hi, 5, look.color));
-            out.push_back(Shape::RoundedRect({lo.x + 4, lo.y + 8}, {hi.x - 4, hi.y - 3}, 3, Mixed(look.color, kMetal, 0.5f)));
+            out.push_back(
+                Shape::RoundedRect({lo.x + 4, lo.y + 8}, {hi.x - 4, hi.y - 3}, 3, Mixed(look.color, kMetal, 0.5f)));
             out.push_back(Shape::RoundedRect({lo.x, lo.y + 3}, {hi.x, lo.y + 7}, 2, look.band));
             return;
         case Build::Hulking:
@@ -114,17 +115,24 @@ void Head(Shapes& out, const enemy_model::Silhouette& look, const Frame& f, bool
             return;
         case Headgear::Helmet:
         case Headgear::Plume:
-            out.push_back(Shape::Polygon({{c.x - r - 1, c.y + 1}, {c.x + r + 1, c.y + 1}, {c.x + r - 1, c.y + r},
-                                          {c.x, c.y + r + 2}, {c.x - r + 1, c.y + r}},
+            out.push_back(Shape::Polygon({{c.x - r - 1, c.y + 1},
+                                          {c.x + r + 1, c.y + 1},
+                                          {c.x + r - 1, c.y + r},
+                                          {c.x, c.y + r + 2},
+                                          {c.x - r + 1, c.y + r}},
                                          kMetal));
-            if (look.head == Headgear::Plume) out.push_back(Shape::Line({c.x, c.y + r + 1}, {c.x - 6, c.y + r + 8}, 3.5f, look.band));
+            if (look.head == Headgear::Plume)
+                out.push_back(Shape::Line({c.x, c.y + r + 1}, {c.x - 6, c.y + r + 8}, 3.5f, look.band));
             return;
         case Headgear::Horns:
-            out.push_back(Shape::Polygon({{c.x - r + 1, c.y + 2}, {c.x - r - 6, c.y + r + 5}, {c.x - r + 5, c.y + 4}}, kHorn));
-            out.push_back(Shape::Polygon({{c.x + r - 1, c.y + 2}, {c.x + r + 6, c.y + r + 5}, {c.x + r - 5, c.y + 4}}, kHorn));
+            out.push_back(
+                Shape::Polygon({{c.x - r + 1, c.y + 2}, {c.x - r - 6, c.y + r + 5}, {c.x - r + 5, c.y + 4}}, kHorn));
+            out.push_back(
+                Shape::Polygon({{c.x + r - 1, c.y + 2}, {c.x + r + 6, c.y + r + 5}, {c.x + r - 5, c.y + 4}}, kHorn));
             return;
         case Headgear::WizardHat:
-            out.push_back(Shape::RoundedRect({c.x - r - 3, c.y + 2}, {c.x + r + 3, c.y + 5}, 1.5f, Darker(look.color, 0.7f)));
+            out.push_back(
+                Shape::RoundedRect({c.x - r - 3, c.y + 2}, {c.x + r + 3, c.y + 5}, 1.5f, Darker(look.color, 0.7f)));
             out.push_back(Shape::Polygon({{c.x - r + 1, c.y + 4}, {c.x + r - 1, c.y + 4}, {c.x + 3, c.y + r + 10}},
                                          Darker(look.color, 0.7f)));
             return;
@@ -163,7 +171,8 @@ void WeaponOf(Shapes& out, const enemy_model::Silhouette& look, const Frame& f) 
             return;
         case Weapon::Axe:
             out.push_back(Shape::Line({x, hand - 2}, {x + 3, hand + 24}, 3, kWood));
-            out.push_back(Shape::Polygon({{x + 2, hand + 14}, {x + 10, hand + 12}, {x + 11, hand + 24}, {x + 3, hand + 22}}, kMetal));
+            out.push_back(Shape::Polygon(
+                {{x + 2, hand + 14}, {x + 10, hand + 12}, {x + 11, hand + 24}, {x + 3, hand + 22}}, kMetal));
             return;
         case Weapon::Bomb:
             out.push_back(Shape::Circle({x + 2, hand + 2}, 6, kInk));
@@ -183,8 +192,13 @@ void Shield(Shapes& out, const enemy_model::Silhouette& look, const Frame& f) {
 void Crown(Shapes& out, const Frame& f) {
     const glm::vec2 c = f.head;
     const float base = c.y + f.headRadius + 1;
-    out.push_back(Shape::Polygon({{c.x - 9, base}, {c.x + 9, base}, {c.x + 10, base + 8}, {c.x + 5, base + 4},
-                                  {c.x, base + 9}, {c.x - 5, base + 4}, {c.x - 10, base + 8}},
+    out.push_back(Shape::Polygon({{c.x - 9, base},
+                                  {c.x + 9, base},
+                                  {c.x + 10, base + 8},
+                                  {c.x + 5, base + 4},
+                                  {c.x, base + 9},
+                                  {c.x - 5, base + 4},
+                                  {c.x - 10, base + 8}},
                                  kGold));
     out.push_back(Shape::Circle({c.x, base + 2.5f}, 1.5f, {0.85f, 0.1f, 0.15f, 1}));
 }
