@@ -39,8 +39,7 @@ void Show(GameObject& reinforce, const TurretLevelRow2& now, const std::optional
     using namespace texts::turret;
     SetText(reinforce, names::kRangeIn, PlainNumber(now.AttackRange));
     SetText(reinforce, names::kShotsIn, texts::menu::kShotsPerSecond.With(ShotsPerSecond(now.AttackSpeed)));
-    SetText(reinforce, names::kNextLevelIn,
-            next ? kNextLevel.With(next->LV) : std::string(kTopLevel.english));
+    SetText(reinforce, names::kNextLevelIn, next ? kNextLevel.With(next->LV) : std::string(kTopLevel.english));
     SetText(reinforce, names::kAttackNextIn, next ? kToNext.With(PlainNumber(next->Attack)) : "");
     SetText(reinforce, names::kAttackSpeedNextIn, next ? kToNext.With(PlainNumber(next->AttackSpeed)) : "");
     SetText(reinforce, names::kShotsNextIn, next ? kToNextShots.With(ShotsPerSecond(next->AttackSpeed)) : "");

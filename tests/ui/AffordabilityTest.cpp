@@ -2,12 +2,13 @@
 // not cover the price the button shows, its face is dimmed and its price red, from the
 // frame the purse falls short to the frame it is covered again; a press still gets its
 // refusal and changes nothing; an item with no price left never looks unavailable.
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "cannon_battle.h"
 #include "names/PurchaseWidgets.h"
 #include "names/ReinforceWidgets.h"
 #include "names/SpellBarWidgets.h"
@@ -18,7 +19,6 @@
 #include "turrets/TurretLevels.h"
 #include "ui/PriceLook.h"
 #include "ui/UPickup.h"
-#include "cannon_battle.h"
 
 namespace upgrade_test {
 namespace {
@@ -51,14 +51,15 @@ std::vector<PricedButton> AllPricedButtons() {
     const std::string price{widgets::main_menu::kPrice};
     std::vector<PricedButton> buttons;
     for (int kind = 1; kind <= 6; ++kind)
-        buttons.push_back({widgets::purchase::BuyPath(kind), price, prefs::Coin, Screen::Purchase, Told::Message,
-                           "金币不足"});
+        buttons.push_back(
+            {widgets::purchase::BuyPath(kind), price, prefs::Coin, Screen::Purchase, Told::Message, "金币不足"});
     buttons.push_back({kUpgrade, price, prefs::Coin, Screen::TurretPanel, Told::Message, "金币不足"});
     buttons.push_back({kTierButton, price, prefs::Coin, Screen::CastlePage, Told::Message, "Short Coins"});
     for (std::string_view row : {castle::kHitPointsRow, castle::kSlotsRow, castle::kEnergyRow})
         buttons.push_back({RowBuy(row), price, prefs::Coin, Screen::CastlePage, Told::Message, "Short Coins"});
     for (int card = 1; card <= 4; ++card)
-        buttons.push_back({spells::CardBuyPath(card), price, prefs::Coin, Screen::SpellPage, Told::Message, "Short Coins"});
+        buttons.push_back(
+            {spells::CardBuyPath(card), price, prefs::Coin, Screen::SpellPage, Told::Message, "Short Coins"});
     for (int spell = 1; spell <= 4; ++spell)
         buttons.push_back({widgets::spell_bar::ButtonPath(spell), std::string(widgets::spell_bar::kExpendIn),
                            prefs::Energy, Screen::SpellBar, Told::Tip, "MP Low"});
@@ -69,14 +70,21 @@ class AffordabilityTest : public CannonBattle {
 protected:
     void Show(Screen screen) {
         switch (screen) {
-            case Screen::Purchase: return Click(widgets::shop_bar::CellSlotPath(1));
-            case Screen::TurretPanel: return Click(kCannonBadge);
-            case Screen::CastlePage: return OpenTab(widgets::main_menu::kCastleTab);
-            case Screen::SpellPage: return OpenTab(widgets::main_menu::kSpellsTab);
-            case Screen::SpellBar: return;
+            case Screen::Purchase:
+                return Click(widgets::shop_bar::CellSlotPath(1));
+            case Screen::TurretPanel:
+                return Click(kCannonBadge);
+            case Screen::CastlePage:
+                return OpenTab(widgets::main_menu::kCastleTab);
+            case Screen::SpellPage:
+                return OpenTab(widgets::main_menu::kSpellsTab);
+            case Screen::SpellBar:
+                return;
         }
     }
-    static Image& Face(const PricedButton& button) { return find_widget::Part<Image>(find_widget::Widget(button.path)); }
+    static Image& Face(const PricedButton& button) {
+        return find_widget::Part<Image>(find_widget::Widget(button.path));
+    }
     static Text& Price(const PricedButton& button) {
         return find_widget::Part<Text>(find_widget::WidgetIn(find_widget::Widget(button.path), button.priceIn));
     }
@@ -162,7 +170,8 @@ TEST_F(AffordabilityTest, SpendingDimsTheButtonInTheFrameOfTheClick) {
     Click(boost);
     EXPECT_EQ(prefs::Energy.Get(), 0);
     EXPECT_TRUE(Look(boost).Dimmed());
-    Image& cooldown = find_widget::Part<Image>(find_widget::WidgetIn(find_widget::Widget(boost), widgets::spell_bar::kMask));
+    Image& cooldown =
+        find_widget::Part<Image>(find_widget::WidgetIn(find_widget::Widget(boost), widgets::spell_bar::kMask));
     EXPECT_GT(cooldown.fillAmount(), 0.0f);
     prefs::Energy.Set(200);
     Frame();

@@ -65,8 +65,8 @@ Text& ButtonParts(GameObject& button) {
     ui_kit::Label(names::kCountdownText, countdown, {{0.5f, 0.5f}, {0, 0}, {kButton, kButton}}, "", 34, kCountdown);
     GameObject& cost = ui_kit::Rect(names::kCost, button, {{0.5f, 0.0f}, {0, -kCostRow}, {kButton, kCostRow - 2}});
     ui_kit::Picture("Icon", cost, {{0.0f, 0.5f}, {14, 0}, {26, 26}}, pictures::kEnergy).raycastTarget = false;
-    Text& expend =
-        ui_kit::Label(names::kExpend, cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue, TextAnchor::MiddleLeft);
+    Text& expend = ui_kit::Label(names::kExpend, cost, {{0.0f, 0.5f}, {42, 0}, {50, 28}}, "", 22, kEnergyBlue,
+                                 TextAnchor::MiddleLeft);
     cost.AddComponent<SpellCostLabel>();
     ui_kit::RequireChildAt(button, names::kMaskChild, names::kMask);
     ui_kit::RequireChildAt(button, names::kCountdownChild, names::kCountdown);

@@ -47,8 +47,8 @@ void BuyTile(GameObject& box, const ObjectRef& panel, size_t k) {
     ui_kit::Picture("Picture", tile, {{0.5f, 1}, {0, -14}, {88, 88}}, pictures::kTurrets[k]).raycastTarget = false;
     ui_kit::Label("Name", tile, {{0.5f, 1}, {0, -108}, {110, 30}}, texts::purchase::kTurretNames[k]->english, 20);
     ui_kit::Picture("Coin", tile, {{0.5f, 0}, {-26, 18}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    Text& price = ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}}, std::to_string(kPurchasePrices[k]),
-                                22, ui_kit::kInk, TextAnchor::MiddleLeft);
+    Text& price = ui_kit::Label(names::kPrice, tile, {{0.5f, 0}, {16, 14}, {60, 34}},
+                                std::to_string(kPurchasePrices[k]), 22, ui_kit::kInk, TextAnchor::MiddleLeft);
     WatchPrice(tile, &price, prefs::Coin, [k] { return std::optional<std::int64_t>(kPurchasePrices[k]); });
 }
 

@@ -36,12 +36,14 @@ constexpr float kNowWidth = 110;
 constexpr float kNextX = kNowX + kNowWidth + 4;
 constexpr float kNextWidth = kPanelSize.x - kInset - kNextX;
 // From the panel's top: the statistics under the picture, then the battle's numbers.
+constexpr float kRowHeight = 28;
+constexpr float kShotsHeight = 18;
 constexpr float kNextLevelTop = -kInset - 104;
 constexpr float kDamageTop = kNextLevelTop - 20;
-constexpr float kRowHeight = 28;
-constexpr float kRowStep = 30;
-constexpr float kShotsHeight = 18;
-constexpr float kBattleTop = kDamageTop - 2 * kRowStep - kShotsHeight - kRowHeight - 10;
+constexpr float kFireRateTop = kDamageTop - kRowHeight - 2;
+constexpr float kShotsTop = kFireRateTop - kRowHeight;
+constexpr float kRangeTop = kShotsTop - kShotsHeight - 2;
+constexpr float kBattleTop = kRangeTop - kRowHeight - 10;
 
 // A button without a handler: UPickup binds it whenever the panel shows a turret.
 GameObject& PlainButton(std::string_view name, GameObject& parent, Spot spot) {
@@ -55,7 +57,8 @@ void CaptionButton(std::string_view name, GameObject& parent, Spot spot, const t
 }
 
 // A statistic's name, its value now ("value") and at the next level.
-void StatRow(GameObject& content, const texts::GameText& label, std::string_view value, std::string_view next, float top) {
+void StatRow(GameObject& content, const texts::GameText& label, std::string_view value, std::string_view next,
+             float top) {
     ui_kit::Label(std::string(value) + "Label", content, {kTopLeft, {kInset, top}, {kNowX - kInset - 4, kRowHeight}},
                   label.english, 20, kMuted, TextAnchor::MiddleLeft);
     ui_kit::Label(value, content, {kTopLeft, {kNowX, top}, {kNowWidth, kRowHeight}}, "", 24, ui_kit::kInk,
@@ -70,14 +73,12 @@ void Statistics(GameObject& content) {
     ui_kit::Label(names::kNextLevel, content, {kTopLeft, {kNextX, kNextLevelTop}, {kNextWidth, 20}}, "", 16, kMuted,
                   TextAnchor::MiddleLeft);
     StatRow(content, texts::turret::kDamage, names::kAttack, names::kAttackNext, kDamageTop);
-    const float fireRateTop = kDamageTop - kRowStep;
-    StatRow(content, texts::turret::kFireRate, names::kAttackSpeed, names::kAttackSpeedNext, fireRateTop);
-    const float shotsTop = fireRateTop - kRowHeight;
-    ui_kit::Label(names::kShots, content, {kTopLeft, {kNowX, shotsTop}, {kNowWidth, kShotsHeight}}, "", 15, kMuted,
+    StatRow(content, texts::turret::kFireRate, names::kAttackSpeed, names::kAttackSpeedNext, kFireRateTop);
+    ui_kit::Label(names::kShots, content, {kTopLeft, {kNowX, kShotsTop}, {kNowWidth, kShotsHeight}}, "", 15, kMuted,
                   TextAnchor::MiddleLeft);
-    ui_kit::Label(names::kShotsNext, content, {kTopLeft, {kNextX, shotsTop}, {kNextWidth, kShotsHeight}}, "", 15, kBetter,
-                  TextAnchor::MiddleLeft);
-    StatRow(content, texts::turret::kRange, names::kRange, names::kRangeNext, shotsTop - kShotsHeight - 2);
+    ui_kit::Label(names::kShotsNext, content, {kTopLeft, {kNextX, kShotsTop}, {kNextWidth, kShotsHeight}}, "", 15,
+                  kBetter, TextAnchor::MiddleLeft);
+    StatRow(content, texts::turret::kRange, names::kRange, names::kRangeNext, kRangeTop);
 }
 
 // One column of the battle's numbers: a small caption over the value.
@@ -108,8 +109,8 @@ GameObject& UpgradeButton(GameObject& content) {
     ui_kit::Label("Caption", button, {{0, 0.5f}, {12, 0}, {100, 40}}, texts::turret::kUpgrade.english, 22, ui_kit::kInk,
                   TextAnchor::MiddleLeft);
     ui_kit::Picture("Coin", button, {{0, 0.5f}, {118, 0}, {26, 26}}, pictures::kCoin).raycastTarget = false;
-    Text& price =
-        ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk, TextAnchor::MiddleLeft);
+    Text& price = ui_kit::Label(names::kPrice, button, {{0, 0.5f}, {148, 0}, {70, 40}}, "", 20, ui_kit::kInk,
+                                TextAnchor::MiddleLeft);
     WatchPrice(button, &price, prefs::Coin, [] {
         const UPickup* pickup = UPickup::_Instance.get();
         const GameObject* turret = pickup ? pickup->Selected() : nullptr;
@@ -125,8 +126,8 @@ void Content(GameObject& panel, GameObject& info) {
     // On the picture's dark strip, as on a card.
     ui_kit::Label(names::kLevel, picture.gameObject(), {{0.5f, 0}, {0, 2}, {104, 24}}, "", 20, ui_kit::kPaper);
     // Down to the statistics' first line, clear of the rim's rounded corner.
-    ui_kit::Label(names::kDescribe, content, {kTopLeft, {kInset + 116, -kInset - 2}, {kPanelSize.x - 2 * kInset - 126, 100}},
-                  "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
+    const Spot describe{kTopLeft, {kInset + 116, -kInset - 2}, {kPanelSize.x - 2 * kInset - 126, 100}};
+    ui_kit::Label(names::kDescribe, content, describe, "", 17, ui_kit::kInk, TextAnchor::UpperLeft);
     Statistics(content);
     BattleNumbers(panel, content).upgrade = &UpgradeButton(content);
     CaptionButton(names::kSell, content, {{1, 0}, {-kInset, kInset}, {106, 56}}, texts::turret::kSell);

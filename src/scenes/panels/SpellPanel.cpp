@@ -40,7 +40,8 @@ void Card(GameObject& box, size_t index) {
     Line(names::kCost, card, -350, 30, 21, kEnergyBlue);
     const int spell = static_cast<int>(index);
     upgrade_parts::PriceButton(widgets::main_menu::kBuy, card, {{0.5f, 0}, {0, 20}, {212, 64}},
-                               texts::turret::kUpgrade.english, 92, [spell] { return UIManager::SpellCardPrice(spell); });
+                               texts::turret::kUpgrade.english, 92,
+                               [spell] { return UIManager::SpellCardPrice(spell); });
 }
 
 }  // namespace
