@@ -118,8 +118,12 @@ inline void UpgradesMenu(std::vector<Entry>& table) {
     table.push_back({std::string(menu::kTurretsTabPath), &tips::kTurretsTab});
     table.push_back({std::string(menu::kSpellsTabPath), &tips::kSpellsTab});
     table.push_back({std::string(menu::kCastleTabPath), &tips::kCastleTab});
+    table.push_back({std::string(menu::kEnemiesTabPath), &tips::kEnemiesTab});
     table.push_back({std::string(menu::kSettingsPath), &tips::kSettings});
     for (std::string_view page : menu::kPages) table.push_back({menu::PageClosePath(page), &tips::kClose});
+    table.push_back({menu::PageClosePath(menu::kEnemiesPage), &tips::kClose});
+    table.push_back({std::string(menu::enemies::kPreviousPath), &tips::kPreviousKinds});
+    table.push_back({std::string(menu::enemies::kNextPath), &tips::kNextKinds});
     for (int spell = 1; spell <= 4; ++spell) table.push_back({menu::spells::CardBuyPath(spell), &tips::kSpellLevel});
     std::string_view box = menu::castle::kBoxPath;
     table.push_back({Under(box, menu::castle::kTierUpgradeIn), &tips::kCastleTier});

@@ -40,6 +40,10 @@ inline constexpr GameText kTurretsTab{"Turrets: every kind and its numbers", "�
 inline constexpr GameText kSpellsTab{"Spells: raise the spells' levels", "法术：提升法术的等级"};
 inline constexpr GameText kCastleTab{"Castle: its tier, hit points, cells and energy limit",
                                      "城堡：等级、生命、炮塔格和能量上限"};
+inline constexpr GameText kEnemiesTab{"Enemies: every kind met, its numbers and its first level",
+                                      "敌人：已遇到的每种敌人、数值和首次出现的关卡"};
+inline constexpr GameText kPreviousKinds{"The kinds met before these", "上一页已遇到的敌人"};
+inline constexpr GameText kNextKinds{"The next kinds met", "下一页已遇到的敌人"};
 inline constexpr GameText kSettings{"Settings: sound, screen and language", "设置：声音、画面和语言"};
 inline constexpr GameText kSpellLevel{"Raise this spell's level", "提升这个法术的等级"};
 inline constexpr GameText kCastleTier{"The castle's next tier", "城堡的下一个等级"};
@@ -65,7 +69,7 @@ inline constexpr std::array kAll{
     &kCoins,      &kEnergy,     &kWarCry,       &kHeal,        &kMeteor,        &kFrost,         &kUpgrades,
     &kSpeed1,     &kSpeed2,     &kSpeed4,       &kPause,       &kForecast,      &kLockedCell,    &kClose,
     &kBuyTurret,  &kUpgradeTurret, &kSellTurret, &kConfirmSale, &kCancelSale,   &kTurretsTab,    &kSpellsTab,
-    &kCastleTab,  &kSettings,   &kSpellLevel,   &kCastleTier,  &kHitPoints,     &kEnergyLimit,
+    &kCastleTab,  &kEnemiesTab, &kPreviousKinds, &kNextKinds, &kSettings,   &kSpellLevel,   &kCastleTier,  &kHitPoints,     &kEnergyLimit,
     &kQuieter,    &kLouder,     &kMuteOn,       &kMuteOff,     &kVsyncOn,       &kVsyncOff,      &kFullscreenOn,
     &kFullscreenOff, &kFrameCap, &kLanguage,    &kVideoTick,   &kClaim,         &kRestart,
 };
