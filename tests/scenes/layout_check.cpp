@@ -96,7 +96,7 @@ bool IsMask(const Image& image) {
     return image.material && (image.material->shader() == "UI/HoleRect" || image.material->shader() == "UI/HoleCircle");
 }
 
-bool Drawn(const Image& image) {
+bool Visible(const Image& image) {
     if (image.drawColor().w <= kUnseen) return false;
     return image.type != ImageType::Filled || image.fillAmount() > 0.0f;
 }
@@ -121,7 +121,7 @@ const PictureShape* PaperOf(const Picture& picture) {
 }
 
 // The paper of the nearest framed picture the text lies on (its object or an ancestor).
-void FindPaper(const Text& text, const Projection& project, layout_check::Drawn& out) {
+void FindPaper(const Text& text, const Projection& project, Drawn& out) {
     const PictureSet& pictures = Engine::Current().System<PictureSet>();
     for (const Transform* t = &text.transform(); t; t = t->parent()) {
         const Image* image = t->gameObject().GetComponent<Image>();
@@ -140,7 +140,7 @@ void FindPaper(const Text& text, const Projection& project, layout_check::Drawn&
 }
 
 // Whether the ink keeps `margin` inside the paper, its rounded corners included.
-bool OnThePaper(const layout_check::Drawn& t) {
+bool OnThePaper(const Drawn& t) {
     const Box inner{t.paper.min + t.margin, t.paper.max - t.margin};
     if (!Inside(t.ink, inner)) return false;
     const glm::vec2 radius = glm::max(t.paperRadius - t.margin, glm::vec2(0.0f));
@@ -166,7 +166,7 @@ TextAlignY AlignY(TextAnchor a) {
 }
 
 // The text laid out in its rectangle exactly as the interface renderer lays it out.
-void LayOut(const Text& text, FontAtlas& font, const Projection& project, layout_check::Drawn& out) {
+void LayOut(const Text& text, FontAtlas& font, const Projection& project, Drawn& out) {
     RectTransform& rt = text.rectTransform();
     UIRect rect = rt.rect();
     TextBox box;
@@ -194,10 +194,10 @@ bool UnderSpawner(const GameObject& object) {
     return false;
 }
 
-void AddCanvas(Canvas& canvas, int layer, FontAtlas& font, glm::vec2 screenSize, std::vector<layout_check::Drawn>& out) {
+void AddCanvas(Canvas& canvas, int layer, FontAtlas& font, glm::vec2 screenSize, std::vector<Drawn>& out) {
     Projection project{layer < 0, Camera::main()};
     for (Graphic* graphic : canvas.GraphicsInDrawOrder()) {
-        layout_check::Drawn d;
+        Drawn d;
         d.graphic = graphic;
         d.path = PathOf(graphic->gameObject());
         d.layer = layer;
@@ -210,7 +210,7 @@ void AddCanvas(Canvas& canvas, int layer, FontAtlas& font, glm::vec2 screenSize,
             LayOut(*text, font, project, d);
             if (layer >= 0) FindPaper(*text, project, d);
         } else if (auto* image = dynamic_cast<Image*>(graphic)) {
-            if (!Drawn(*image)) continue;
+            if (!Visible(*image)) continue;
             d.role = RoleOf(*image, d.rect, screenSize);
             d.wholeScreen = Inside(Box{{0.0f, 0.0f}, screenSize}, d.rect);
         } else {
@@ -237,7 +237,7 @@ bool Related(const GameObject& a, const GameObject& b) {
     return false;
 }
 
-std::string Shown(const layout_check::Drawn& d) {
+std::string Shown(const Drawn& d) {
     size_t end = std::min(d.text.size(), kShownBytes);
     while (end < d.text.size() && (static_cast<unsigned char>(d.text[end]) & 0xC0) == 0x80) ++end;  // whole characters
     std::string shown = end < d.text.size() ? d.text.substr(0, end) + "..." : d.text;
@@ -250,12 +250,12 @@ std::string Size(glm::vec2 s) {
     return buffer;
 }
 
-bool Floats(const layout_check::Drawn& d) { return d.field && d.layer >= 0; }
+bool Floats(const Drawn& d) { return d.field && d.layer >= 0; }
 
-const Box& Area(const layout_check::Drawn& d) { return d.role == Role::Text ? d.ink : d.rect; }
+const Box& Area(const Drawn& d) { return d.role == Role::Text ? d.ink : d.rect; }
 
 // Parts of one panel: their nearest common object is not a canvas.
-bool SamePanel(const layout_check::Drawn& a, const layout_check::Drawn& b) {
+bool SamePanel(const Drawn& a, const Drawn& b) {
     for (const Transform* x = &a.graphic->transform(); x; x = x->parent())
         for (const Transform* y = &b.graphic->transform(); y; y = y->parent())
             if (x == y) return !x->gameObject().GetComponent<Canvas>();
@@ -265,25 +265,25 @@ bool SamePanel(const layout_check::Drawn& a, const layout_check::Drawn& b) {
 // Whether `lower` is out of sight under `upper` on purpose: a shade drawn between dims
 // it and it is part of the screen as it opened (a panel over the battle screen), or a
 // box of its own panel covers it whole (the panel's own question over its content).
-bool HiddenBetween(const std::vector<layout_check::Drawn>& screen, const layout_check::Drawn& lower,
-                   const layout_check::Drawn& upper) {
+bool HiddenBetween(const std::vector<Drawn>& screen, const Drawn& lower,
+                   const Drawn& upper) {
     for (int n = lower.order + 1; n <= upper.order; ++n) {
-        const layout_check::Drawn& between = screen[n];
+        const Drawn& between = screen[n];
         if (between.role == Role::Shade && !lower.opened && Overlap(Area(lower), between.rect)) return true;
         if (between.role == Role::Panel && SamePanel(between, lower) && Inside(Area(lower), between.rect)) return true;
     }
     return false;
 }
 
-std::string Covering(const layout_check::Drawn& t, const layout_check::Drawn& d) {
+std::string Covering(const Drawn& t, const Drawn& d) {
     const std::string other = d.role == Role::Text ? Shown(d) : d.path;
     if (d.role == Role::Shade) return Shown(t) + " breaks through the shade " + other;
     return Shown(t) + (t.order > d.order ? " covers " : " is covered by ") + other;
 }
 
 // What is wrong between text `t` and another drawn widget `d`, or "".
-std::string PairFault(const std::vector<layout_check::Drawn>& screen, const layout_check::Drawn& t,
-                      const layout_check::Drawn& d) {
+std::string PairFault(const std::vector<Drawn>& screen, const Drawn& t,
+                      const Drawn& d) {
     if (&t == &d || Related(t.graphic->gameObject(), d.graphic->gameObject())) return "";
     if (t.layer < 0 && d.layer == t.layer) return "";  // one bar in the field
     // Damage numbers float in the field: over its bars, under what is drawn after them,
@@ -302,8 +302,8 @@ std::string PairFault(const std::vector<layout_check::Drawn>& screen, const layo
 
 }  // namespace
 
-std::vector<layout_check::Drawn> Screen(FontAtlas& font, const std::set<std::string>& opening) {
-    std::vector<layout_check::Drawn> out;
+std::vector<Drawn> Screen(FontAtlas& font, const std::set<std::string>& opening) {
+    std::vector<Drawn> out;
     const Engine& engine = Engine::Current();
     const glm::vec2 screenSize(static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight()));
     int worldLayer = -1;
@@ -312,27 +312,27 @@ std::vector<layout_check::Drawn> Screen(FontAtlas& font, const std::set<std::str
             AddCanvas(*canvas, worldLayer--, font, screenSize, out);
     int layer = 0;
     for (Canvas* canvas : Canvas::OverlayCanvasesInDrawOrder()) AddCanvas(*canvas, layer++, font, screenSize, out);
-    for (layout_check::Drawn& d : out) d.opened = opening.count(d.path) == 0 && OnAPanel(*d.graphic);
+    for (Drawn& d : out) d.opened = opening.count(d.path) == 0 && OnAPanel(*d.graphic);
     return out;
 }
 
-std::set<std::string> Paths(const std::vector<layout_check::Drawn>& screen) {
+std::set<std::string> Paths(const std::vector<Drawn>& screen) {
     std::set<std::string> paths;
-    for (const layout_check::Drawn& d : screen) paths.insert(d.path);
+    for (const Drawn& d : screen) paths.insert(d.path);
     return paths;
 }
 
-std::vector<std::string> Faults(const std::vector<layout_check::Drawn>& screen, glm::vec2 screenSize) {
+std::vector<std::string> Faults(const std::vector<Drawn>& screen, glm::vec2 screenSize) {
     std::vector<std::string> faults;
     const Box whole{{0.0f, 0.0f}, screenSize};
-    for (const layout_check::Drawn& t : screen) {
+    for (const Drawn& t : screen) {
         if (t.role != Role::Text) continue;
         if (t.extent.x > t.size.x + kBoxSlack || t.extent.y > t.size.y + kBoxSlack)
             faults.push_back(Shown(t) + " runs out of its box (" + Size(t.extent) + " in " + Size(t.size) + ")");
         if (!t.field && !t.ink.empty() && !Inside(t.ink, whole)) faults.push_back(Shown(t) + " runs off the screen");
         if (!t.framePath.empty() && !t.ink.empty() && !OnThePaper(t))
             faults.push_back(Shown(t) + " touches the frame of " + t.framePath);
-        for (const layout_check::Drawn& d : screen)
+        for (const Drawn& d : screen)
             if (std::string fault = PairFault(screen, t, d); !fault.empty()) faults.push_back(fault);
     }
     return faults;

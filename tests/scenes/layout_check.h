@@ -1,36 +1,34 @@
 // What the screen shows, read the way the renderer draws it, and the layout faults in
-// it: a text that runs out of its box or off the screen, and a text that covers, or is
-// covered by, something the player must read or press.
+// it: a text that runs out of its box, off the screen or onto a frame, and a text that
+// covers, or is covered by, something the player must read or press.
 //
 // The rule, in draw order (overlay canvases by sorting order, then hierarchy, later
 // siblings on top; the bars standing in the field under every overlay):
-// - Every shown text, a button, toggle or slider (with the images it is made of), and
-//   every other image drawn almost opaque (a panel's box) is something the player reads
-//   or presses. An image drawn see-through (a dimming shade, the tutorial's mask) is read
-//   through.
 // - A text is laid out with the game's font as the renderer lays it out; its ink is the
-//   union of its glyphs (without the outline).
-// - A text must lie inside its box (the laid-out lines no wider and no higher than the
-//   rectangle) and inside the screen, and on a framed picture (a panel, a button face:
-//   a paper shape inside a frame shape, stretched over the widget) a little way inside
-//   the paper of the nearest one it lies on, so it never touches the frame.
-// - An opaque image over the whole screen is its backdrop (the loading screen's): texts
-//   lie on it.
-// - A text must not overlap another text, nor an opaque control or box drawn after it
-//   (it is covered) or before it (it covers it), unless that one is the text's own
-//   object, one of its ancestors or descendants: a label on its button, a line on its
-//   panel.
-// - A text drawn over a see-through box of another panel (a strip, a bar's backing)
-//   crosses it. A shade over the whole screen (a panel's dimming, the tutorial's mask
-//   and spotlight) is what a panel is drawn over: texts over it are that panel's. A text
-//   under a shade is dimmed on purpose.
-// - A panel that dims the screen behind it (its shade lies between) may cover what the
-//   screen showed as it opened, the battle screen's own texts and controls, and the
-//   screen's notes (texts on no image); it must not cover another panel the player
-//   opened: that one should have closed.
+//   union of its glyphs (without the outline). Buttons, toggles and sliders (with the
+//   images they are made of) and every other image drawn almost opaque (a panel's box)
+//   are read or pressed; an image drawn see-through (a dimming shade, the tutorial's
+//   mask, a strip behind the forecast) is read through; an opaque image over the whole
+//   screen is its backdrop.
+// - A text lies inside its box (the laid-out lines no wider and no higher than the
+//   rectangle) and inside the screen; on a framed picture (a panel, a button face: a
+//   paper shape inside a frame shape, stretched over the widget) it keeps a little way
+//   inside the paper of the nearest one it lies on, so it never touches the frame.
+// - A text overlaps no other text, and no opaque control or box drawn after it (it is
+//   covered) or before it (it covers it), unless that one is its own object, an
+//   ancestor or a descendant (a label on its button), or a box of its own panel it lies
+//   wholly on (a line on the panel's backing).
+// - Out of sight on purpose, and so no fault: what a shade drawn between dims, when it
+//   is part of the screen as it opened or one of its notes (a text on no image): a
+//   panel over the battle screen. And what a box of its own panel covers whole (the
+//   sale question over the turret panel). A panel the player opened must not lie under
+//   another one: it should have closed.
+// - A text drawn over a see-through box of another panel crosses it; a shade over the
+//   whole screen is what the panels over it are drawn on. A text under a shade is
+//   dimmed on purpose.
 // - A bar standing in the field (the castle's) is one control: its own label reads on
-//   its frame; the screen's texts must keep off it. Damage numbers float in the field
-//   and may cross the field's bars, never the screen's controls.
+//   its frame; the screen's texts keep off it. Damage numbers float in the field: they
+//   may cross the field's bars and lie under anything, and cover nothing of the screen.
 #pragma once
 #include <set>
 #include <string>
