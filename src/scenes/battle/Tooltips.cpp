@@ -134,9 +134,12 @@ void Tooltips::Update() {
 }
 
 void Tooltips::FollowMouse(EventSystem& events) {
-    if (!events.mouseHovers() || MouseButtonHeld()) {
+    const bool pressing = events.pressActive() || MouseButtonHeld();
+    if (pressing || !events.mouseHovers()) {
         Hide();
-        if (events.pressActive() || MouseButtonHeld()) quiet_ = true;
+        if (pressing) quiet_ = true;
+        // The mouse a touch screen moves with a finger rests nowhere.
+        if (Input::touchCount() > 0) rest_ = {};
         return;
     }
     const glm::vec2 at = events.pointer().position;
