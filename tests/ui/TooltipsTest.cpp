@@ -28,6 +28,10 @@
 
 namespace {
 
+bool Overlap(const UIRect& a, const UIRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 using texts::GameText;
 using widgets::Path;
 namespace tips = texts::tooltips;
@@ -89,6 +93,10 @@ protected:
     void Resize(glm::ivec2 screen) {
         engine.SetScreenSize(screen.x, screen.y);
         Frame();
+    }
+    // What the pointer at `at` covers, as the placement sees it.
+    static TooltipPlacement Pointer(glm::vec2 at, glm::ivec2 screen, float scale, bool finger) {
+        return {{}, at, {}, glm::vec2(screen), scale, finger};
     }
     static bool Inside(const UIRect& r, glm::ivec2 screen) {
         return r.x >= 0 && r.y >= 0 && r.x + r.width <= static_cast<float>(screen.x) &&
@@ -309,22 +317,19 @@ TEST_F(TooltipsTest, TheTipStaysOnTheScreenAndClearOfThePointerAtEveryCorner) {
             for (const std::string& path : corners) {
                 SCOPED_TRACE(path + " at " + std::to_string(screen.x) + "x" + std::to_string(screen.y));
                 const glm::vec2 at = Centre(path);
+                const float scale = Canvas::ScaleFactorFor(screen.x, screen.y);
                 RestAt(at, kRestFrames + 2);
                 ASSERT_NE(Shown(), "");
                 EXPECT_TRUE(Inside(Tips().shownRect(), screen));
+                EXPECT_FALSE(Overlap(Tips().shownRect(), Pointer(at, screen, scale, false).Covered())) << "the cursor";
                 RectTransform& box = RectTransform::Of(find_widget::Widget(tip_names::kBoxPath));
                 EXPECT_NEAR(box.GetWorldCorners()[0].x, Tips().shownRect().x, 0.5f) << "drawn where placed";
                 EXPECT_NEAR(box.GetWorldCorners()[2].y, Tips().shownRect().max().y, 0.5f);
                 mouse.Move(kGround);
                 LongPress(at);
+                ASSERT_NE(Shown(), "");
                 EXPECT_TRUE(Inside(Tips().shownRect(), screen));
-                TooltipPlacement finger{{}, at, {}, glm::vec2(screen), 1.0f, true};
-                finger.scale = Canvas::ScaleFactorFor(screen.x, screen.y);
-                const UIRect covered = finger.Covered();
-                const UIRect tip = Tips().shownRect();
-                bool overlaps = tip.x < covered.x + covered.width && covered.x < tip.x + tip.width &&
-                                tip.y < covered.y + covered.height && covered.y < tip.y + tip.height;
-                EXPECT_FALSE(overlaps) << "not under the finger";
+                EXPECT_FALSE(Overlap(Tips().shownRect(), Pointer(at, screen, scale, true).Covered())) << "the finger";
                 FingerUp();
                 Frame(static_cast<int>(Tooltips::kLinger * 60) + 2);
             }
@@ -377,14 +382,12 @@ TEST(TipPlacement, InsideTheScreenAndClearOfThePointerAtEveryCornerAndSize) {
                                  std::to_string(corner.x) + "," + std::to_string(corner.y) + (finger ? " finger" : " mouse"));
                     TooltipPlacement place{{corner.x, corner.y, button.x, button.y}, corner + button * 0.5f,
                                            size * scale, screen, scale, finger};
-                    const UIRect tip = place.Place(), covered = place.Covered();
+                    const UIRect tip = place.Place();
                     EXPECT_GE(tip.x, 0.0f);
                     EXPECT_GE(tip.y, 0.0f);
                     EXPECT_LE(tip.x + tip.width, screen.x);
                     EXPECT_LE(tip.y + tip.height, screen.y);
-                    bool overlaps = tip.x < covered.x + covered.width && covered.x < tip.x + tip.width &&
-                                    tip.y < covered.y + covered.height && covered.y < tip.y + tip.height;
-                    EXPECT_FALSE(overlaps);
+                    EXPECT_FALSE(Overlap(tip, place.Covered()));
                 }
     }
 }
