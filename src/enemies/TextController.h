@@ -26,8 +26,7 @@ public:
     void Follow(const GameObject& owner);
     // Shows one more hit in the number's total; the number stays another lifetime.
     void AddHit(float damage);
-    // The damage the number shows (its first hit and every one added).
-    float total() const { return total_; }
+    // The damage the number shows before any hit is added: its first hit.
     void SetTotal(float damage) { total_ = damage; }
 
     void Start() override;

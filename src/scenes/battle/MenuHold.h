@@ -29,7 +29,6 @@ public:
     // on, with a warning.
     static bool ReadSetting(const StoreTable& settings);
 
-    bool holding() const { return holding_; }
     // The player's own pause, the hold apart, for the battle canvas `part` is on.
     static bool PlayerPaused(const GameObject& part);
     // Holds or lets go as the menus and the setting now stand; a menu calls it the
