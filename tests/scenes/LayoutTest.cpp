@@ -31,6 +31,9 @@
 #include "names/ReinforceWidgets.h"
 #include "names/ShopBarWidgets.h"
 #include "names/SpeedBarWidgets.h"
+#include "names/WaveForecastWidgets.h"
+#include "names/SpellBarWidgets.h"
+#include "names/SettingsWidgets.h"
 #include "names/TutorialWidgets.h"
 #include "platform/gl/FontAtlas.h"
 #include "platform/render/Camera.h"
@@ -63,6 +66,8 @@ struct ScreenCase {
     // The store as the case opens (a battle adds a returning player with the starter cannon).
     upgrade_test::StoreValues store;
     std::function<void(LayoutTest&)> open;
+    // What the case opens, which must be shown then ("" for the screen as it opens).
+    std::string shows;
     // Set while another change of the game mends what the case finds.
     const char* mendedBy = nullptr;
 };
@@ -72,6 +77,8 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name;
 const std::string kFirstBadge = widgets::card::BadgeInSlot(widgets::shop_bar::CellSlotPath(0), 1);
 const std::string kSecondCell = widgets::shop_bar::CellSlotPath(1);
 constexpr int kLastPage = 3;
+
+std::string kMenuPage(std::string_view tab) { return Under(widgets::main_menu::kMenuPath, tab); }
 
 class LayoutTest : public BattleScreen, public ::testing::WithParamInterface<ScreenCase> {
 public:
@@ -140,6 +147,9 @@ public:
         c.open(*this);
         // The labels take the language after the frame's updates.
         Frame();
+        if (!c.shows.empty()) {
+            ASSERT_TRUE(Shown(c.shows)) << c.name << " did not open " << c.shows;
+        }
     }
 
     std::vector<std::string> FaultsIn(Resolution r, Language language) {
@@ -201,6 +211,21 @@ void CloseHint(LayoutTest& t) {
     t.Press(widgets::reinforce::kClosePath);
 }
 
+void SpellHint(LayoutTest& t) {
+    CloseHint(t);
+    t.Press(tutorial::kCloseHintButtonPath);
+}
+
+// The boost cast where the hint points: the aimed spells' hint comes a while later, and
+// waits for the energy.
+void AimedSpellHint(LayoutTest& t) {
+    SpellHint(t);
+    t.Press(tutorial::kSpellHintButtonPath);
+    t.Seconds(0.5f);
+    t.Press(widgets::spell_bar::ButtonPath(1));
+    t.Seconds(Novice::kAimedSpellHintDelay + 1.0f);
+}
+
 // The last step done (the steps between are each a case of their own): the mask is
 // down and the closing card comes.
 void ClosingCard(LayoutTest& t) {
@@ -211,59 +236,66 @@ void ClosingCard(LayoutTest& t) {
 }
 
 const std::vector<ScreenCase> kScreens = {
-    {"Battle", "Game", {}, Nothing},
-    {"Paused", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::P); }},
-    {"TurretPanel", "Game", {}, TurretPanel},
+    {"Battle", "Game", {}, Nothing, ""},
+    {"Paused", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::P); }, std::string(widgets::speed_bar::kPausedNotePath)},
+    {"TurretPanel", "Game", {}, TurretPanel, std::string(widgets::reinforce::kInfoPath)},
     {"SaleQuestion", "Game", {},
      [](LayoutTest& t) {
          TurretPanel(t);
          t.Press(widgets::reinforce::kSellPath);
-     }},
-    {"Purchase", "Game", {}, [](LayoutTest& t) { t.Press(kSecondCell); }},
-    {"TurretsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kTurretsTab); }},
-    {"SpellsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kSpellsTab); }},
-    {"CastleTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kCastleTab); }},
-    {"Settings", "Game", {}, [](LayoutTest& t) { t.PressEscape(); }},
-    {"Help", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::F1); }},
-    {"Message", "Game", {}, [](LayoutTest& t) { t.Ui().ShowMessage("Short Coins"); }},
-    {"Win", "Game", {}, [](LayoutTest&) { GameWin::_Instance->gameObject().SetActive(true); }},
-    {"BossBanner", "Game", {}, [](LayoutTest& t) { t.Ui().BoosAnima->SetActive(true); }},
-    {"GameOver", "Game", {}, GameOver},
+     },
+     std::string(widgets::reinforce::kSellConfirmPath)},
+    {"Purchase", "Game", {}, [](LayoutTest& t) { t.Press(kSecondCell); }, std::string(widgets::purchase::kBoxPath)},
+    {"TurretsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kTurretsTab); }, kMenuPage(widgets::main_menu::kTurretsTab)},
+    {"SpellsTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kSpellsTab); }, kMenuPage(widgets::main_menu::kSpellsTab)},
+    {"CastleTab", "Game", {}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kCastleTab); }, kMenuPage(widgets::main_menu::kCastleTab)},
+    {"Settings", "Game", {}, [](LayoutTest& t) { t.PressEscape(); }, std::string(widgets::settings::kPanelPath)},
+    {"Help", "Game", {}, [](LayoutTest& t) { t.PressKey(KeyCode::F1); }, std::string(widgets::help::kBoxPath)},
+    {"Message", "Game", {}, [](LayoutTest& t) { t.Ui().ShowMessage("Short Coins"); }, std::string(widgets::message::kPanelPath)},
+    // The boost pressed without the energy for it: the tip line says so.
+    {"SpellTip", "Game", {}, [](LayoutTest& t) { t.Press(widgets::spell_bar::ButtonPath(1)); },
+     Under(widgets::kCanvas, widgets::canvas::kSpellTips)},
+    {"Win", "Game", {}, [](LayoutTest&) { GameWin::_Instance->gameObject().SetActive(true); }, std::string(widgets::win::kClaimPath)},
+    {"BossBanner", "Game", {}, [](LayoutTest& t) { t.Ui().BoosAnima->SetActive(true); }, Under(widgets::kCanvas, "BoosAnima")},
+    {"GameOver", "Game", {}, GameOver, std::string(widgets::over::kClockPath)},
     {"GameOverOverThePurchase", "Game", {},
      [](LayoutTest& t) {
          t.Press(kSecondCell);
          GameOver(t);
      },
-     "the game-over panel's change"},
+     std::string(widgets::over::kClockPath), "the game-over panel's change"},
     {"LastWave", "Game", {},
      [](LayoutTest& t) {
          EnemyManager& waves = *EnemyManager::_Instance.get();
          ASSERT_TRUE(t.RunUntil([&] { return waves.WavesReleased() >= waves.WaveCount() && waves.WaveCount() > 0; }, 120.0f))
              << "the level's last wave never came";
      },
-     "the forecast's change"},
-    {"CastleOfEightDigits", "Game", {{"MyHP", 12345678}}, Nothing},
+     std::string(widgets::forecast::kStripPath), "the forecast's change"},
+    {"CastleOfEightDigits", "Game", {{"MyHP", 12345678}}, Nothing, "My/HpCanvas/Hp"},
     {"CastleAtItsLargest", "Game", {},
      [](LayoutTest& t) {
          My::_Instance->hp = My::_Instance->totalHp = FLT_MAX;
          t.Run();
-     }},
+     },
+     "My/HpCanvas/Hp"},
     // A number made just before the panel opens stays over it.
     {"DamageOverThePurchase", "Game", {},
      [](LayoutTest& t) {
          t.HitAnEnemyUnder(widgets::purchase::kBoxPath);
          t.Press(kSecondCell);
      },
-     "the damage numbers' change"},
-    {"Loading", "Loading", {}, Nothing},
-    {"TutorialPage0", "GreenHand", {}, Nothing},
-    {"TutorialPage1", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 1); }},
-    {"TutorialPage2", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 2); }},
-    {"TutorialPage3", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 3); }},
-    {"TutorialMask", "GreenHand", {}, Mask},
-    {"TutorialTurretHint", "GreenHand", {}, TurretHint},
-    {"TutorialCloseHint", "GreenHand", {}, CloseHint},
-    {"TutorialClosingCard", "GreenHand", {}, ClosingCard},
+     std::string(widgets::purchase::kBoxPath), "the damage numbers' change"},
+    {"Loading", "Loading", {}, Nothing, ""},
+    {"TutorialPage0", "GreenHand", {}, Nothing, tutorial::CardPath(0, kLastPage)},
+    {"TutorialPage1", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 1); }, tutorial::CardPath(1, kLastPage)},
+    {"TutorialPage2", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 2); }, tutorial::CardPath(2, kLastPage)},
+    {"TutorialPage3", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 3); }, tutorial::CardPath(3, kLastPage)},
+    {"TutorialMask", "GreenHand", {}, Mask, std::string(tutorial::kMaskCaptionPath)},
+    {"TutorialTurretHint", "GreenHand", {}, TurretHint, std::string(widgets::reinforce::kHintButtonPath)},
+    {"TutorialCloseHint", "GreenHand", {}, CloseHint, std::string(tutorial::kCloseHintButtonPath)},
+    {"TutorialSpellHint", "GreenHand", {}, SpellHint, std::string(tutorial::kSpellHintButtonPath)},
+    {"TutorialAimedSpellHint", "GreenHand", {}, AimedSpellHint, Under(tutorial::kCanvas, tutorial::kAimedSpellHint)},
+    {"TutorialClosingCard", "GreenHand", {}, ClosingCard, Under(tutorial::kCanvas, tutorial::kEndCard)},
     // The tutorial holds the battle while a step waits: a number made just before stays.
     {"DamageOverTheTutorialMask", "GreenHand", {},
      [](LayoutTest& t) {
@@ -272,7 +304,7 @@ const std::vector<ScreenCase> kScreens = {
          Novice::_Instance->FirstTaBtn();
          t.Run(30);
      },
-     "the damage numbers' change"},
+     std::string(tutorial::kMaskPath), "the damage numbers' change"},
     {"DamageOverTheTurretHint", "GreenHand", {},
      [](LayoutTest& t) {
          IntroPutAway(t);
@@ -282,13 +314,14 @@ const std::vector<ScreenCase> kScreens = {
          t.Press(kFirstBadge);
          t.Seconds(0.5f);
      },
-     "the damage numbers' change"},
+     std::string(widgets::reinforce::kHintButtonPath), "the damage numbers' change"},
     {"DamageOverTheClosingCard", "GreenHand", {},
      [](LayoutTest& t) {
          IntroPutAway(t);
          t.HitAnEnemyUnder(Under(tutorial::kCanvas, tutorial::kEndCard));
          find_widget::Part<TutorialEnd>(find_widget::Widget(tutorial::kCanvas)).Finish();
-     }},
+     },
+     Under(tutorial::kCanvas, tutorial::kEndCard)},
 };
 
 TEST_P(LayoutTest, NoTextRunsOutOfItsBoxOrOverAnotherControl) {
