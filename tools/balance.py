@@ -94,8 +94,10 @@ def read_log(path):
 def enemy_hit_points():
     """Hit points at strength 1 by enemy code, and the boss factor, from the templates."""
     source = open(os.path.join(ROOT, "src", "scenes", "templates", "EnemyTemplates.cpp"), encoding="utf-8").read()
-    kinds = re.findall(r'\{"(\w+)",\s*"[^"]+",\s*EnemyClass::\w+,\s*[\d.]+f,\s*([\d.]+),', source)
+    kinds = re.findall(r'\{"(\w+)",\s*EnemyClass::\w+,\s*[\d.]+f,\s*([\d.]+),', source)
     boss = float(re.search(r"kBossHp\s*=\s*([\d.]+)f", source).group(1))
+    if len(kinds) != 21:
+        sys.exit(f"balance: found {len(kinds)} enemy kinds in EnemyTemplates.cpp, not 21 (has the table's shape changed?)")
     return {code: float(hp) for code, hp in kinds}, boss
 
 
