@@ -7,16 +7,19 @@
 #include <memory>
 
 #include "TutorialDriver.h"
+#include "names/BattleCanvasWidgets.h"
 #include "names/EndPanelWidgets.h"
 #include "names/SpeedBarWidgets.h"
 #include "battle/EnemyManager.h"
 #include "battle/My.h"
+#include "platform/Store.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/PrefKeys.h"
+#include "scenes/battle/MenuHold.h"
 #include "scenes/tutorial/TutorialMask.h"
 #include "tutorial/CircleGuidanceController.h"
 #include "tutorial/RectGuidanceController.h"
@@ -249,12 +252,34 @@ TEST_F(TutorialDeadEndsTest, APressSlidOffTheHighlightedButtonKeepsTheStep) {
 // menu is closed so that the bright spot is the frost itself.
 TEST_F(TutorialDeadEndsTest, APanelOverTheHighlightedControlIsClosed) {
     Begin(13);
+    // The battle runs under the menu, so the energy and the aimed hint come over it.
+    player->engine().store().settings().SetInt(game_settings::kMenuHold, 0);
     ReadThePages();
     OpenTheFirstTurret();
     CloseTheTurretPanel();
     OnToTheBoost();
     CastTheBoost();
     player->Click(widgets::canvas::kMenuButtonPath);
+    OnToTheFrost();
+    player->Wait(2);
+    CastTheFrost();
+    EndsWithStart();
+}
+
+// Held under the menu (the setting's default), the tutorial waits for no energy until
+// the menu closes, then goes on.
+TEST_F(TutorialDeadEndsTest, UnderAHeldMenuTheTutorialWaitsAndGoesOnOnceItCloses) {
+    Begin(13);
+    ReadThePages();
+    OpenTheFirstTurret();
+    CloseTheTurretPanel();
+    OnToTheBoost();
+    CastTheBoost();
+    player->Click(widgets::canvas::kMenuButtonPath);
+    const double held = Time::time();
+    player->Seconds(20);
+    EXPECT_EQ(Time::time(), held) << "the battle ran under the menu";
+    player->Key(KeyCode::Escape);
     OnToTheFrost();
     player->Wait(2);
     CastTheFrost();
