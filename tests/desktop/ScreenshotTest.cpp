@@ -118,7 +118,8 @@ TEST_F(ScreenshotTest, BattleShowsTheGroundAndTheCastleWhereTheCameraLooks) {
         GameObject* my = GameObject::Find("My");
         ASSERT_NE(my, nullptr);
         castle = OnScreen(my->transform().position() + glm::vec3(0.0f, 3.0f, -2.5f));  // the keep's front wall
-        grass = OnScreen(my->transform().position() + glm::vec3(-10.0f, 0.0f, -10.0f));
+        // Outside the west spawn line: inside the lines the ground is worn where enemies walk.
+        grass = OnScreen(my->transform().position() + glm::vec3(-26.0f, 0.0f, 0.0f));
     }
     std::string path = TempShotPath("battle");
     ASSERT_EQ(ShootGame("--scene Game --seconds 2", path), 0);
