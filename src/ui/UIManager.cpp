@@ -353,6 +353,11 @@ std::string UIManager::OpenTab() const {
     if (!menu || !menu->gameObject().activeSelf()) return "";
     for (int tab = 0; tab < 3; ++tab)
         if (Toggle* toggle = TabToggle(tab); toggle && toggle->isOn()) return std::string(menu_names::kTabs[static_cast<size_t>(tab)]);
+    // The enemies' tab sits after the pages this manager fills, so it has no index here.
+    Transform& tabs = menu->transform();
+    if (menu_names::kEnemiesTabChild < tabs.childCount())
+        if (auto* toggle = tabs.GetChild(menu_names::kEnemiesTabChild).gameObject().GetComponent<Toggle>(); toggle && toggle->isOn())
+            return std::string(menu_names::kEnemiesTab);
     return "";
 }
 

@@ -216,6 +216,7 @@ TEST_F(EnemyPageTest, PagesTurnBothWaysAndStopAtTheEnds) {
 TEST_F(EnemyPageTest, OpeningAnotherTabByNameHidesTheEnemiesPage) {
     OpenAtLevel(1);
     ASSERT_TRUE(Shown(widgets::main_menu::PagePath(widgets::main_menu::kEnemiesPage)));
+    EXPECT_EQ(ui->OpenTab(), widgets::main_menu::kEnemiesTab);  // what the run's report says is open
     ui->ShowMP("");
     ui->ShowMP("MF");
     Frame();

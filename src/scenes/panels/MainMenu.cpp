@@ -24,6 +24,7 @@
 #include "sound/Audioman.h"
 #include "turrets/TurretLevels.h"
 #include "ui/UIManager.h"
+#include "ui/UpgradePreview.h"
 
 using ui_kit::Spot;
 using upgrade_parts::kMuted;
@@ -92,7 +93,7 @@ private:
         if (!row) return;
         SetText(tile, "Describe", row->Describe);
         SetText(tile, "Damage", texts::menu::kDamage.With(Formatted("%g", row->Attack)));
-        SetText(tile, "FireRate", texts::menu::kShotsPerSecond.With(Formatted("%.1f", row->AttackSpeed / 100.0)));
+        SetText(tile, "FireRate", texts::menu::kShotsPerSecond.With(upgrade_preview::ShotsPerSecond(row->AttackSpeed)));
         SetText(tile, "Range", texts::menu::kRange.With(Formatted("%g", row->AttackRange)));
     }
 };
