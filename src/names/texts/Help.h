@@ -38,15 +38,21 @@ inline constexpr GameText kVideoButton{"+ Video: energy for watching a video", "
 inline constexpr GameText kSpeedButtons{"1x, 2x, 4x, II: game speed and pause", "1倍、2倍、4倍、II：游戏速度与暂停"};
 inline constexpr GameText kCamera{"Middle button or one finger: move the view; wheel: zoom",
                                   "鼠标中键或单指：移动视角；滚轮：缩放"};
+inline constexpr GameText kTurretModel{"A turret on the castle: click or tap it for its information, upgrade, sale",
+                                      "城堡上的炮塔：点击查看信息、升级、出售"};
+inline constexpr GameText kTooltips{"Rest the pointer on a control, or hold a finger on it: what it is",
+                                    "指针停在控件上，或用手指按住它：显示它是什么"};
 // The lines in the order the overlay shows them, keys first.
 inline constexpr std::array kLines{&kBoostKey,       &kHealKey,     &kMeteorKey,     &kFrostKey,  &kMenuKey,
                                    &kSpeedKeys,      &kEscapeKey,   &kFullscreenKey, &kHelpKey,   &kTestKeys,
                                    &kCheckKeys,      &kCellButton,  &kCardDrag,      &kCardBadge, &kSpellButtons,
-                                   &kUpgradesButton, &kVideoButton, &kSpeedButtons,  &kCamera};
+                                   &kUpgradesButton, &kVideoButton, &kSpeedButtons,  &kCamera,    &kTurretModel,
+                                   &kTooltips};
 inline constexpr std::array kAll{&kTitle,        &kBoostKey,       &kHealKey,     &kMeteorKey,     &kFrostKey,
                                  &kMenuKey,      &kSpeedKeys,      &kEscapeKey,   &kFullscreenKey, &kHelpKey,
                                  &kTestKeys,     &kCheckKeys,      &kCellButton,  &kCardDrag,      &kCardBadge,
-                                 &kSpellButtons, &kUpgradesButton, &kVideoButton, &kSpeedButtons,  &kCamera};
+                                 &kSpellButtons, &kUpgradesButton, &kVideoButton, &kSpeedButtons,  &kCamera,
+                                 &kTurretModel,  &kTooltips};
 }  // namespace help
 
 }  // namespace texts

@@ -18,7 +18,7 @@ constexpr glm::vec4 kBoxShade{0.08f, 0.07f, 0.06f, 0.92f};
 // Wide enough for the longest line at the reference width of 1280.
 constexpr float kBoxWidth = 1100.0f;
 constexpr float kTitleRow = 56.0f;
-constexpr float kLineRow = 30.0f;
+constexpr float kLineRow = 27.0f;  // the whole list fits the 720 units of the screen's height
 constexpr float kPadding = 20.0f;
 constexpr int kTitleSize = 34;
 constexpr int kLineSize = 20;
