@@ -124,6 +124,8 @@ GameObject& UPickup::MakeCard(GameObject& ga, int ta, int taimage, GameObject& s
     BindCardButton(card, ga, taimage);
     RectTransform& rect = RectTransform::Of(card);
     rect.SetParent(slot, false);
+    // Made at the spawn point with the world's scale; in its slot it takes the slot's.
+    card.transform().SetLocalScale(glm::vec3(1.0f));
     rect.StretchToFillParent();
     MountTurret(card);
     return card;

@@ -107,4 +107,17 @@ TEST_F(LayoutCheckTest, ADimmingPanelMayCoverTheScreenButNotAnotherOpenedPanel) 
     EXPECT_TRUE(Has(faults, "Screen/LeftOpen/Text \"Still open\" is covered by Screen/Modal")) << Lines(faults);
 }
 
+// The tooltip lies over whatever is under it, and its text still keeps to its box.
+TEST_F(LayoutCheckTest, ATooltipMayLieOverControlsButItsTextKeepsToItsBox) {
+    ui_kit::TextButton("Named", canvas, {kTopLeft, {20, -20}, {200, 60}}, "Press", [] {});
+    GameObject& tips = GameObject::Create("Tooltip");
+    tips.AddComponent<Canvas>().sortingOrder = 100;
+    GameObject& box = ui_kit::Picture("Box", tips, {kTopLeft, {40, -30}, {300, 60}}, kFramed).gameObject();
+    Label("Text", box, {kTopLeft, {20, -14}, {80, 30}}, "A name longer than its box");
+
+    const std::vector<std::string> faults = Faults(Opening());
+    EXPECT_TRUE(Has(faults, "Tooltip/Box/Text \"A name longer than its box\" runs out of its box")) << Lines(faults);
+    for (const std::string& fault : faults) EXPECT_EQ(fault.rfind("Tooltip/Box/Text", 0), 0u) << fault;
+}
+
 }  // namespace

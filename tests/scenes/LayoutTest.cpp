@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,16 @@
 #include "names/WaveForecastWidgets.h"
 #include "names/SpellBarWidgets.h"
 #include "names/SettingsWidgets.h"
+#include "names/TooltipWidgets.h"
 #include "names/TutorialWidgets.h"
 #include "platform/gl/FontAtlas.h"
+#include "platform/gl/TextLayout.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/language/TextTable.h"
 #include "scenes/tutorial/TutorialEnd.h"
+#include "scenes/tutorial/TutorialHints.h"
 #include "tutorial/Novice.h"
 
 namespace battle_screen {
@@ -68,8 +73,6 @@ struct ScreenCase {
     std::function<void(LayoutTest&)> open;
     // What the case opens, which must be shown then ("" for the screen as it opens).
     std::string shows;
-    // Set while another change of the game mends what the case finds.
-    const char* mendedBy = nullptr;
 };
 
 void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
@@ -93,6 +96,8 @@ public:
     void Press(std::string_view path) { Click(path); }
     void PressKey(KeyCode key) { Key(key); }
     UIManager& Ui() { return *UIManager::_Instance.get(); }
+    using BattleScreen::Shown;
+    using BattleScreen::mouse;
     void PressEscape() { Escape(); }
 
     // Runs the battle (at four times the speed) until `done`, for at most `seconds` of it.
@@ -181,6 +186,37 @@ void GameOver(LayoutTest& t) {
     t.Seconds(1.5f);
 }
 
+// The castle left to the enemies until it falls: the panel shares its damage out.
+void CastleFalls(LayoutTest& t) {
+    ASSERT_TRUE(t.RunUntil([] { return LayoutTest::Shown(widgets::over::kClockPath); }, 120.0f)) << "the castle held";
+}
+
+void LastEnemiesPage(LayoutTest& t) {
+    Tab(t, widgets::main_menu::kEnemiesTab);
+    for (int page = 0; page < 20 && LayoutTest::Shown(widgets::main_menu::enemies::kNextPath); ++page)
+        t.Press(widgets::main_menu::enemies::kNextPath);
+}
+
+// The mouse rests on the control at `path` until its tip shows.
+void TipOver(LayoutTest& t, std::string_view path) {
+    std::optional<glm::vec2> at = EventSystem::WidgetCenter(find_widget::Widget(path));
+    ASSERT_TRUE(at) << path;
+    t.mouse.Move(*at + glm::vec2(30.0f, 0.0f));
+    t.mouse.Move(*at);
+    t.Seconds(1.0f);
+    // It names the control, and leaves it in view.
+    GameObject* box = GameObject::Find(widgets::tooltips::kBoxPath);
+    ASSERT_TRUE(box && box->activeInHierarchy()) << "no tip over " << path;
+    auto rect = [](GameObject& o) {
+        auto c = RectTransform::Of(o).GetWorldCorners();
+        return std::pair{glm::vec2(c[0]), glm::vec2(c[2])};
+    };
+    auto [tipMin, tipMax] = rect(*box);
+    auto [controlMin, controlMax] = rect(find_widget::Widget(path));
+    EXPECT_TRUE(tipMax.x <= controlMin.x || controlMax.x <= tipMin.x || tipMax.y <= controlMin.y || controlMax.y <= tipMin.y)
+        << "the tip covers " << path;
+}
+
 // The intro put away (its first page and its button): the battle runs behind no page.
 void IntroPutAway(LayoutTest&) {
     find_widget::Widget(tutorial::PagePath(0)).SetActive(false);
@@ -256,6 +292,31 @@ const std::vector<ScreenCase> kScreens = {
     {"SpellTip", "Game", {}, [](LayoutTest& t) { t.Press(widgets::spell_bar::ButtonPath(1)); },
      Under(widgets::kCanvas, widgets::canvas::kSpellTips)},
     {"Win", "Game", {}, [](LayoutTest&) { GameWin::_Instance->gameObject().SetActive(true); }, std::string(widgets::win::kClaimPath)},
+    {"EnemiesTab", "Game", {{"Leve", 241}}, [](LayoutTest& t) { Tab(t, widgets::main_menu::kEnemiesTab); },
+     Under(widgets::main_menu::enemies::kBoxPath, widgets::main_menu::enemies::RowPartIn(6, widgets::main_menu::enemies::kName))},
+    {"EnemiesLastPage", "Game", {{"Leve", 241}}, LastEnemiesPage, std::string(widgets::main_menu::enemies::kPreviousPath)},
+    // The forecast's picture tapped: its kind's name over the waves row.
+    {"ForecastName", "Game", {{"Leve", 125}},
+     [](LayoutTest& t) { t.Press(Under(widgets::forecast::kStripPath, widgets::forecast::BadgeIn(1))); },
+     std::string(widgets::forecast::kNameTextPath)},
+    // The choices of the settings' new rows taken: merged numbers, the battle not held.
+    {"SettingsChoices", "Game", {},
+     [](LayoutTest& t) {
+         t.PressEscape();
+         t.Press(widgets::settings::ControlPath(widgets::settings::kDamageNumbers, widgets::settings::kMerged));
+         t.Press(widgets::settings::ControlPath(widgets::settings::kMenuHold, widgets::settings::kOff));
+     },
+     widgets::settings::ControlPath(widgets::settings::kMenuHold, widgets::settings::kOff)},
+    // A turret at its last level: the panel's preview says so, with no arrows.
+    {"TurretPanelTopLevel", "Game", {{"T10", 100}}, TurretPanel, std::string(widgets::reinforce::kInfoPath)},
+    // Tips near the screen's corners: the menu button's (top right), the coins' (top
+    // left) and the first card's badge (bottom left).
+    {"TipTopRight", "Game", {}, [](LayoutTest& t) { TipOver(t, widgets::canvas::kMenuButtonPath); },
+     std::string(widgets::tooltips::kBoxPath)},
+    {"TipTopLeft", "Game", {},
+     [](LayoutTest& t) { TipOver(t, Under(widgets::kCanvas, widgets::canvas::kCoinCounter)); },
+     std::string(widgets::tooltips::kBoxPath)},
+    {"TipBottomLeft", "Game", {}, [](LayoutTest& t) { TipOver(t, kFirstBadge); }, std::string(widgets::tooltips::kBoxPath)},
     {"BossBanner", "Game", {}, [](LayoutTest& t) { t.Ui().BoosAnima->SetActive(true); }, Under(widgets::kCanvas, "BoosAnima")},
     {"GameOver", "Game", {}, GameOver, std::string(widgets::over::kClockPath)},
     {"GameOverOverThePurchase", "Game", {},
@@ -263,14 +324,17 @@ const std::vector<ScreenCase> kScreens = {
          t.Press(kSecondCell);
          GameOver(t);
      },
-     std::string(widgets::over::kClockPath), "the game-over panel's change"},
+     std::string(widgets::over::kClockPath)},
     {"LastWave", "Game", {},
      [](LayoutTest& t) {
          EnemyManager& waves = *EnemyManager::_Instance.get();
          ASSERT_TRUE(t.RunUntil([&] { return waves.WavesReleased() >= waves.WaveCount() && waves.WaveCount() > 0; }, 120.0f))
              << "the level's last wave never came";
      },
-     std::string(widgets::forecast::kStripPath), "the forecast's change"},
+     std::string(widgets::forecast::kStripPath)},
+    // A level-25 castle of 600 hit points falls to a few kinds: who hurt it most.
+    {"GameOverWithItsCauses", "Game", {{"Leve", 25}, {"BigCB", 0}, {"MyHP", 600}}, CastleFalls,
+     Under(widgets::over::kDamagePath, "Line2")},
     {"CastleOfEightDigits", "Game", {{"MyHP", 12345678}}, Nothing, "My/HpCanvas/Hp"},
     {"CastleAtItsLargest", "Game", {},
      [](LayoutTest& t) {
@@ -284,7 +348,7 @@ const std::vector<ScreenCase> kScreens = {
          t.HitAnEnemyUnder(widgets::purchase::kBoxPath);
          t.Press(kSecondCell);
      },
-     std::string(widgets::purchase::kBoxPath), "the damage numbers' change"},
+     std::string(widgets::purchase::kBoxPath)},
     {"Loading", "Loading", {}, Nothing, ""},
     {"TutorialPage0", "GreenHand", {}, Nothing, tutorial::CardPath(0, kLastPage)},
     {"TutorialPage1", "GreenHand", {}, [](LayoutTest& t) { TurnTo(t, 1); }, tutorial::CardPath(1, kLastPage)},
@@ -294,6 +358,16 @@ const std::vector<ScreenCase> kScreens = {
     {"TutorialTurretHint", "GreenHand", {}, TurretHint, std::string(widgets::reinforce::kHintButtonPath)},
     {"TutorialCloseHint", "GreenHand", {}, CloseHint, std::string(tutorial::kCloseHintButtonPath)},
     {"TutorialSpellHint", "GreenHand", {}, SpellHint, std::string(tutorial::kSpellHintButtonPath)},
+    // The boost cast: a note fills the wait for the aimed spells' hint.
+    {"TutorialBoostRunning", "GreenHand", {},
+     [](LayoutTest& t) {
+         SpellHint(t);
+         t.Press(tutorial::kSpellHintButtonPath);
+         t.Seconds(0.5f);
+         t.Press(widgets::spell_bar::ButtonPath(1));
+         t.Seconds(1.0f);
+     },
+     Under(tutorial::kCanvas, tutorial::kBoostRunning)},
     {"TutorialAimedSpellHint", "GreenHand", {}, AimedSpellHint, Under(tutorial::kCanvas, tutorial::kAimedSpellHint)},
     {"TutorialClosingCard", "GreenHand", {}, ClosingCard, Under(tutorial::kCanvas, tutorial::kEndCard)},
     // The tutorial holds the battle while a step waits: a number made just before stays.
@@ -304,7 +378,7 @@ const std::vector<ScreenCase> kScreens = {
          Novice::_Instance->FirstTaBtn();
          t.Run(30);
      },
-     std::string(tutorial::kMaskPath), "the damage numbers' change"},
+     std::string(tutorial::kMaskPath)},
     {"DamageOverTheTurretHint", "GreenHand", {},
      [](LayoutTest& t) {
          IntroPutAway(t);
@@ -314,7 +388,7 @@ const std::vector<ScreenCase> kScreens = {
          t.Press(kFirstBadge);
          t.Seconds(0.5f);
      },
-     std::string(widgets::reinforce::kHintButtonPath), "the damage numbers' change"},
+     std::string(widgets::reinforce::kHintButtonPath)},
     {"DamageOverTheClosingCard", "GreenHand", {},
      [](LayoutTest& t) {
          IntroPutAway(t);
@@ -325,7 +399,6 @@ const std::vector<ScreenCase> kScreens = {
 };
 
 TEST_P(LayoutTest, NoTextRunsOutOfItsBoxOrOverAnotherControl) {
-    if (GetParam().mendedBy) GTEST_SKIP() << "mended by " << GetParam().mendedBy;
     std::vector<std::string> faults;
     for (Resolution r : kResolutions)
         for (Language language : kLanguages) {
@@ -336,6 +409,50 @@ TEST_P(LayoutTest, NoTextRunsOutOfItsBoxOrOverAnotherControl) {
     std::string report;
     for (const std::string& fault : faults) report += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
+}
+
+// A turret card covers its slot exactly, whatever the screen's size when it was made.
+class CardsInSlots : public BattleScreen {};
+
+TEST_F(CardsInSlots, ACardCoversItsSlotAtEverySize) {
+    for (Resolution r : kResolutions) {
+        engine.SetScreenSize(r.width, r.height);
+        PlayerPrefs::DeleteAll();
+        prefs::Init.Set(prefs::kInitNormal);
+        prefs::greenhand.Set(1);
+        PlayerPrefs::SetString("T1", "1");
+        PlayerPrefs::SetInt("T1Name", 1);
+        engine.RequestScene("Game");
+        Frame(2);
+        GameObject& slot = Find(widgets::shop_bar::CellSlotPath(0));
+        ASSERT_GT(slot.transform().childCount(), 0) << "no card on the first cell";
+        auto slotCorners = RectTransform::Of(slot).GetWorldCorners();
+        auto cardCorners = RectTransform::Of(slot.transform().GetChild(0).gameObject()).GetWorldCorners();
+        for (int corner : {0, 2}) {
+            EXPECT_NEAR(cardCorners[corner].x, slotCorners[corner].x, 0.5f) << r.width << "x" << r.height;
+            EXPECT_NEAR(cardCorners[corner].y, slotCorners[corner].y, 0.5f) << r.width << "x" << r.height;
+        }
+    }
+}
+
+// The tutorial's cards are as high as the lines their texts are reckoned to take: never
+// fewer than the game font lays out, and at most one more, in both languages, at the
+// widths the cards give their texts and a few more.
+TEST(HintCardLines, NoFewerThanTheFontLaysOutAndAtMostOneMore) {
+    FontAtlas& font = LayoutTest::Font();
+    constexpr float kSize = 24.0f;
+    const float line = font.lineHeight() * kSize / FontAtlas::kBasePixels;
+    for (const texts::GameText* text : texts::tutorial::kAll)
+        for (std::string_view words : {text->english, text->chinese})
+            for (float width : {240.0f, 304.0f, 384.0f, 464.0f}) {
+                TextBox box;
+                box.size = {width, 1000.0f};
+                box.fontSize = kSize;
+                const int laidOut = static_cast<int>(std::lround(LayoutText(font, DecodeUtf8(words), box).extent.y / line));
+                const int reckoned = TextLines(words, width, kSize);
+                EXPECT_GE(reckoned, laidOut) << words << " at " << width;
+                EXPECT_LE(reckoned, laidOut + 1) << words << " at " << width;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LayoutTest, ::testing::ValuesIn(kScreens),

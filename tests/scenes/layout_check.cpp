@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "enemies/TextController.h"
+#include "names/TooltipWidgets.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/gl/FontAtlas.h"
@@ -202,6 +203,7 @@ void AddCanvas(Canvas& canvas, int layer, FontAtlas& font, glm::vec2 screenSize,
         d.path = PathOf(graphic->gameObject());
         d.layer = layer;
         d.field = layer < 0 || graphic->GetComponent<TextController>();
+        d.tip = canvas.rootCanvas().gameObject().name() == widgets::tooltips::kTipCanvas;
         d.rect = RectOnScreen(*graphic, project);
         if (auto* text = dynamic_cast<Text*>(graphic)) {
             if (text->text.empty() || text->fontSize <= 0 || text->drawColor().w <= kUnseen) continue;
@@ -286,6 +288,7 @@ std::string PairFault(const std::vector<Drawn>& screen, const Drawn& t,
                       const Drawn& d) {
     if (&t == &d || Related(t.graphic->gameObject(), d.graphic->gameObject())) return "";
     if (t.layer < 0 && d.layer == t.layer) return "";  // one bar in the field
+    if (t.tip || d.tip) return "";
     // Damage numbers float in the field: over its bars, under what is drawn after them,
     // and over nothing else of the screen.
     if (Floats(d) || d.role == Role::Backdrop) return "";

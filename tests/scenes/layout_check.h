@@ -29,6 +29,9 @@
 // - A bar standing in the field (the castle's) is one control: its own label reads on
 //   its frame; the screen's texts keep off it. Damage numbers float in the field: they
 //   may cross the field's bars and lie under anything, and cover nothing of the screen.
+// - A tooltip (its own canvas "Tooltip", over every other) names the control under the
+//   pointer for a moment: what it lies over is no fault; its text keeps to its box and
+//   the screen.
 #pragma once
 #include <set>
 #include <string>
@@ -69,6 +72,7 @@ struct Drawn {
     std::string framePath;
     float margin = 0.0f;     // screen pixels a text keeps from a frame
     bool opened = false;     // a part of a panel the player opened since the screen opened
+    bool tip = false;        // a part of the tooltip
 };
 
 // The paths of what is drawn: the screen as it opened, to tell the panels opened since.

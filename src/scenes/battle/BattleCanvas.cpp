@@ -82,8 +82,12 @@ GameObject& MessagePanel(GameObject& canvas) {
     return panel;
 }
 
+// Over the middle of the field, low enough to leave the castle's hit-point bar (about
+// 185 units above the centre on a wide screen) in view while the banner shows.
+constexpr ui_kit::Spot kBossBannerSpot{kCentre, {0, 50}, {640, 160}};
+
 GameObject& BossBanner(GameObject& canvas) {
-    GameObject& banner = ui_kit::Picture("BoosAnima", canvas, {kCentre, {0, 120}, {640, 160}}, pictures::kBanner)
+    GameObject& banner = ui_kit::Picture("BoosAnima", canvas, kBossBannerSpot, pictures::kBanner)
                              .gameObject();
     banner.GetComponent<Image>()->raycastTarget = false;
     ui_kit::Label("Text", banner, {kCentre, {0, 0}, {600, 120}}, texts::battle::kBoss.english, 72, ui_kit::kGold);

@@ -1,17 +1,19 @@
 #include "scenes/tutorial/TutorialHints.h"
 
+#include <algorithm>
+#include <string>
+
 #include "names/ReinforceWidgets.h"
 #include "names/Texts.h"
 #include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/language/TextTable.h"
 #include "scenes/pictures/Pictures.h"
 #include "scenes/tutorial/TutorialEnergyGate.h"
 #include "spells/SpellButton.h"
 #include "tutorial/Novice.h"
-
-using ui_kit::Spot;
 
 namespace {
 
@@ -19,10 +21,57 @@ constexpr glm::vec2 kButtonSize{190, 52};
 // Inside the panel picture's wooden rim.
 constexpr float kInset = 38.0f;
 constexpr float kButtonRise = 24.0f;
+constexpr int kTextSize = 24;
+// A line of the game font, in ems (7/6), rounded up.
+constexpr float kLineEms = 1.2f;
 // Above the spell bar and its tip line, at the right edge of the screen.
-constexpr Spot kOverSpells{{1, 0}, {-16, 210}, {460, 210}};
-// A card of text alone, no button under it: as high as its three lines.
-constexpr Spot kNoteOverSpells{{1, 0}, {-16, 210}, {460, 140}};
+constexpr CardPlace kOverSpells{{1, 0}, {-16, 210}, 460};
+// Left of the information panel, level with its foot: clear of the castle's hit-point
+// bar and the forecast above.
+constexpr float kPanelHintWidth = 380.0f;
+constexpr CardPlace kBesidePanel{{0, 0}, {-kPanelHintWidth - 10, 0}, kPanelHintWidth};
+
+// A letter's width in ems, the game font's rounded up to its class: Latin letters and
+// signs by how wide they run, Chinese characters, full-width signs and anything else
+// one em.
+float LetterEms(char32_t c) {
+    auto among = [c](std::string_view letters) { return c < 0x80 && letters.find(static_cast<char>(c)) != std::string_view::npos; };
+    if (among(" .,:;'!|ijlIJ")) return 0.27f;
+    if (among("ftr()-?/\"[]")) return 0.42f;
+    if (among("acegksvxyzEFLSTY")) return 0.53f;
+    if (among("DGHNOQUVw")) return 0.75f;
+    if (among("mMW")) return 0.90f;
+    return c < 0x80 ? 0.62f : 1.0f;
+}
+
+// Chinese, Japanese and Korean characters and full-width signs: a line may break on
+// either side of them.
+bool BreaksFreely(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<size_t>(k) < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+// The card's text as the player reads it in the longer of the two languages.
+int CardTextLines(std::string_view text, float width) {
+    bool found = false;
+    std::string chinese = TextTable::Current().Chinese(text, widgets::tutorial::kText, found);
+    int lines = TextLines(text, width, kTextSize);
+    return found ? std::max(lines, TextLines(chinese, width, kTextSize)) : lines;
+}
 
 GameObject* ButtonOf(GameObject& hint) {
     Transform* button = hint.transform().Find(widgets::tutorial::kCardButton);
@@ -31,7 +80,7 @@ GameObject* ButtonOf(GameObject& hint) {
 
 // Beside the information panel, on its left; it comes and goes with the panel.
 GameObject& PanelHint(GameObject& infoPanel, Ref<Novice> steps) {
-    GameObject& hint = HintCard(widgets::reinforce::kHint, infoPanel, {{0, 1}, {-350, 0}, {340, 250}},
+    GameObject& hint = HintCard(widgets::reinforce::kHint, infoPanel, kBesidePanel,
                                 texts::tutorial::kTurretHint.english, texts::tutorial::kGotIt.english, [steps] {
                                     if (steps) steps->FirstTaBtn2();
                                 });
@@ -80,7 +129,7 @@ GameObject& AimedHint(GameObject& canvas, Ref<Novice> steps, SpellButton& spell)
 // Fills the wait between the boost and the aimed spells' hint.
 GameObject& BoostRunning(GameObject& canvas, GameObject& aimedHint) {
     GameObject& card =
-        HintCard(widgets::tutorial::kBoostRunning, canvas, kNoteOverSpells, texts::tutorial::kBoostRunning.With(10));
+        HintCard(widgets::tutorial::kBoostRunning, canvas, kOverSpells, texts::tutorial::kBoostRunning.With(10));
     card.AddComponent<HideWhenShown>().other = &aimedHint;
     return card;
 }
@@ -91,9 +140,43 @@ void HideWhenShown::Update() {
     if (other && other->activeInHierarchy()) gameObject().SetActive(false);
 }
 
-GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, std::string_view text,
+int TextLines(std::string_view text, float width, float fontSize) {
+    const std::u32string letters = CodePoints(text);
+    // A line filled to the last hair may go either way in the renderer's arithmetic.
+    const float room = width / fontSize - 1e-3f;
+    int lines = 1;
+    size_t begin = 0, lastBreak = 0;
+    float ems = 0.0f;
+    // As the labels break lines: at the last space or Chinese character before the
+    // line runs over, or inside a word longer than the line.
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const char32_t c = letters[i];
+        if (c == U'\n') {
+            ++lines;
+            begin = lastBreak = i + 1;
+            ems = 0.0f;
+            continue;
+        }
+        if (c == U' ') lastBreak = i + 1;
+        else if (BreaksFreely(c) || (i > begin && BreaksFreely(letters[i - 1]))) lastBreak = i;
+        ems += LetterEms(c);
+        if (ems <= room || c == U' ' || i == begin) continue;
+        ++lines;
+        begin = lastBreak = lastBreak > begin ? lastBreak : i;
+        while (begin < letters.size() && letters[begin] == U' ') ++begin;
+        ems = 0.0f;
+        for (size_t k = begin; k <= i; ++k) ems += LetterEms(letters[k]);
+    }
+    return lines;
+}
+
+GameObject& HintCard(std::string_view name, GameObject& parent, CardPlace place, std::string_view text,
                      std::string_view caption, std::function<void()> onClick, HintButton button) {
-    GameObject& card = ui_kit::Picture(name, parent, spot, pictures::kPanel).gameObject();
+    const float textWidth = place.width - 2 * kInset;
+    const float textHeight = static_cast<float>(CardTextLines(text, textWidth)) * kLineEms * kTextSize;
+    const float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
+    const glm::vec2 size{place.width, textHeight + 2 * kInset + buttonRoom};
+    GameObject& card = ui_kit::Picture(name, parent, {place.anchor, place.offset, size}, pictures::kPanel).gameObject();
     if (button == HintButton::HidesCard) {
         ObjectRef self(&card);
         onClick = [self, step = std::move(onClick)] {
@@ -101,10 +184,8 @@ GameObject& HintCard(std::string_view name, GameObject& parent, Spot spot, std::
             step();
         };
     }
-    float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
-    ui_kit::Label(widgets::tutorial::kText, card,
-                  {{0.5f, 1}, {0, -kInset}, {spot.size.x - 2 * kInset, spot.size.y - 2 * kInset - buttonRoom}}, text,
-                  24, ui_kit::kInk, TextAnchor::UpperLeft);
+    ui_kit::Label(widgets::tutorial::kText, card, {{0.5f, 1}, {0, -kInset}, {textWidth, textHeight}}, text, kTextSize,
+                  ui_kit::kInk, TextAnchor::UpperLeft);
     if (!caption.empty())
         ui_kit::TextButton(widgets::tutorial::kCardButton, card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
     card.SetActive(false);

@@ -43,10 +43,24 @@ public:
 // What a hint card's button does besides running its step.
 enum class HintButton { Stays, HidesCard };
 
+// Where a hint card hangs: the point of its parent, and of the card, that stays put, the
+// offset between them, and the card's width. The card is as high as its text needs in
+// the longer of its two languages, with its button under it.
+struct CardPlace {
+    glm::vec2 anchor{0.5f};
+    glm::vec2 offset{0.0f};
+    float width = 400.0f;
+};
+
+// The lines `text` takes when broken as the labels break it (at spaces, and between
+// Chinese characters) in a box `width` wide at `fontSize`, reckoned from the widths of
+// the game font's letters rounded up: never fewer lines than the font lays out.
+int TextLines(std::string_view text, float width, float fontSize);
+
 // A hint card, hidden: the text and, when `caption` is not empty, the button "Btn"
 // below it, which runs `onClick` (after hiding the card, for HidesCard).
 GameObject& HintCard(
-    std::string_view name, GameObject& parent, ui_kit::Spot spot, std::string_view text, std::string_view caption = {},
+    std::string_view name, GameObject& parent, CardPlace place, std::string_view text, std::string_view caption = {},
     std::function<void()> onClick = [] {}, HintButton button = HintButton::Stays);
 
 // Builds the hints, all hidden; `aimedSpell` is the spell the aimed-spell hint offers.

@@ -81,7 +81,7 @@ TemplateRef Spotlight(Image* start) {
 TutorialEnd& End(GameObject& hintCanvas) {
     TutorialEnd& end = hintCanvas.AddComponent<TutorialEnd>();
     end.spotlightPlace = &ui_kit::Fill(widgets::tutorial::kSpotlightPlace, hintCanvas);
-    end.card = &HintCard(widgets::tutorial::kEndCard, hintCanvas, {{0.5f, 1}, {0, -150}, {540, 190}},
+    end.card = &HintCard(widgets::tutorial::kEndCard, hintCanvas, {{0.5f, 1}, {0, -150}, 540},
                          texts::tutorial::kClosing.english);
     Ref<TutorialEnd> self(&end);
     GameObject& start = ui_kit::TextButton(widgets::tutorial::kStart, hintCanvas, {{0, 1}, {16, -124}, {220, 60}},
