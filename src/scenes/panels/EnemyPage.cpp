@@ -144,9 +144,10 @@ bool BringsBossVersions(int level) { return level % kLevelsPerBlock == 0; }
 std::vector<EnemyEntry> EnemyEntries() {
     const DataCtrl& data = DataCtrl::Instance();
     std::map<std::pair<int, bool>, int> first;  // (kind, boss) -> first level
-    for (const auto& [level, record] : data.dicLevelDataData) {
+    for (const auto& entry : data.dicLevelDataData) {
+        const int level = entry.first;  // a plain name: the web build's compiler lets no lambda take a binding
         const bool boss = BringsBossVersions(level);
-        ForEachKindOf(data, level, record->Sum, [&](int kind) {
+        ForEachKindOf(data, level, entry.second->Sum, [&](int kind) {
             auto [at, added] = first.emplace(std::pair{kind, boss}, level);
             if (!added) at->second = std::min(at->second, level);
         });
