@@ -411,6 +411,28 @@ TEST_P(LayoutTest, NoTextRunsOutOfItsBoxOrOverAnotherControl) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:" << report;
 }
 
+// A hint card shown when the player changes the language takes the height of the new text.
+class HintCardLanguage : public LayoutTest {};
+
+TEST_F(HintCardLanguage, ACardShownFollowsTheLanguageItShows) {
+    TextTable::Current().SetLanguage(Language::English);
+    engine.RequestScene("GreenHand");
+    Frame(2);
+    CloseHint(*this);
+    Frame();
+    const std::string card = std::string(tutorial::kCloseHintButtonPath.substr(0, tutorial::kCloseHintButtonPath.rfind('/')));
+    ASSERT_TRUE(Shown(card));
+    auto height = [&] { return RectTransform::Of(Find(card)).sizeDelta().y; };
+    const float english = height();
+    TextTable::Current().SetLanguage(Language::Chinese);
+    Frame(2);
+    EXPECT_EQ(find_widget::Part<Text>(Find(Under(card, tutorial::kText))).text, texts::tutorial::kWellDone.chinese);
+    EXPECT_LT(height(), english) << "the shorter Chinese text takes a line less";
+    const std::vector<std::string> faults =
+        layout_check::Faults(layout_check::Screen(Font(), {}), glm::vec2(engine.screenWidth(), engine.screenHeight()));
+    for (const std::string& fault : faults) EXPECT_EQ(fault.find(card), std::string::npos) << fault;
+}
+
 // A turret card covers its slot exactly, whatever the screen's size when it was made.
 class CardsInSlots : public BattleScreen {};
 

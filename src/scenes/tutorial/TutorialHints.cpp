@@ -9,7 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/language/TextTable.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/pictures/Pictures.h"
 #include "scenes/tutorial/TutorialEnergyGate.h"
 #include "spells/SpellButton.h"
@@ -63,14 +63,6 @@ std::u32string CodePoints(std::string_view utf8) {
         i += static_cast<size_t>(length);
     }
     return out;
-}
-
-// The card's text as the player reads it in the longer of the two languages.
-int CardTextLines(std::string_view text, float width) {
-    bool found = false;
-    std::string chinese = TextTable::Current().Chinese(text, widgets::tutorial::kText, found);
-    int lines = TextLines(text, width, kTextSize);
-    return found ? std::max(lines, TextLines(chinese, width, kTextSize)) : lines;
 }
 
 GameObject* ButtonOf(GameObject& hint) {
@@ -170,13 +162,25 @@ int TextLines(std::string_view text, float width, float fontSize) {
     return lines;
 }
 
+void CardFitsText::Fit() {
+    const Text* text = label ? label->GetComponent<Text>() : nullptr;
+    if (!text || text->text == fitted_) return;
+    fitted_ = text->text;
+    RectTransform& box = RectTransform::Of(*label);
+    const float width = box.sizeDelta().x;
+    const float height = static_cast<float>(TextLines(fitted_, width, static_cast<float>(text->fontSize))) * kLineEms *
+                         static_cast<float>(text->fontSize);
+    box.SetSizeDelta({width, height});
+    RectTransform& card = RectTransform::Of(gameObject());
+    card.SetSizeDelta({card.sizeDelta().x, height + chrome});
+}
+
 GameObject& HintCard(std::string_view name, GameObject& parent, CardPlace place, std::string_view text,
                      std::string_view caption, std::function<void()> onClick, HintButton button) {
-    const float textWidth = place.width - 2 * kInset;
-    const float textHeight = static_cast<float>(CardTextLines(text, textWidth)) * kLineEms * kTextSize;
     const float buttonRoom = caption.empty() ? 0.0f : kButtonRise + kButtonSize.y;
-    const glm::vec2 size{place.width, textHeight + 2 * kInset + buttonRoom};
-    GameObject& card = ui_kit::Picture(name, parent, {place.anchor, place.offset, size}, pictures::kPanel).gameObject();
+    GameObject& card =
+        ui_kit::Picture(name, parent, {place.anchor, place.offset, {place.width, 2 * kInset + buttonRoom}}, pictures::kPanel)
+            .gameObject();
     if (button == HintButton::HidesCard) {
         ObjectRef self(&card);
         onClick = [self, step = std::move(onClick)] {
@@ -184,8 +188,12 @@ GameObject& HintCard(std::string_view name, GameObject& parent, CardPlace place,
             step();
         };
     }
-    ui_kit::Label(widgets::tutorial::kText, card, {{0.5f, 1}, {0, -kInset}, {textWidth, textHeight}}, text, kTextSize,
-                  ui_kit::kInk, TextAnchor::UpperLeft);
+    Text& label = ui_kit::Label(widgets::tutorial::kText, card, {{0.5f, 1}, {0, -kInset}, {place.width - 2 * kInset, 0}},
+                                text, kTextSize, ui_kit::kInk, TextAnchor::UpperLeft);
+    CardFitsText& fit = card.AddComponent<CardFitsText>();
+    fit.label = &label.gameObject();
+    fit.chrome = 2 * kInset + buttonRoom;
+    fit.Fit();
     if (!caption.empty())
         ui_kit::TextButton(widgets::tutorial::kCardButton, card, {{0.5f, 0}, {0, kButtonRise}, kButtonSize}, caption, std::move(onClick));
     card.SetActive(false);

@@ -40,12 +40,27 @@ public:
     void Update() override;
 };
 
+// Keeps a hint card as high as the text its label shows now, in the player's language:
+// the label gets the text's lines, the card those and `chrome` (its rim and button).
+class CardFitsText : public Component {
+public:
+    ObjectRef label;
+    float chrome = 0.0f;
+
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+    void Fit();
+
+private:
+    std::string fitted_;
+};
+
 // What a hint card's button does besides running its step.
 enum class HintButton { Stays, HidesCard };
 
 // Where a hint card hangs: the point of its parent, and of the card, that stays put, the
 // offset between them, and the card's width. The card is as high as its text needs in
-// the longer of its two languages, with its button under it.
+// the language it shows, with its button under it.
 struct CardPlace {
     glm::vec2 anchor{0.5f};
     glm::vec2 offset{0.0f};
