@@ -40,7 +40,7 @@ inline constexpr GameText kWellDone{
     "做得好。卡片放在炮塔格上时，炮塔会自己战斗。接下来是法术。"};
 inline constexpr GameText kBoostHint{
     "The first spell raises the damage of every turret for {} seconds. Its cost in energy is under its button.",
-    "第一个法术让所有炮塔的伤害提高{}秒。它消耗的能量写在按钮下方。"};
+    "第一个法术让所有炮塔的伤害提高{}秒。消耗的能量写在按钮下方。"};
 inline constexpr GameText kAimedHint{
     "Aimed spells: hold the frost button, drag it onto the enemies and let go where they "
     "stand.",
