@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/gl/FontAtlas.h"
+#include "platform/gl/InterfaceGeometry.h"
 #include "platform/gl/TextLayout.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -156,27 +157,11 @@ bool OnThePaper(const Drawn& t) {
     return true;
 }
 
-TextAlignX AlignX(TextAnchor a) {
-    int column = static_cast<int>(a) % 3;
-    return column == 0 ? TextAlignX::Left : column == 1 ? TextAlignX::Center : TextAlignX::Right;
-}
-
-TextAlignY AlignY(TextAnchor a) {
-    int row = static_cast<int>(a) / 3;
-    return row == 0 ? TextAlignY::Top : row == 1 ? TextAlignY::Middle : TextAlignY::Bottom;
-}
-
-// The text laid out in its rectangle exactly as the interface renderer lays it out.
+// The text laid out in its rectangle by the interface renderer's own layout.
 void LayOut(const Text& text, FontAtlas& font, const Projection& project, Drawn& out) {
     RectTransform& rt = text.rectTransform();
     UIRect rect = rt.rect();
-    TextBox box;
-    box.size = {rect.width, rect.height};
-    box.fontSize = static_cast<float>(text.fontSize);
-    box.alignX = AlignX(text.alignment);
-    box.alignY = AlignY(text.alignment);
-    box.wrap = rect.width > 0.0f;
-    TextLayoutResult layout = LayoutText(font, DecodeUtf8(text.text), box);
+    TextLayoutResult layout = LayOutLabel(font, text);
     const Transform& place = rt.gameObject().transform();
     auto screen = [&](glm::vec2 p) { return project(place.TransformPoint(glm::vec3(rect.x + p.x, rect.y + p.y, 0.0f))); };
     // A glyph's quad carries the distance field's spread around the letter.
@@ -186,7 +171,7 @@ void LayOut(const Text& text, FontAtlas& font, const Projection& project, Drawn&
         out.ink = Join(out.ink, Bounds({screen(lo), screen({lo.x, hi.y}), screen(hi), screen({hi.x, lo.y})}));
     }
     out.extent = layout.extent;
-    out.size = box.size;
+    out.size = {rect.width, rect.height};
 }
 
 bool UnderSpawner(const GameObject& object) {

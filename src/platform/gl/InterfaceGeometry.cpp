@@ -170,18 +170,23 @@ InterfaceGeometry::Look InterfaceGeometry::TextLook(const Text& text, glm::vec4 
     return look;
 }
 
-void InterfaceGeometry::AddText(Text& text) {
-    glm::vec4 color = text.drawColor() * StateTint(text);
-    if (text.text.empty() || color.w <= 0.0f || text.fontSize <= 0) return;
-    RectTransform& rt = text.rectTransform();
-    UIRect rect = rt.rect();
+TextLayoutResult LayOutLabel(FontAtlas& font, const Text& text) {
+    UIRect rect = text.rectTransform().rect();
     TextBox box;
     box.size = {rect.width, rect.height};
     box.fontSize = static_cast<float>(text.fontSize);
     box.alignX = AlignX(text.alignment);
     box.alignY = AlignY(text.alignment);
     box.wrap = rect.width > 0.0f;
-    TextLayoutResult layout = LayoutText(font_, DecodeUtf8(text.text), box);
+    return LayoutText(font, DecodeUtf8(text.text), box);
+}
+
+void InterfaceGeometry::AddText(Text& text) {
+    glm::vec4 color = text.drawColor() * StateTint(text);
+    if (text.text.empty() || color.w <= 0.0f || text.fontSize <= 0) return;
+    RectTransform& rt = text.rectTransform();
+    UIRect rect = rt.rect();
+    TextLayoutResult layout = LayOutLabel(font_, text);
     const Transform& place = rt.gameObject().transform();
     auto world = [&](glm::vec2 p) { return place.TransformPoint(glm::vec3(rect.x + p.x, rect.y + p.y, 0.0f)); };
     Look look = TextLook(text, color, layout.fontSize * glm::distance(world({0, 0}), world({1, 0})));

@@ -10,6 +10,7 @@
 
 #include "platform/gl/FontAtlas.h"
 #include "platform/gl/PictureAtlas.h"
+#include "platform/gl/TextLayout.h"
 
 class Canvas;
 class Graphic;
@@ -27,6 +28,10 @@ struct InterfaceVertex {
     glm::vec4 data{0.0f};      // x: the look; the rest depends on it
     glm::vec4 extra{0.0f};
 };
+
+// A text label laid out in its rectangle as the interface draws it (box units: the
+// rectangle's bottom-left is the origin). The layout test measures labels with it too.
+TextLayoutResult LayOutLabel(FontAtlas& font, const Text& text);
 
 class InterfaceGeometry {
 public:
