@@ -4,9 +4,15 @@
 #   tools/docs_pictures.sh
 # tests/desktop/DocScreenshotsTest.cpp lists the pictures and how each is made; the same
 # test, run without GATEHOLD_REMAKE_DOCS, fails when a committed picture differs.
+# Each picture is made in a process of its own, as ctest checks it: a picture made after
+# another in the same process may come out otherwise (the first battle of a process is
+# not always the same as a later one), and the check must see what the remake made.
 set -e
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target test_desktop
-GATEHOLD_REMAKE_DOCS=1 build/tests/test_desktop --gtest_filter='DocScreenshots*'
+build/tests/test_desktop --gtest_list_tests --gtest_filter='DocScreenshots*' |
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
+    GATEHOLD_REMAKE_DOCS=1 xargs -P "$(nproc)" -I{} sh -c \
+        'build/tests/test_desktop --gtest_filter="{}" >/dev/null 2>&1 || { echo "failed: {}"; exit 255; }'
 git status --short docs/screenshots
