@@ -197,12 +197,14 @@ test("a card dragged by touch to the warehouse; a pinch zooms the battlefield an
     await page.waitForFunction(() => [localStorage.getItem("gatehold/prefs/WarehouseT11"),
       localStorage.getItem("gatehold/prefs/WarehouseT12")].sort().join() === "i:1,i:2", null, { timeout: 10000 });
 
-    // The battlefield between the counters and the bars: the castle, its roads, trees.
+    // The battlefield between the counters and the bars: the castle, the worn ground, trees.
+    // Much of it is the worn ground's even brown, so a pan changes a fifth of it or less:
+    // what tells a touch from none is the change against the still field's.
     const field = [0, 130, 780, 290];
     const zoom = await fieldChange(page, field, () => fingers.pinch([200, 200], 60, 300));
     const pan = await fieldChange(page, field, () => fingers.drag([150, 200], line([150, 200], [300, 160], 10)));
     for (const [what, change] of Object.entries({ zoom, pan }))
-      assert.ok(change.touched > 0.2 && change.touched > 3 * change.still, `${what}: ${JSON.stringify(change)}`);
+      assert.ok(change.touched > 0.1 && change.touched > 3 * change.still, `${what}: ${JSON.stringify(change)}`);
     assert.deepEqual(log.error, []);
     await context.close();
   });
