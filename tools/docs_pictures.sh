@@ -4,9 +4,8 @@
 #   tools/docs_pictures.sh
 # tests/desktop/DocScreenshotsTest.cpp lists the pictures and how each is made; the same
 # test, run without GATEHOLD_REMAKE_DOCS, fails when a committed picture differs.
-# Each picture is made in a process of its own, as ctest checks it: a picture made after
-# another in the same process may come out otherwise (the first battle of a process is
-# not always the same as a later one), and the check must see what the remake made.
+# Each picture is made in a process of its own, as ctest checks it, so that no picture
+# can lean on what one made before it left in the process (process-wide tables, say).
 set -e
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

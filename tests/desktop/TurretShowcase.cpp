@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "config/DataCtrl.h"
 #include "platform/GameObject.h"
 #include "progress/PrefKeys.h"
 #include "scenes/templates/EnemyTemplates.h"
@@ -16,8 +17,11 @@ namespace {
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 // Named and told their number the way the battle's bootstrap does it, so that each
-// reads its level 1 row.
+// reads its level 1 row. They are placed as the scene is built, before the bootstrap
+// loads the tables, so the tables are loaded here first: otherwise the first battle of a
+// process has turrets without their rows, and a later one the rows a battle before left.
 std::array<GameObject*, 6> PlaceTurrets() {
+    DataCtrl::Instance().LoadAllCfg();
     const TurretTemplates kinds = MakeTurretTemplates();
     GameObject& gun = GameObject::Create("Gun");
     std::array<GameObject*, 6> turrets{};
