@@ -1,7 +1,8 @@
 // The game played by touch only, in headless Chromium as a landscape phone (touch,
 // 844 x 390 CSS pixels at pixel ratio 3): a first launch through the whole tutorial to
 // the real game, a card dragged to the warehouse, a pinch and a pan of the battlefield,
-// the language switch, and a block of six levels from a returning player's store.
+// the language switch, a block of six levels from a returning player's store, and a long
+// press that names a button instead of pressing it.
 // Where each control is on that screen is measured before the tests with the native
 // headless game at the same screen size (touch.mjs, measureControls); the game's state
 // is read from its status, its storage and the canvas's pixels.
@@ -255,3 +256,41 @@ test("six levels played by touch from a returning player's level 1 reach level 7
   assert.deepEqual(log.error, []);
   await context.close();
 });
+
+// The share of a box's pixels (CSS pixels) that are the menu page's parchment or its
+// shaded sections.
+function menuPageShare(shot, [left, top, right, bottom]) {
+  const near = ([r, g, b], [pr, pg, pb]) => Math.abs(r - pr) < 20 && Math.abs(g - pg) < 20 && Math.abs(b - pb) < 25;
+  let taken = 0, seen = 0;
+  for (let y = Math.floor(top * 3); y < Math.floor(bottom * 3); y += 2)
+    for (let x = Math.floor(left * 3); x < Math.floor(right * 3); x += 2, ++seen) {
+      const p = shot.pixel(x, y);
+      taken += near(p, [245, 232, 199]) || near(p, [224, 207, 168]) ? 1 : 0;
+    }
+  return taken / seen;
+}
+
+test("a long press by touch names the Upgrades button and opens nothing; a tap then opens the menu",
+  { timeout: 120000 }, async () => {
+    const { context, page, log, fingers } = await openBattle(returningPlayer());
+    const button = at("Canvasui/MenuBtn");
+    // Where a tip may lie: left of the button and below it, the button itself left out.
+    const near = [button[0] - 260, button[1] - 25, button[0] - 60, button[1] + 110];
+    const middle = [300, 130, 540, 260];
+    const still = changedShare(await canvasShot(page), (await page.waitForTimeout(1500), await canvasShot(page)), near);
+    const before = await canvasShot(page);
+    await fingers.send("touchStart", [button]);
+    await page.waitForTimeout(1500);
+    const held = await canvasShot(page);
+    await fingers.send("touchEnd", []);
+    await page.waitForTimeout(1500);
+    const tip = changedShare(before, held, near);
+    assert.ok(tip > 0.05 && tip > 3 * still, `the tip: ${tip} of the place changed while held, ${still} untouched`);
+    assert.ok(menuPageShare(await canvasShot(page), middle) < 0.2, "the long press opened the menu");
+    await fingers.tap(button);
+    await page.waitForTimeout(1500);
+    const menu = menuPageShare(await canvasShot(page), middle);
+    assert.ok(menu > 0.5, `a tap did not open the menu (${menu} of the middle is the menu's page)`);
+    assert.deepEqual(log.error, []);
+    await context.close();
+  });
