@@ -12,6 +12,7 @@ endif()
 set(font_baker ${CMAKE_BINARY_DIR}/host/gatehold_bake_font)
 set(font_baker_sources
   ${CMAKE_SOURCE_DIR}/tools/bake_font.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/Utf8.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/gl/FontAtlas.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/gl/FontFaces.cpp
   ${CMAKE_SOURCE_DIR}/src/platform/gl/DistanceField.cpp

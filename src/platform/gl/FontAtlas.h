@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/Utf8.h"
 #include "platform/gl/ShelfPacker.h"
 
 class FontError : public std::runtime_error {
@@ -115,5 +116,3 @@ std::vector<std::string> DefaultFontFiles();
 FontAtlas GameFont();
 // Where the page's data package puts the baked atlas.
 inline constexpr const char* kBakedFontPath = "/font/glyphs.atlas";
-// Decodes UTF-8 (invalid bytes become U+FFFD).
-std::u32string DecodeUtf8(std::string_view text);

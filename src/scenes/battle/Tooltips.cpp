@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -53,14 +54,11 @@ UIRect ScreenRectOf(GameObject& object) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-// Ems of one line of `text` (UTF-8): a lead byte of three or more bytes starts a wide
-// character.
+// Ems of one line of `text` (UTF-8): from U+0800 on (Chinese, full-width signs) a
+// character is wide.
 float LineEms(std::string_view text) {
     float ems = 0.0f;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;
-        ems += c >= 0xE0 ? kWideEm : kNarrowEm;
-    }
+    for (char32_t c : DecodeUtf8(text)) ems += c >= 0x800 ? kWideEm : kNarrowEm;
     return ems;
 }
 

@@ -7,6 +7,7 @@
 #include "names/Texts.h"
 #include "names/TutorialWidgets.h"
 #include "platform/GameObject.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
@@ -49,20 +50,6 @@ float LetterEms(char32_t c) {
 bool BreaksFreely(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-std::u32string CodePoints(std::string_view utf8) {
-    std::u32string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + static_cast<size_t>(k) < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<size_t>(length);
-    }
-    return out;
 }
 
 GameObject* ButtonOf(GameObject& hint) {
@@ -133,7 +120,7 @@ void HideWhenShown::Update() {
 }
 
 int TextLines(std::string_view text, float width, float fontSize) {
-    const std::u32string letters = CodePoints(text);
+    const std::u32string letters = DecodeUtf8(text);
     // A line filled to the last hair may go either way in the renderer's arithmetic.
     const float room = width / fontSize - 1e-3f;
     int lines = 1;
