@@ -61,6 +61,12 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+std::string GameObject::path() const {
+    std::string path = name_;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     for (GameObject* root : Engine::Current().roots()) {

@@ -32,6 +32,8 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     const std::string& name() const { return name_; }
+    // Its name after its ancestors' ("Canvasui/SpellBar/Magic1"): the path Find takes.
+    std::string path() const;
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -142,11 +142,6 @@ bool ReadsTheSameInBoth(const std::string& text) {
     return !letters || kSame.count(text) > 0;
 }
 
-std::string PathOf(const Transform& at) {
-    const Transform* parent = at.parent();
-    return parent ? PathOf(*parent) + "/" + at.gameObject().name() : at.gameObject().name();
-}
-
 // Walks the screens in Chinese and keeps every label on them whose English has no
 // Chinese, by its path and text. The enemies' type codes ("A", "B1") on the forecast's
 // badges are codes, not words.
@@ -180,7 +175,7 @@ protected:
         ++looked;
         bool found = false;
         TextTable::Current().Chinese(english, at.gameObject().name(), found);
-        if (!found) missing.insert(PathOf(at) + " \"" + english + "\"");
+        if (!found) missing.insert(at.gameObject().path() + " \"" + english + "\"");
     }
     void ShowMessage(const texts::GameText& message) {
         ui->ShowMessage(message.english);

@@ -74,12 +74,6 @@ bool Inside(const Box& inner, const Box& outer) {
            inner.max.x <= outer.max.x + kTouch && inner.max.y <= outer.max.y + kTouch;
 }
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-    return path;
-}
-
 Box RectOnScreen(const Graphic& graphic, const Projection& project) {
     auto corners = graphic.rectTransform().GetWorldCorners();
     return Bounds({project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])});
@@ -134,7 +128,7 @@ void FindPaper(const Text& text, const Projection& project, Drawn& out) {
         const glm::vec2 scale = (rect.max - rect.min) / glm::vec2(static_cast<float>(picture->width), static_cast<float>(picture->height));
         out.paper = {rect.min + paper->min * scale, rect.min + paper->max * scale};
         out.paperRadius = paper->radius * scale;
-        out.framePath = PathOf(image->gameObject());
+        out.framePath = image->gameObject().path();
         const Canvas* canvas = text.canvas();
         out.margin = kPaperMargin * (canvas ? canvas->scaleFactor() : 1.0f);
         return;
@@ -185,7 +179,7 @@ void AddCanvas(Canvas& canvas, int layer, FontAtlas& font, glm::vec2 screenSize,
     for (Graphic* graphic : canvas.GraphicsInDrawOrder()) {
         Drawn d;
         d.graphic = graphic;
-        d.path = PathOf(graphic->gameObject());
+        d.path = graphic->gameObject().path();
         d.layer = layer;
         d.field = layer < 0 || graphic->GetComponent<TextController>();
         d.tip = canvas.rootCanvas().gameObject().name() == widgets::tooltips::kTipCanvas;

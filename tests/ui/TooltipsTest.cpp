@@ -225,8 +225,7 @@ TEST_F(TooltipsTest, EveryPathOfTheTableIsAControlOfTheBattleScreen) {
     int cards = 0;
     for (std::string_view tag : {tags::shop::kCardOnCell, tags::shop::kCardInWarehouse})
         for (GameObject* card : GameObject::FindGameObjectsWithTag(tag)) {
-            std::string path = card->name();
-            for (Transform* t = card->transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+            const std::string path = card->path();
             EXPECT_TRUE(listed(path)) << path;
             EXPECT_TRUE(listed(widgets::Under(path, widgets::card::kBadge))) << path;
             ++cards;

@@ -33,12 +33,6 @@ constexpr float kLineEm = 1.3f;
 constexpr float kSlackEms = 0.5f;
 constexpr float kFilledShare = 0.85f;
 
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-    return path;
-}
-
 GameObject* ParentOf(const GameObject& object) {
     Transform* parent = object.transform().parent();
     return parent ? &parent->gameObject() : nullptr;
@@ -191,7 +185,7 @@ Tooltips::Target Tooltips::Resolve(GameObject* hit, glm::vec2 at) const {
 // The nearest of the hit widget and its ancestors that the table names.
 Tooltips::Target Tooltips::ByHit(GameObject& hit) const {
     for (GameObject* o = &hit; o; o = ParentOf(*o)) {
-        auto found = byPath_.find(PathOf(*o));
+        auto found = byPath_.find(o->path());
         if (found == byPath_.end()) continue;
         for (const Entry* entry : found->second)
             if (entry->tag.empty() || o->CompareTag(entry->tag)) return Named({ObjectRef(o), entry});

@@ -17,21 +17,13 @@
 
 namespace {
 
-// "Canvasui/SpellBar/Magic1": the path a scenario script clicks.
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name();
-    for (const Transform* t = object.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
-    return path;
-}
-
 bool Shown(const ObjectRef& object) { return object && object->activeInHierarchy(); }
 
 std::string Highlight(const Novice& tutorial) {
     RectGuidanceController* hole = RectGuidanceController::_Instance.get();
     Image* target = hole ? hole->Target.get() : nullptr;
     if (!Shown(tutorial.Mask) || !target) return "null";
-    return JsonQuote(PathOf(target->gameObject()));
+    return JsonQuote(target->gameObject().path());
 }
 
 // Every button that can be pressed now on the tutorial's own objects: the "next"
@@ -43,7 +35,7 @@ std::vector<std::string> HintButtons() {
     for (GameObject* owner : owners)
         if (owner)
             for (Button* button : owner->GetComponentsInChildren<Button>())
-                if (button->IsInteractable()) paths.push_back(PathOf(button->gameObject()));
+                if (button->IsInteractable()) paths.push_back(button->gameObject().path());
     return paths;
 }
 
