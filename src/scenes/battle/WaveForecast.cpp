@@ -8,12 +8,10 @@
 #include "config/DataCtrl.h"
 #include "names/Texts.h"
 #include "names/WaveForecastWidgets.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PictureSet.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiKit.h"
@@ -241,7 +239,6 @@ void WaveForecast::ShowBadge(size_t index, const LevelForecast::Kind& kind, bool
 }
 
 WaveForecast& BuildWaveForecast(GameObject& canvas) {
-    pictures::RegisterEnemyPictures(Engine::Current().System<PictureSet>());
     GameObject& root = ui_kit::Rect(names::kPanel, canvas, {kTop, {-kShiftLeft, -70}, kSize});
     WaveForecast& forecast = root.AddComponent<WaveForecast>();
     GameObject& strip = ui_kit::Fill(names::kStrip, root);

@@ -12,12 +12,10 @@
 #include "config/DataCtrl.h"
 #include "names/MainMenuWidgets.h"
 #include "names/Texts.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Message.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PictureSet.h"
 #include "progress/PrefKeys.h"
 #include "scenes/language/TextTable.h"
 #include "scenes/panels/UpgradeParts.h"
@@ -233,7 +231,6 @@ void EnemyPage::FillRow(GameObject& row, const EnemyEntry& entry, int strength) 
 }
 
 void FillEnemyPage(GameObject& box) {
-    pictures::RegisterEnemyPictures(Engine::Current().System<PictureSet>());
     ui_kit::Label(names::kStrengths, box, {kTopLeft, {kMargin, -4}, {700, 28}}, "", 18, upgrade_parts::kMuted,
                   TextAnchor::MiddleLeft);
     Heads(box);

@@ -224,7 +224,6 @@ std::string EnemyPicture(int kind, bool boss) {
 }
 
 void RegisterEnemyPictures(PictureSet& set) {
-    if (set.Find(EnemyPicture(0, false))) return;
     for (bool boss : {false, true})
         for (int kind = 0; kind < kEnemyKinds; ++kind) set.Add(Figure(kind, boss));
 }

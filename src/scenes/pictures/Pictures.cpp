@@ -2,6 +2,7 @@
 
 #include "platform/ui/PictureSet.h"
 #include "scenes/panels/EndPanels.h"
+#include "scenes/pictures/EnemyPictures.h"
 #include "scenes/pictures/TurretPictures.h"
 
 namespace pictures {
@@ -75,6 +76,7 @@ void RegisterBattlePictures(PictureSet& set) {
         set.Add(std::move(picture));
     RegisterTurretPictures(set);
     RegisterEndPanelPictures(set);
+    RegisterEnemyPictures(set);
 }
 
 }  // namespace pictures
